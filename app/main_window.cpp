@@ -194,14 +194,15 @@ void TForm1::readSettings() {
 
 // Anything but "1" is the default, and is written back as "0" at the end.
 void TForm1::readRules(const SettingsFile& settings) {
-  services.inIsrael = settings.value(kRulesSection, "InIsrael", "0") == "1";
-  services.ashkenaziNames = settings.value(kRulesSection, "AshkenaziNames", "0") == "1";
-  RulesGroupBox->setChoice(services.inIsrael, services.ashkenaziNames);
+  services.rules.inIsrael = settings.value(kRulesSection, "InIsrael", "0") == "1";
+  services.rules.names = settings.value(kRulesSection, "AshkenaziNames", "0") == "1"
+                             ? NameForm::Ashkenazi
+                             : NameForm::Sephardi;
+  RulesGroupBox->setChoice(services.rules);
 }
 
 void TForm1::RulesGroupBoxChange() {
-  services.inIsrael = RulesGroupBox->inIsrael();
-  services.ashkenaziNames = RulesGroupBox->ashkenaziNames();
+  services.rules = RulesGroupBox->rules();
   ScrollBox1->GenerateClick();
 }
 
@@ -276,8 +277,9 @@ void TForm1::storeSettings(SettingsFile& settings) const {
   settings.setValue("Generate", "NoMonthsGen", fieldText(ScrollBox2->NoMonthEdit1));
   settings.setValue("CHMonth", "Month", integerText(ScrollBox1->MonthComboBox1->currentIndex()));
   settings.setValue("CHMonth", "Year", fieldText(ScrollBox1->YearEdit1));
-  settings.setValue(kRulesSection, "InIsrael", services.inIsrael ? "1" : "0");
-  settings.setValue(kRulesSection, "AshkenaziNames", services.ashkenaziNames ? "1" : "0");
+  settings.setValue(kRulesSection, "InIsrael", services.rules.inIsrael ? "1" : "0");
+  settings.setValue(kRulesSection, "AshkenaziNames",
+                    services.rules.names == NameForm::Ashkenazi ? "1" : "0");
 }
 
 void TForm1::TabControl1Change() {

@@ -65,17 +65,15 @@ RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(" Calendar rules ", parent) 
   pair(this, SephardiRadioButton, AshkenaziRadioButton);
 }
 
-bool RulesGroup::inIsrael() const {
-  return IsraelRadioButton->isChecked();
+Rules RulesGroup::rules() const {
+  return {IsraelRadioButton->isChecked(),
+          AshkenaziRadioButton->isChecked() ? NameForm::Ashkenazi : NameForm::Sephardi};
 }
 
-bool RulesGroup::ashkenaziNames() const {
-  return AshkenaziRadioButton->isChecked();
-}
-
-void RulesGroup::setChoice(bool inIsrael, bool ashkenaziNames) {
-  (inIsrael ? IsraelRadioButton : DiasporaRadioButton)->setChecked(true);
-  (ashkenaziNames ? AshkenaziRadioButton : SephardiRadioButton)->setChecked(true);
+void RulesGroup::setChoice(const Rules& rules) {
+  (rules.inIsrael ? IsraelRadioButton : DiasporaRadioButton)->setChecked(true);
+  (rules.names == NameForm::Ashkenazi ? AshkenaziRadioButton : SephardiRadioButton)
+      ->setChecked(true);
 }
 
 }  // namespace tevorin

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include "calendar/rules.h"
+
 class QLabel;
 class QRadioButton;
 
@@ -15,10 +17,9 @@ class RulesGroup : public QGroupBox {
  public:
   explicit RulesGroup(QWidget* parent = nullptr);
 
-  bool inIsrael() const;
-  bool ashkenaziNames() const;
+  Rules rules() const;
   // Shows a choice made elsewhere (the settings file); announces nothing.
-  void setChoice(bool inIsrael, bool ashkenaziNames);
+  void setChoice(const Rules& rules);
 
   QLabel* RulesLabel = nullptr;
   QRadioButton* DiasporaRadioButton = nullptr;

@@ -22,7 +22,7 @@ int32_t spanMonth(int64_t i) {
 void constructCalendarDay(benchmark::State& state) {
   int64_t i = 0;
   for (auto _ : state) {
-    CalendarDay day(spanMonth(i), 1, spanYear(i), false, false);
+    CalendarDay day(spanMonth(i), 1, spanYear(i));
     benchmark::DoNotOptimize(day);
     ++i;
   }
@@ -30,7 +30,7 @@ void constructCalendarDay(benchmark::State& state) {
 BENCHMARK(constructCalendarDay);
 
 void setGregorian(benchmark::State& state) {
-  CalendarDay day(1, 1, 2000, false, false);
+  CalendarDay day(1, 1, 2000);
   int64_t i = 0;
   for (auto _ : state) {
     day.setGregorian(spanMonth(i), 15, spanYear(i));
@@ -41,7 +41,7 @@ void setGregorian(benchmark::State& state) {
 BENCHMARK(setGregorian);
 
 void nextDayForAYear(benchmark::State& state) {
-  CalendarDay day(1, 1, 2000, false, false);
+  CalendarDay day(1, 1, 2000);
   for (auto _ : state) {
     for (int step = 0; step < 365; ++step) day.nextDay();
     benchmark::DoNotOptimize(day);
@@ -53,8 +53,8 @@ BENCHMARK(nextDayForAYear);
 void computeSunTimesOnce(benchmark::State& state) {
   int64_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(computeSunTimes(31.78F, 35.22F, 2, static_cast<float>(spanYear(i)),
-                                             static_cast<float>(spanMonth(i)), 15));
+    benchmark::DoNotOptimize(
+        computeSunTimes(GeoLocation{31.78, 35.22, 2}, spanYear(i), spanMonth(i), 15));
     ++i;
   }
 }
@@ -63,7 +63,7 @@ BENCHMARK(computeSunTimesOnce);
 // Everything a day cell asks of the engine, over a year of days.
 void dayTextsForAYear(benchmark::State& state) {
   for (auto _ : state) {
-    CalendarDay day(1, 1, 2007, false, false);
+    CalendarDay day(1, 1, 2007);
     for (int step = 0; step < 365; ++step, day.nextDay()) {
       benchmark::DoNotOptimize(holidayName(day));
       benchmark::DoNotOptimize(omerText(day));

@@ -90,8 +90,8 @@ GregorianDate todayLocalDate() {
 }
 
 CalendarDay::CalendarDay(int32_t gregorianMonth, int32_t gregorianDay, int32_t gregorianYear,
-                         bool ashkenaziNames, bool inIsrael)
-    : inIsrael_(inIsrael), ashkenaziNames_(ashkenaziNames) {
+                         Rules rules)
+    : rules_(rules) {
   setGregorian(gregorianMonth, gregorianDay, gregorianYear);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/hebrew_year.h"
+#include "calendar/rules.h"
 
 namespace tevorin {
 
@@ -54,14 +55,13 @@ struct GregorianDate {
 // Today's local date, as the constructor and setGregorian use it for 0 arguments.
 GregorianDate todayLocalDate();
 
-// One day at once as a Gregorian date, a Hebrew date, a weekday and an AbsoluteDay, plus the two
-// rule flags read by the holiday and portion lookups. A plain value: copy it freely.
+// One day at once as a Gregorian date, a Hebrew date, a weekday and an AbsoluteDay, plus the rules
+// read by the holiday and portion lookups. A plain value: copy it freely.
 class CalendarDay {
  public:
-  // Starts from today's local date, then applies setGregorian(month, day, year); note the flag
-  // order.
+  // Starts from today's local date, then applies setGregorian(month, day, year).
   CalendarDay(int32_t gregorianMonth, int32_t gregorianDay, int32_t gregorianYear,
-              bool ashkenaziNames, bool inIsrael);
+              Rules rules = {});
 
   // A 0 argument takes that part of today's date; a month above 12 and a day past the month's end
   // clamp, and so do a month or day below 1 and a year outside kMinSafeYear..kMaxSafeYear.
@@ -81,8 +81,9 @@ class CalendarDay {
   int32_t gregorianYear() const { return gregorianYear_; }
   int32_t dayOfWeek() const { return dayOfWeek_; }
   AbsoluteDay absoluteDay() const { return absoluteDay_; }
-  bool inIsrael() const { return inIsrael_; }
-  bool ashkenaziNames() const { return ashkenaziNames_; }
+  const Rules& rules() const { return rules_; }
+  bool inIsrael() const { return rules_.inIsrael; }
+  bool ashkenaziNames() const { return rules_.names == NameForm::Ashkenazi; }
 
   std::string gregorianMonthName() const;
   // "Adar I" for month 12 of a leap year.
@@ -116,8 +117,7 @@ class CalendarDay {
   int32_t gregorianYear_ = 0;
   int32_t dayOfWeek_ = 0;
   AbsoluteDay absoluteDay_ = 0;
-  bool inIsrael_ = false;
-  bool ashkenaziNames_ = false;
+  Rules rules_;
 };
 
 }  // namespace tevorin

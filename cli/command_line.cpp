@@ -125,8 +125,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     line.options.place = {*latitude, *longitude, *utcOffset};
     line.placeNumbersGiven = true;
   }
-  line.options.inIsrael = israel;
-  line.options.ashkenaziNames = ashkenazi;
+  line.options.rules = {israel, ashkenazi ? NameForm::Ashkenazi : NameForm::Sephardi};
   return line;
 }
 

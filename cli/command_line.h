@@ -31,8 +31,7 @@ char* writeIsoDate(char* out, int32_t year, int32_t month, int32_t day);
 
 // What the commands that print days share.
 struct DayOptions {
-  bool inIsrael = false;
-  bool ashkenaziNames = false;
+  Rules rules;
   GeoLocation place;
 };
 

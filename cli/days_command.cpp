@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_text.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
@@ -26,20 +26,12 @@ char* put(char* out, std::string_view text) {
   return std::copy(text.begin(), text.end(), out);
 }
 
-char* putNumber(char* out, int32_t value) {
-  return std::to_chars(out, out + 11, value).ptr;
-}
-
 char* putDay(char* out, const CalendarDay& day, const GeoLocation& place) {
   out = writeIsoDate(out, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
   *out++ = '\t';
   out = put(out, day.weekdayName());
   *out++ = '\t';
-  out = putNumber(out, day.hebrewDay());
-  *out++ = ' ';
-  out = put(out, day.hebrewMonthName());
-  *out++ = ' ';
-  out = putNumber(out, day.hebrewYear());
+  out = put(out, hebrewDateText(day));
   *out++ = '\t';
   out = put(out, holidayName(day).value_or(std::string_view()));
   *out++ = '\t';
@@ -47,7 +39,8 @@ char* putDay(char* out, const CalendarDay& day, const GeoLocation& place) {
   *out++ = '\t';
   out = put(out, weeklyPortion(day).value_or(std::string_view()));
   *out++ = '\t';
-  out = put(out, sunTimesAt(place, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay()));
+  out = put(out,
+            computeSunTimes(place, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay()));
   *out++ = '\n';
   return out;
 }
@@ -62,7 +55,7 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
   DayOptions options = line.options;
   const GregorianDate from = parseIsoDate(line.operands[0]);
   const GregorianDate to = parseIsoDate(line.operands[1]);
-  CalendarDay day(from.month, from.day, from.year, options.ashkenaziNames, options.inIsrael);
+  CalendarDay day(from.month, from.day, from.year, options.rules);
   const AbsoluteDay last = day.gregorianToAbsolute(to.month, to.day, to.year);
   if (last < day.absoluteDay()) {
     throw UsageError("TO (" + std::string(line.operands[1]) + ") is before FROM (" +

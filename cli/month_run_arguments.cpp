@@ -71,8 +71,7 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
   months.monthCountText = required(options, "--months");
   wholeNumber("--months", months.monthCountText, 1, kMaxMonthCount);
   run.outputPath = required(options, "--out");
-  months.inIsrael = line.options.inIsrael;
-  months.ashkenaziNames = line.options.ashkenaziNames;
+  months.rules = line.options.rules;
   const NamedPlace place = choosePlace(options, line);
   months.place = place.numbers;
   months.placeName = place.displayText;

@@ -26,7 +26,7 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
 
   const GregorianDate today = todayLocalDate();
   std::string text = trayTextFor(
-      today, sunTimesAt(place.numbers, today.year, today.month, today.day), place.displayText);
+      today, computeSunTimes(place.numbers, today.year, today.month, today.day), place.displayText);
   for (char& c : text)
     if (c == '\r') c = '\n';
   out << text << '\n';

@@ -33,7 +33,7 @@ void checkDay(const CalendarDay& day) {
   FUZZ_CHECK(day.dayOfWeek() == tevorin::weekdayOf(day.absoluteDay()));
 
   const CalendarDay gregorian(day.gregorianMonth(), day.gregorianDay(), day.gregorianYear(),
-                              day.ashkenaziNames(), day.inIsrael());
+                              day.rules());
   FUZZ_CHECK(sameDay(gregorian, day));
   CalendarDay hebrew = gregorian;
   hebrew.setHebrew(day.hebrewMonth(), day.hebrewDay(), day.hebrewYear());
@@ -52,12 +52,13 @@ void checkDay(const CalendarDay& day) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  const bool ashkenaziNames = in.ConsumeBool();
-  const bool inIsrael = in.ConsumeBool();
+  tevorin::Rules rules;
+  rules.names = in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
+  rules.inIsrael = in.ConsumeBool();
   const auto month = in.ConsumeIntegral<int32_t>();
   const auto day = in.ConsumeIntegral<int32_t>();
   const auto year = in.ConsumeIntegral<int32_t>();
-  CalendarDay cursor(month, day, year, ashkenaziNames, inIsrael);
+  CalendarDay cursor(month, day, year, rules);
   checkDay(cursor);
 
   while (in.remaining_bytes() > 0) {
@@ -83,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A walk stays within the safe years, as every caller's does.
         const int32_t steps = in.ConsumeIntegralInRange(-1000, 1000);
         const tevorin::AbsoluteDay target = cursor.absoluteDay() + steps;
-        const CalendarDay first(1, 1, tevorin::kMinSafeYear, false, false);
-        const CalendarDay last(12, 31, tevorin::kMaxSafeYear, false, false);
+        const CalendarDay first(1, 1, tevorin::kMinSafeYear);
+        const CalendarDay last(12, 31, tevorin::kMaxSafeYear);
         if (target < first.absoluteDay() || target > last.absoluteDay()) break;
         for (int32_t i = 0; i < steps; ++i) cursor.nextDay();
         for (int32_t i = 0; i > steps; --i) cursor.previousDay();

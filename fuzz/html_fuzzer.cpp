@@ -62,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.placeName = placeLine(in.ConsumeRandomLengthString(256));
   request.place = {tevorin::fuzz::placeNumber(in), tevorin::fuzz::placeNumber(in),
                    tevorin::fuzz::placeNumber(in)};
-  request.inIsrael = in.ConsumeBool();
-  request.ashkenaziNames = in.ConsumeBool();
+  request.rules.inIsrael = in.ConsumeBool();
+  request.rules.names =
+      in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
   request.outputPath = (dir / "calendar.html").string();
   request.programDir = dir;
 

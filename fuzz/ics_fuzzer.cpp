@@ -68,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    tevorin::fuzz::placeNumber(in)};
   request.startMonth = in.ConsumeIntegral<int32_t>();
   request.startYear = in.ConsumeIntegral<int32_t>();
-  request.inIsrael = in.ConsumeBool();
-  request.ashkenaziNames = in.ConsumeBool();
+  request.rules.inIsrael = in.ConsumeBool();
+  request.rules.names =
+      in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
   request.kinds.holidays = in.ConsumeBool();
   request.kinds.portions = in.ConsumeBool();
   request.kinds.omer = in.ConsumeBool();
@@ -130,8 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (clean(request.placeName)) {
     std::string expected = "Tevorin: ";
     if (!request.placeName.empty()) expected += request.placeName + " - ";
-    expected += request.inIsrael ? "Israel rules, " : "diaspora rules, ";
-    expected += request.ashkenaziNames ? "Ashkenazi names" : "Sephardi names";
+    expected += request.rules.inIsrael ? "Israel rules, " : "diaspora rules, ";
+    expected +=
+        request.rules.names == tevorin::NameForm::Ashkenazi ? "Ashkenazi names" : "Sephardi names";
     FUZZ_CHECK(name == expected);
   }
   FUZZ_CHECK(log.size() == static_cast<std::size_t>(std::max(count, 0)) + 2 &&

@@ -60,15 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string placeName = inside ? list.names[static_cast<std::size_t>(index)] : "";
   std::string sunTimes;
   try {
-    sunTimes =
-        tevorin::sunTimesAt(tevorin::geoLocationAt(list, index), date.year, date.month, date.day);
+    sunTimes = tevorin::computeSunTimes(tevorin::geoLocationAt(list, index), date.year, date.month,
+                                        date.day);
   } catch (const tevorin::ConversionError&) {
     return 0;
   }
   checkSunTimes(sunTimes);
 
   const std::string text = tevorin::trayTextFor(date, sunTimes, placeName);
-  const tevorin::CalendarDay day(date.month, date.day, date.year, false, false);
+  const tevorin::CalendarDay day(date.month, date.day, date.year);
   const std::string dateLine = tevorin::trayDateLine(day);
   if (day.gregorianYear() >= tevorin::kFirstShownYear &&
       day.gregorianYear() <= tevorin::kLastShownYear)

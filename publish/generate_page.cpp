@@ -213,8 +213,7 @@ void GeneratePage::GenerateBitBtn1Click() {
   if (const auto full = fullOutputPath(fieldText(PathEdit1)); !full.empty())
     setFieldText(PathEdit1, full.string());
   request.outputPath = fieldText(PathEdit1);
-  request.inIsrael = services_.inIsrael;
-  request.ashkenaziNames = services_.ashkenaziNames;
+  request.rules = services_.rules;
   request.programDir = services_.dataDir;
 
   const LogLine log = [this](std::string_view line) { logLine(line); };

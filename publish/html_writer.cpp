@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_text.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
@@ -104,9 +105,7 @@ void appendDayCell(std::string& out, const CalendarDay& day, const GeoLocation& 
   out += kGregorianDayClosing;
 
   out += kHebrewDateOpening;
-  out += day.hebrewMonthName();
-  out += ' ';
-  appendNumber(out, day.hebrewDay());
+  out += hebrewMonthDayText(day);
   out += kHebrewDateClosing;
 
   if (holiday) {
@@ -129,7 +128,7 @@ void appendDayCell(std::string& out, const CalendarDay& day, const GeoLocation& 
   }
 
   out += kSunTimesOpening;
-  out += sunTimesAt(place, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+  out += computeSunTimes(place, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
   out += saturday ? kSaturdayCellClosing : kOtherCellClosing;
 }
 
@@ -194,8 +193,7 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
 
   ReplacementFile file(path);
   log(kStartingToGenerate);
-  CalendarDay cursor(request.startMonth, 1, request.startYear, request.ashkenaziNames,
-                     request.inIsrael);
+  CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   std::string out(kDocumentHead);
   out += kBodyOpening;
   for (int32_t table = 1; table <= *monthCount; ++table) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_text.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
@@ -156,8 +157,8 @@ uint64_t fingerprint(std::string_view text) {
 
 // "diaspora rules, Sephardi names", as the calendar's name gives the rule set.
 std::string rulesText(const IcsCalendarRequest& request) {
-  return std::string(request.inIsrael ? "Israel" : "diaspora") + " rules, " +
-         (request.ashkenaziNames ? "Ashkenazi" : "Sephardi") + " names";
+  return std::string(request.rules.inIsrael ? "Israel" : "diaspora") + " rules, " +
+         (request.rules.names == NameForm::Ashkenazi ? "Ashkenazi" : "Sephardi") + " names";
 }
 
 // What every event of one run shares, formed once.
@@ -173,8 +174,8 @@ class EventWriter {
     std::string place = request.placeName;
     place += '\n' + decimalText(request.place.latitude) + ',' +
              decimalText(request.place.longitude) + ',' + decimalText(request.place.utcOffset);
-    uidEnd_ = request.inIsrael ? "-israel" : "-diaspora";
-    uidEnd_ += request.ashkenaziNames ? "-ashkenazi-" : "-sephardi-";
+    uidEnd_ = request.rules.inIsrael ? "-israel" : "-diaspora";
+    uidEnd_ += request.rules.names == NameForm::Ashkenazi ? "-ashkenazi-" : "-sephardi-";
     static constexpr char kHex[] = "0123456789abcdef";
     const uint64_t hash = fingerprint(place);
     for (int shift = 60; shift >= 0; shift -= 4) uidEnd_ += kHex[(hash >> shift) & 15];
@@ -257,9 +258,7 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
   const IcsEventKinds& kinds = request.kinds;
   if (kinds.hebrewDates) {
     // As the month page's detail line gives it: "11 Tevet 5767".
-    events.appendDayEvent(out, date, HebrewDate,
-                          integerText(day.hebrewDay()) + " " + day.hebrewMonthName() + " " +
-                              integerText(day.hebrewYear()));
+    events.appendDayEvent(out, date, HebrewDate, hebrewDateText(day));
   }
   if (kinds.holidays) {
     if (const auto holiday = holidayName(day)) events.appendDayEvent(out, date, Holiday, *holiday);
@@ -296,8 +295,7 @@ std::optional<int32_t> checkedRun(const IcsCalendarRequest& request, const LogLi
 void writeMonths(const IcsCalendarRequest& request, int32_t monthCount, const IcsSink& sink,
                  const LogLine& log) {
   EventWriter events(request);
-  CalendarDay cursor(request.startMonth, 1, request.startYear, request.ashkenaziNames,
-                     request.inIsrael);
+  CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   sys_days date = std::chrono::year(request.startYear) / request.startMonth / 1;
   std::string out;
   events.appendCalendarHead(out);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/rules.h"
 #include "sun/location_list.h"
 
 namespace tevorin {
@@ -21,8 +22,7 @@ struct MonthRun {
   std::string monthCountText;
   std::string placeName;  // as the place file writes it; each writer makes it safe for its format
   GeoLocation place;
-  bool inIsrael = false;
-  bool ashkenaziNames = false;
+  Rules rules;
 };
 
 // The most months the Generate page and the command line put into one file.

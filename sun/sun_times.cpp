@@ -23,11 +23,9 @@ constexpr double kSunDiameter = 0.53;
 constexpr double kRefraction = 0.5666666666666667;
 constexpr double kHourAngleClamp = 0.99999;
 
-// Whole days of the calendar date; years far outside any calendar are held where the day count
-// cannot overflow, and a value that is not a number counts as 0.
-int32_t truncatedWhole(float value) {
-  if (!(std::fabs(value) < 1e6F)) return std::isnan(value) ? 0 : (value < 0 ? -999999 : 999999);
-  return static_cast<int32_t>(value);
+// Parts of a date far outside any calendar are held where the day count cannot overflow.
+int32_t heldWhole(int32_t value) {
+  return std::clamp(value, -999999, 999999);
 }
 
 // Angle reduced to [0, 2 pi).
@@ -82,11 +80,14 @@ struct SunHours {
   bool dayLate;
 };
 
-std::optional<SunHours> sunHours(float latitude, float longitude, double utcOffset, float year,
-                                 float month, float day) {
-  const int32_t y = truncatedWhole(year);
-  const int32_t m = truncatedWhole(month);
-  const int32_t dd = truncatedWhole(day);
+std::optional<SunHours> sunHours(const GeoLocation& place, int32_t year, int32_t month,
+                                 int32_t day) {
+  const float latitude = static_cast<float>(place.latitude);
+  const float longitude = static_cast<float>(place.longitude);
+  const double utcOffset = place.utcOffset;
+  const int32_t y = heldWhole(year);
+  const int32_t m = heldWhole(month);
+  const int32_t dd = heldWhole(day);
   const int32_t n = (-7 * (y + (m + 9) / 12)) / 4 + (275 * m) / 9 + dd + 367 * y;
   // Days from 1 January 2000, always at noon Universal Time.
   const double d = n - 730531.5 + 12 * (1.0 / 24);
@@ -138,21 +139,14 @@ std::optional<ShownTime> shownEvent(double hours, bool dayLate) {
 
 }  // namespace
 
-std::string computeSunTimes(float latitude, float longitude, double utcOffset, float year,
-                            float month, float day) {
-  const auto hours = sunHours(latitude, longitude, utcOffset, year, month, day);
+std::string computeSunTimes(const GeoLocation& place, int32_t year, int32_t month, int32_t day) {
+  const auto hours = sunHours(place, year, month, day);
   if (!hours) return kNoSunTimes;
   char text[16];
   char* end = writeHours(text, wrapHours(hours->rise));
   *end++ = '/';
   end = writeHours(end, wrapHours(hours->set));
   return std::string(text, end);
-}
-
-std::string sunTimesAt(const GeoLocation& place, int32_t year, int32_t month, int32_t day) {
-  return computeSunTimes(static_cast<float>(place.latitude), static_cast<float>(place.longitude),
-                         place.utcOffset, static_cast<float>(year), static_cast<float>(month),
-                         static_cast<float>(day));
 }
 
 std::optional<SunEvents> sunEventsAt(const GeoLocation& place, int32_t year, int32_t month,
@@ -162,9 +156,7 @@ std::optional<SunEvents> sunEventsAt(const GeoLocation& place, int32_t year, int
   if (!(std::fabs(place.latitude) <= 90 && std::fabs(place.longitude) <= 360 &&
         std::fabs(place.utcOffset) <= 24))
     return std::nullopt;
-  const auto hours = sunHours(
-      static_cast<float>(place.latitude), static_cast<float>(place.longitude), place.utcOffset,
-      static_cast<float>(year), static_cast<float>(month), static_cast<float>(day));
+  const auto hours = sunHours(place, year, month, day);
   if (!hours || hours->staysUp) return std::nullopt;
   const auto rise = shownEvent(hours->rise, hours->dayLate);
   const auto set = shownEvent(hours->set, hours->dayLate);

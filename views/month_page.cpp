@@ -300,7 +300,7 @@ void MonthPage::GenerateClick() {
   const int32_t month = fieldNumber(MonthEdit1);
   const int32_t year = fieldNumber(YearEdit1);
   if (refuseYear(year)) return;
-  showMonth(month, year, services_.inIsrael, services_.ashkenaziNames);
+  showMonth(month, year, services_.rules);
 }
 
 void MonthPage::MonthEdit1Change() {
@@ -440,16 +440,15 @@ bool MonthPage::yieldOvertaken(uint64_t render) {
   return renders_ != render;
 }
 
-void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, bool inIsrael,
-                          bool ashkenaziNames) {
+void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const Rules& rules) {
   const uint64_t render = ++renders_;
-  CalendarDay day(gregorianMonth, 1, gregorianYear, ashkenaziNames, inIsrael);
+  CalendarDay day(gregorianMonth, 1, gregorianYear, rules);
   const int32_t days = day.gregorianMonthLength(0);
   const std::string placeName = services_.placeName();
 
   MonthLabel1->setText(text(monthHeaderText(day)));
 
-  const CalendarDay lastDay(gregorianMonth, days, gregorianYear, ashkenaziNames, inIsrael);
+  const CalendarDay lastDay(gregorianMonth, days, gregorianYear, rules);
   Grid->setAccessibleName(text(monthSpokenText(day, lastDay)));
 
   // A hidden box must not pass the focus on to its neighbours: each would show its stale detail.

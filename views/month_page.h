@@ -18,6 +18,7 @@ class QPushButton;
 namespace tevorin {
 
 class CalendarDay;
+struct Rules;
 struct GregorianDate;
 struct WindowServices;
 class UpDown;
@@ -46,7 +47,7 @@ class MonthPage : public QWidget {
 
   // Rebuilds the whole page for one month. A request for another month made during one of its
   // yields wins: this render then stops and the page shows the later month, whole.
-  void showMonth(int32_t gregorianMonth, int32_t gregorianYear, bool inIsrael, bool ashkenaziNames);
+  void showMonth(int32_t gregorianMonth, int32_t gregorianYear, const Rules& rules);
 
   // Gives box n (1..42) the keyboard focus, caret at the start, when it is shown.
   void focusBox(int n);

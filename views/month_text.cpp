@@ -1,5 +1,6 @@
 #include "views/month_text.h"
 
+#include "calendar/date_text.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "common/number_text.h"
@@ -20,7 +21,7 @@ std::string hebrewHeaderText(const CalendarDay& firstDay, const CalendarDay& las
 }
 
 std::string boxHebrewDateText(const CalendarDay& day) {
-  return day.hebrewMonthName() + " " + integerText(day.hebrewDay());
+  return hebrewMonthDayText(day);
 }
 
 namespace {
@@ -29,8 +30,7 @@ namespace {
 std::string datesText(const CalendarDay& day) {
   return day.weekdayName() + ", " + day.gregorianMonthName() + " " +
          integerText(day.gregorianDay()) + ", " + integerText(day.gregorianYear()) + " - " +
-         integerText(day.hebrewDay()) + " " + day.hebrewMonthName() + " " +
-         integerText(day.hebrewYear());
+         hebrewDateText(day);
 }
 
 std::string sunAndPlaceText(std::string_view sunTimes, std::string_view placeName) {

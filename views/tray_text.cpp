@@ -1,5 +1,6 @@
 #include "views/tray_text.h"
 
+#include "calendar/date_text.h"
 #include "common/number_text.h"
 #include "sun/location_list.h"
 
@@ -7,8 +8,7 @@ namespace tevorin {
 
 std::string trayDateLine(const CalendarDay& day) {
   return day.gregorianMonthName() + " " + integerText(day.gregorianDay()) + ", " +
-         integerText(day.gregorianYear()) + " - " + integerText(day.hebrewDay()) + " " +
-         day.hebrewMonthName() + " " + integerText(day.hebrewYear());
+         integerText(day.gregorianYear()) + " - " + hebrewDateText(day);
 }
 
 std::string trayText(const CalendarDay& day, std::string_view sunTimes,
@@ -23,8 +23,7 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 
 std::string trayTextFor(const GregorianDate& date, std::string_view sunTimes,
                         std::string_view placeDisplayText) {
-  const CalendarDay day(date.month, date.day, date.year, /*ashkenaziNames=*/false,
-                        /*inIsrael=*/false);
+  const CalendarDay day(date.month, date.day, date.year);
   return trayText(day, sunTimes, placeDisplayText);
 }
 

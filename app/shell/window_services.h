@@ -38,8 +38,7 @@ struct WindowServices {
   std::filesystem::path dataDir;
   // The user's choice on the about page, read by the month and the Generate page; the
   // notification area always shows the diaspora's dates.
-  bool inIsrael = false;
-  bool ashkenaziNames = false;
+  Rules rules;
 };
 
 // The day's sun times at the selected place, or kNoSunTimes when no place could be loaded; throws
@@ -47,7 +46,7 @@ struct WindowServices {
 inline std::string selectedSunTimes(const WindowServices& services, int32_t year, int32_t month,
                                     int32_t day) {
   if (!services.hasPlace()) return kNoSunTimes;
-  return sunTimesAt(services.placeGeoLocation(), year, month, day);
+  return computeSunTimes(services.placeGeoLocation(), year, month, day);
 }
 
 }  // namespace tevorin

@@ -34,7 +34,7 @@ void renderMonths(benchmark::State& state, std::function<void()> yield) {
   // Alternate two months so that every render changes every box.
   int32_t month = 3;
   for (auto _ : state) {
-    page.showMonth(month, 2007, false, false);
+    page.showMonth(month, 2007, Rules{});
     month = month == 3 ? 9 : 3;
   }
 }

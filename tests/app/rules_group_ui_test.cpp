@@ -67,8 +67,8 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   const RulesGroup& rules = *form->RulesGroupBox;
   EXPECT_TRUE(rules.DiasporaRadioButton->isChecked());
   EXPECT_TRUE(rules.SephardiRadioButton->isChecked());
-  EXPECT_FALSE(form->services.inIsrael);
-  EXPECT_FALSE(form->services.ashkenaziNames);
+  EXPECT_FALSE(form->services.rules.inIsrael);
+  EXPECT_EQ(form->services.rules.names, NameForm::Sephardi);
   EXPECT_EQ(rules.title(), " Calendar rules ");
   EXPECT_EQ(rules.DiasporaRadioButton->text(), "&Diaspora");
   EXPECT_EQ(rules.AshkenaziRadioButton->text(), "As&hkenazi");
@@ -142,8 +142,8 @@ TEST_F(RulesTest, TheChoiceIsKeptInItsOwnSection) {
   const auto again = openWindow();
   EXPECT_TRUE(again->RulesGroupBox->IsraelRadioButton->isChecked());
   EXPECT_TRUE(again->RulesGroupBox->AshkenaziRadioButton->isChecked());
-  EXPECT_TRUE(again->services.inIsrael);
-  EXPECT_TRUE(again->services.ashkenaziNames);
+  EXPECT_TRUE(again->services.rules.inIsrael);
+  EXPECT_EQ(again->services.rules.names, NameForm::Ashkenazi);
   showMonth(*again, 10, 2007);
   EXPECT_EQ(dayLines(*again, 4), "Tishri 22 / Shmini Atzeres");
   EXPECT_EQ(dayLines(*again, 5), "Tishri 23");
@@ -154,8 +154,8 @@ TEST_F(RulesTest, ValuesOtherThanZeroOrOneAreTheDefaultAndAreWrittenBack) {
   {
     const auto form = openWindow();
     EXPECT_TRUE(errors.empty());
-    EXPECT_FALSE(form->services.inIsrael);
-    EXPECT_FALSE(form->services.ashkenaziNames);
+    EXPECT_FALSE(form->services.rules.inIsrael);
+    EXPECT_EQ(form->services.rules.names, NameForm::Sephardi);
     EXPECT_TRUE(form->RulesGroupBox->DiasporaRadioButton->isChecked());
   }
   const std::string written = readFile("tvrn.ini");

@@ -18,7 +18,7 @@ std::string describe(const CalendarDay& day) {
 }
 
 CalendarDay gregorian(int32_t year, int32_t month, int32_t day) {
-  return CalendarDay(month, day, year, false, false);
+  return CalendarDay(month, day, year);
 }
 
 struct KnownDay {
@@ -243,9 +243,9 @@ TEST(CalendarDay, ZeroPartsTakeTodaysDate) {
   const GregorianDate today = todayLocalDate();
   const CalendarDay full = gregorian(today.year, today.month, today.day);
   const CalendarDay byParts[] = {
-      CalendarDay(0, 0, 0, false, false),
-      CalendarDay(today.month, 0, 0, false, false),
-      CalendarDay(0, today.day, today.year, false, false),
+      CalendarDay(0, 0, 0),
+      CalendarDay(today.month, 0, 0),
+      CalendarDay(0, today.day, today.year),
   };
   for (const CalendarDay& day : byParts) {
     // A run across midnight sees the next day; the date of the clock decides then.
@@ -254,8 +254,8 @@ TEST(CalendarDay, ZeroPartsTakeTodaysDate) {
   }
 }
 
-TEST(CalendarDay, FlagsAreKeptInArgumentOrderAndThroughEveryChange) {
-  CalendarDay day(1, 1, 2007, true, false);
+TEST(CalendarDay, RulesAreKeptThroughEveryChange) {
+  CalendarDay day(1, 1, 2007, Rules{.names = NameForm::Ashkenazi});
   EXPECT_TRUE(day.ashkenaziNames());
   EXPECT_FALSE(day.inIsrael());
   day.setGregorian(5, 5, 2010);
@@ -264,7 +264,7 @@ TEST(CalendarDay, FlagsAreKeptInArgumentOrderAndThroughEveryChange) {
   day.previousDay();
   EXPECT_TRUE(day.ashkenaziNames());
   EXPECT_FALSE(day.inIsrael());
-  const CalendarDay israel(1, 1, 2007, false, true);
+  const CalendarDay israel(1, 1, 2007, Rules{.inIsrael = true});
   EXPECT_TRUE(israel.inIsrael());
   EXPECT_FALSE(israel.ashkenaziNames());
 }

@@ -25,7 +25,9 @@ class Holidays : public testing::TestWithParam<HolidayCase> {};
 
 TEST_P(Holidays, NameOfTheDay) {
   const HolidayCase& row = GetParam();
-  const CalendarDay day(row.month, row.day, row.year, row.ashkenazi, row.israel);
+  const CalendarDay day(
+      row.month, row.day, row.year,
+      Rules{row.israel, row.ashkenazi ? NameForm::Ashkenazi : NameForm::Sephardi});
   ASSERT_EQ(std::to_string(day.hebrewDay()) + " " + day.hebrewMonthName() + " " +
                 std::to_string(day.hebrewYear()),
             row.hebrewDate);
@@ -136,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 // of Shavuot, nothing on 15 Iyar.
 TEST(Holidays, WholeYearsHaveOnlyTheirNamedDays) {
   for (const bool israel : {false, true}) {
-    CalendarDay day(9, 13, 2007, false, israel);  // 1 Tishri 5768
+    CalendarDay day(9, 13, 2007, Rules{.inIsrael = israel});  // 1 Tishri 5768
     int32_t named = 0;
     while (day.hebrewYear() == 5768) {
       const auto name = holidayName(day);

@@ -20,11 +20,14 @@ TEST(Omer, CountAndTextFromSixteenNisanToFiveSivan) {
       {Sivan, 5, 49, "Omer 49"}, {Sivan, 6, 0, ""},         {Adar, 16, 0, ""},
       {Tishri, 18, 0, ""},       {AdarII, 20, 0, ""},
   };
-  // Neither flag changes the count; the years give different weekdays for the same date.
-  const bool flagPairs[][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  // No rule changes the count; the years give different weekdays for the same date.
+  const Rules ruleSets[] = {{false, NameForm::Sephardi},
+                            {false, NameForm::Ashkenazi},
+                            {true, NameForm::Sephardi},
+                            {true, NameForm::Ashkenazi}};
   for (const int32_t year : {5767, 5768, 5769, 5770, 5771, 5772, 5773}) {
-    for (const auto& flags : flagPairs) {
-      CalendarDay day(1, 1, 2000, flags[0], flags[1]);
+    for (const Rules& rules : ruleSets) {
+      CalendarDay day(1, 1, 2000, rules);
       for (const OmerCase& row : rows) {
         day.setHebrew(row.hebrewMonth, row.hebrewDay, year);
         if (day.hebrewMonth() != row.hebrewMonth) continue;  // no Adar II in a common year
@@ -39,7 +42,7 @@ TEST(Omer, CountAndTextFromSixteenNisanToFiveSivan) {
 
 // The count runs 1 to 49 without a gap, once a year.
 TEST(Omer, FortyNineDaysInARow) {
-  CalendarDay day(1, 1, 2008, false, false);
+  CalendarDay day(1, 1, 2008);
   day.setHebrew(Nisan, 1, 0);
   int32_t expected = 0;
   for (int32_t step = 0; step < 90; ++step, day.nextDay()) {

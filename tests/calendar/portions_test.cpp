@@ -24,7 +24,9 @@ class WeeklyPortion : public testing::TestWithParam<PortionCase> {};
 
 TEST_P(WeeklyPortion, PortionOfTheDay) {
   const PortionCase& row = GetParam();
-  const CalendarDay day(row.month, row.day, row.year, row.ashkenazi, row.israel);
+  const CalendarDay day(
+      row.month, row.day, row.year,
+      Rules{row.israel, row.ashkenazi ? NameForm::Ashkenazi : NameForm::Sephardi});
   EXPECT_EQ(std::string(weeklyPortion(day).value_or("")), row.expected);
 }
 
@@ -61,10 +63,10 @@ TEST(WeeklyPortion, ScheduleOfTheYear) {
   };
   const Row rows[] = {{2006, 9, 23, 7, 7}, {2007, 9, 13, 12, 12}, {2011, 9, 29, 3, 4}};
   for (const Row& row : rows) {
-    EXPECT_EQ(portionScheduleNumber(CalendarDay(row.month, row.day, row.year, false, false)),
-              row.diaspora);
-    EXPECT_EQ(portionScheduleNumber(CalendarDay(row.month, row.day, row.year, false, true)),
-              row.israel);
+    EXPECT_EQ(portionScheduleNumber(CalendarDay(row.month, row.day, row.year)), row.diaspora);
+    EXPECT_EQ(
+        portionScheduleNumber(CalendarDay(row.month, row.day, row.year, Rules{.inIsrael = true})),
+        row.israel);
   }
 }
 
@@ -82,7 +84,7 @@ TEST(WeeklyPortion, SchedulesHoldTheirSaturdaysAndNamesOnly) {
 // reached and none is read past.
 TEST(WeeklyPortion, EveryServedYearFillsItsScheduleExactly) {
   for (const bool israel : {false, true}) {
-    CalendarDay day(1, 1, 2000, false, israel);
+    CalendarDay day(1, 1, 2000, Rules{.inIsrael = israel});
     for (int32_t year = 3762; year < 13760; ++year) {
       day.setHebrew(Tishri, 1, year);
       const std::optional<int32_t> number = portionScheduleNumber(day);
@@ -131,7 +133,7 @@ bool isFestivalDay(std::string_view name) {
 TEST(WeeklyPortion, WholeSpanReadsTheCycleInOrder) {
   for (const bool israel : {false, true}) {
     SCOPED_TRACE(israel ? "Israel" : "diaspora");
-    CalendarDay day(1, 1, 1600, false, israel);
+    CalendarDay day(1, 1, 1600, Rules{.inIsrael = israel});
     const AbsoluteDay last = day.gregorianToAbsolute(12, 31, 2500);
     int32_t previous = -1;
     int32_t read = 0;

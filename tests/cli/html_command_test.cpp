@@ -69,7 +69,7 @@ TEST_F(CliHtmlTest, PlaceComesFromAnIndexOrFromNumbers) {
   } cases[] = {
       {"--place 0", places.names[0], ""},
       {"--lat 40.71 --lon -74.01 --utc -5", "40.71, -74.01",
-       computeSunTimes(40.71f, -74.01f, -5, 2007, 1, 1)},
+       computeSunTimes({40.71f, -74.01f, -5}, 2007, 1, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.option);

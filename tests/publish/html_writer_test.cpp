@@ -149,7 +149,7 @@ TEST_F(HtmlWriterTest, OneMonthIsTheWholeDocumentFromHeadToGeneratedByLine) {
   EXPECT_THAT(document,
               EndsWith("<B>31</B></P><P FONT COLOR=\"#Ff0000\" ALIGN=\"CENTER\">Shevat 12</P>"
                        "<font size=\"2\"><BR>" +
-                       sunTimesAt(kJerusalem, 2007, 1, 31) +
+                       computeSunTimes(kJerusalem, 2007, 1, 31) +
                        "</font></TD></TR></TABLE>\r\n<BR>\r\n"
                        "<P>Table of <A href=\"Parshiyot.htm\">Parshiyot</A> - Weekly and Special "
                        "\r\n<BR>\r\n"
@@ -285,11 +285,10 @@ TEST_F(HtmlWriterTest, DayCellsCarryTheirLinesWithTheRightOpenings) {
     SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" +
                  std::to_string(c.year));
     auto run = request(c.month, c.year, "1");
-    run.inIsrael = c.inIsrael;
-    run.ashkenaziNames = c.ashkenaziNames;
+    run.rules = {c.inIsrael, c.ashkenaziNames ? NameForm::Ashkenazi : NameForm::Sephardi};
     ASSERT_EQ(this->run(run), RunOutcome::Written);
     std::string expected = c.cell;
-    expected.replace(expected.find("SUN"), 3, sunTimesAt(kJerusalem, c.year, c.month, c.day));
+    expected.replace(expected.find("SUN"), 3, computeSunTimes(kJerusalem, c.year, c.month, c.day));
     EXPECT_THAT(readFile(output), HasSubstr(expected));
   }
 }
@@ -319,7 +318,7 @@ TEST_F(HtmlWriterTest, FourteenMonthsRunAcrossTheYearEndWithEachDaysOwnSunTimes)
     for (const auto& row : tables[t].rows) {
       for (const auto& cell : row) {
         if (cell == kEmptyCell) continue;
-        EXPECT_EQ(cellSunTimes(cell), sunTimesAt(kJerusalem, year, month, cellDay(cell)))
+        EXPECT_EQ(cellSunTimes(cell), computeSunTimes(kJerusalem, year, month, cellDay(cell)))
             << month << "/" << year << " " << cell;
       }
     }

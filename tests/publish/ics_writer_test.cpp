@@ -124,7 +124,7 @@ void sunAt(IcsCalendarRequest& request, const GeoLocation& place) {
 
 TEST_F(IcsWriterTest, KnownDaysCarryTheirEvents) {
   using Setup = void (*)(IcsCalendarRequest&);
-  const Setup israel = [](IcsCalendarRequest& r) { r.inIsrael = true; };
+  const Setup israel = [](IcsCalendarRequest& r) { r.rules.inIsrael = true; };
   const struct {
     const char* what;
     const char* date;  // the run covers its month and those before and after it
@@ -156,7 +156,7 @@ TEST_F(IcsWriterTest, KnownDaysCarryTheirEvents) {
       {"a pair in Ashkenazi names, inside the Omer",
        "20070421",
        {"Omer: Omer 18", "Weekly portion: Sazria Metzora (weekly portion)"},
-       [](IcsCalendarRequest& r) { r.ashkenaziNames = true; }},
+       [](IcsCalendarRequest& r) { r.rules.names = NameForm::Ashkenazi; }},
       {"Lag B'Omer keeps its count", "20080523", {"Omer: Lag B'Omer (Omer 33)"}},
       {"the Hebrew date as the day's detail line gives it",
        "20070101",
@@ -314,8 +314,7 @@ TEST_F(IcsWriterTest, CalendarNameGivesThePlaceAndTheRuleSet) {
   };
   for (const auto& c : cases) {
     auto run = request(1, 2007, "1");
-    run.inIsrael = c.inIsrael;
-    run.ashkenaziNames = c.ashkenaziNames;
+    run.rules = {c.inIsrael, c.ashkenaziNames ? NameForm::Ashkenazi : NameForm::Sephardi};
     run.placeName = c.placeName;
     EXPECT_EQ(unescapedText(readIcs(generate(run)).properties.at("X-WR-CALNAME")), c.name);
   }
@@ -416,9 +415,9 @@ TEST_F(IcsWriterTest, UidsAreUniqueAndStableForTheSameDayKindRulesAndPlace) {
 
   // Other rules or another place are other events.
   auto israel = september;
-  israel.inIsrael = true;
+  israel.rules.inIsrael = true;
   auto ashkenazi = september;
-  ashkenazi.ashkenaziNames = true;
+  ashkenazi.rules.names = NameForm::Ashkenazi;
   auto renamed = september;
   renamed.placeName = "Jerusalem";
   auto moved = september;

@@ -12,6 +12,8 @@
 namespace tevorin {
 namespace {
 
+constexpr GeoLocation kJerusalem{31.78, 35.22, 2};
+
 // Minutes since midnight of one "h:mm" half, or none when the half is not a time of 0:00..24:00.
 std::optional<int> minutesOf(std::string_view half) {
   const std::size_t colon = half.find(':');
@@ -59,13 +61,8 @@ class SunTimes : public testing::TestWithParam<SunCase> {};
 
 TEST_P(SunTimes, RiseAndSet) {
   const SunCase& row = GetParam();
-  EXPECT_EQ(
-      computeSunTimes(row.latitude, row.longitude, row.utcOffset, static_cast<float>(row.year),
-                      static_cast<float>(row.month), static_cast<float>(row.day)),
-      row.expected);
-  // The same through the call for a place and a date, which the pages and the writer use.
-  EXPECT_EQ(sunTimesAt(GeoLocation{row.latitude, row.longitude, row.utcOffset}, row.year, row.month,
-                       row.day),
+  EXPECT_EQ(computeSunTimes(GeoLocation{row.latitude, row.longitude, row.utcOffset}, row.year,
+                            row.month, row.day),
             row.expected);
 }
 
@@ -140,7 +137,7 @@ TEST(SunTimes, EventsFollowEachOtherByAboutADay) {
   const GeoLocation places[] = {
       {31.78, 35.22, 2}, {64.1467, -21.94, 0}, {-36.85, 174.76, 12}, {68.97, 33.08, 3}};
   for (const GeoLocation& place : places) {
-    CalendarDay date(1, 1, 2007, false, false);
+    CalendarDay date(1, 1, 2007);
     std::optional<int> lastRise;
     std::optional<int> lastSet;
     for (; date.gregorianYear() == 2007; date.nextDay()) {
@@ -168,17 +165,19 @@ TEST(SunTimes, EventsFollowEachOtherByAboutADay) {
   }
 }
 
-TEST(SunTimes, DateArgumentsAreTruncated) {
-  EXPECT_EQ(computeSunTimes(31.78F, 35.22F, 2, 2007.9F, 9.8F, 22.7F),
-            computeSunTimes(31.78F, 35.22F, 2, 2007, 9, 22));
+// The day count must not overflow, whatever a caller passes.
+TEST(SunTimes, DatesFarOutsideAnyCalendarStillGiveTimes) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  EXPECT_TRUE(isSunTimesText(computeSunTimes(kJerusalem, kMost, kMost, kMost)));
+  EXPECT_TRUE(isSunTimesText(computeSunTimes(kJerusalem, kLeast, kLeast, kLeast)));
 }
 
-TEST(SunTimes, InputsThatAreNotNumbersGiveDashes) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(computeSunTimes(nan, 35.22F, 2, 2007, 9, 22), "--:--/--:--");
-  EXPECT_EQ(computeSunTimes(31.78F, nan, 2, 2007, 9, 22), "--:--/--:--");
-  EXPECT_EQ(computeSunTimes(31.78F, 35.22F, std::nan(""), 2007, 9, 22), "--:--/--:--");
-  EXPECT_TRUE(isSunTimesText(computeSunTimes(31.78F, 35.22F, 2, nan, nan, nan)));
+TEST(SunTimes, PlacesThatAreNotNumbersGiveDashes) {
+  const double nan = std::nan("");
+  EXPECT_EQ(computeSunTimes({nan, 35.22, 2}, 2007, 9, 22), "--:--/--:--");
+  EXPECT_EQ(computeSunTimes({31.78, nan, 2}, 2007, 9, 22), "--:--/--:--");
+  EXPECT_EQ(computeSunTimes({31.78, 35.22, nan}, 2007, 9, 22), "--:--/--:--");
 }
 
 TEST(SunTimes, HoursTextTruncatesMinutes) {
@@ -206,16 +205,15 @@ TEST(SunTimes, HoursTextTruncatesMinutes) {
 // day or the dashes of a day without sunrise; never a negative number, NaN or minute 60.
 TEST(SunTimes, EveryPlaceAndSeasonGivesTimesOfTheDay) {
   for (const int year : {1, 1600, 2007, 2500, 9999}) {
-    CalendarDay date(1, 1, year, false, false);
+    CalendarDay date(1, 1, year);
     for (int week = 0; week < 52; ++week) {
       for (int step = 0; step < 7; ++step) date.nextDay();
       for (float latitude = -90; latitude <= 90; latitude += 2.5F) {
         for (float longitude = -180; longitude <= 180; longitude += 45) {
           const double fitting = std::round(longitude / 15);
           for (const double offset : {fitting, fitting + 12, fitting - 12}) {
-            const std::string text = computeSunTimes(
-                latitude, longitude, offset, static_cast<float>(year),
-                static_cast<float>(date.gregorianMonth()), static_cast<float>(date.gregorianDay()));
+            const std::string text = computeSunTimes({latitude, longitude, offset}, year,
+                                                     date.gregorianMonth(), date.gregorianDay());
             ASSERT_TRUE(isSunTimesText(text)) << text;
           }
         }
@@ -228,13 +226,12 @@ TEST(SunTimes, EveryPlaceAndSeasonGivesTimesOfTheDay) {
 // out near a whole day.
 TEST(SunTimes, ConsecutiveDaysChangeSmoothly) {
   for (const int year : {1600, 2007, 2500}) {
-    CalendarDay date(1, 1, year, false, false);
+    CalendarDay date(1, 1, year);
     std::optional<int> lastRise;
     std::optional<int> lastSet;
     for (; date.gregorianYear() == year; date.nextDay()) {
-      const std::string text = computeSunTimes(31.78F, 35.22F, 2, static_cast<float>(year),
-                                               static_cast<float>(date.gregorianMonth()),
-                                               static_cast<float>(date.gregorianDay()));
+      const std::string text =
+          computeSunTimes(kJerusalem, year, date.gregorianMonth(), date.gregorianDay());
       const std::size_t slash = text.find('/');
       const std::optional<int> rise = minutesOf(std::string_view(text).substr(0, slash));
       const std::optional<int> set = minutesOf(std::string_view(text).substr(slash + 1));

@@ -192,7 +192,7 @@ TEST_F(MonthPageTest, EachMonthFillsTheBoxesOfItsDaysUnderBothHeaders) {
   };
   for (const MonthCase& c : cases) {
     SCOPED_TRACE(c.monthLabel);
-    page->showMonth(c.month, c.year, false, false);
+    page->showMonth(c.month, c.year, Rules{});
     EXPECT_EQ(page->MonthLabel1->text().toStdString(), c.monthLabel);
     EXPECT_EQ(page->HebYearLabel1->text().toStdString(), c.hebrewLabel);
     for (int n = 1; n <= 42; ++n) {
@@ -239,7 +239,7 @@ TEST_F(MonthPageTest, BoxLinesCarryTheirOwnStyleInOrder) {
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year) + " box " +
                  std::to_string(c.box));
-    page->showMonth(c.month, c.year, false, false);
+    page->showMonth(c.month, c.year, Rules{});
     const std::vector<Line> lines = linesOf(box(c.box));
     ASSERT_EQ(lines.size(), 2 + c.lines.size());
     for (size_t i = 0; i < c.lines.size(); ++i)
@@ -291,7 +291,7 @@ void expectEveryLineVisible(const QTextEdit* box) {
 }
 
 TEST_F(MonthPageTest, FiveLinesOfAHolidayThatWrapsAboveTheOmerAllFitTheBox) {
-  page->showMonth(4, 2007, false, false);
+  page->showMonth(4, 2007, Rules{});
   EXPECT_EQ(box(6)->font().pointSize(), 8);
   // 6 April 2007, 18 Nisan: the holiday takes two lines, then comes the Omer.
   const std::vector<Line> lines = linesOf(box(6));
@@ -311,7 +311,7 @@ TEST_F(MonthPageTest, EveryKindOfDayFitsItsBoxThroughAllSupportedYears) {
   // and whether an Omer line follows, so one month for each such kind of day that 1600..2500
   // holds stands for all of them.
   std::map<std::string, std::pair<int, int>> monthOf;
-  CalendarDay day(1, 1, 1600, false, false);
+  CalendarDay day(1, 1, 1600);
   while (day.gregorianYear() <= 2500) {
     const std::string kind = day.hebrewMonthName() + " / " +
                              std::string(holidayName(day).value_or("")) +
@@ -321,14 +321,14 @@ TEST_F(MonthPageTest, EveryKindOfDayFitsItsBoxThroughAllSupportedYears) {
   }
   for (const auto& [kind, month] : monthOf) {
     SCOPED_TRACE(kind + " in " + std::to_string(month.first) + "/" + std::to_string(month.second));
-    page->showMonth(month.first, month.second, false, false);
+    page->showMonth(month.first, month.second, Rules{});
     for (int n = 1; n <= 42; ++n)
       if (!box(n)->isHidden()) expectEveryLineVisible(box(n));
   }
 }
 
 TEST_F(MonthPageTest, LeapYearAdarIsNamedAdarIInBoxAndDetail) {
-  page->showMonth(2, 2008, false, false);
+  page->showMonth(2, 2008, Rules{});
   const std::vector<Line> lines = linesOf(box(25));
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0].text, "20");
@@ -339,19 +339,19 @@ TEST_F(MonthPageTest, LeapYearAdarIsNamedAdarIInBoxAndDetail) {
 }
 
 TEST_F(MonthPageTest, RenderingAgainGivesTheSamePage) {
-  page->showMonth(3, 2007, false, false);
+  page->showMonth(3, 2007, Rules{});
   const PageState first = state();
-  page->showMonth(9, 2007, false, false);
-  page->showMonth(3, 2007, false, false);
+  page->showMonth(9, 2007, Rules{});
+  page->showMonth(3, 2007, Rules{});
   EXPECT_EQ(state(), first);
 }
 
 TEST_F(MonthPageTest, AnotherPlaceChangesOnlyTheDetailTexts) {
-  page->showMonth(3, 2007, false, false);
+  page->showMonth(3, 2007, Rules{});
   const PageState before = state();
   placeName = "New York, USA";
   place = [] { return GeoLocation{40.7142, -74.0064, -5}; };
-  page->showMonth(3, 2007, false, false);
+  page->showMonth(3, 2007, Rules{});
   PageState after = state();
   EXPECT_EQ(after.boxes[7].hint,
             " Sunday, March 4, 2007 - 14 Adar 5767 - Sunrise/Sunset: 6:27/17:48 - Location: New "
@@ -368,10 +368,10 @@ TEST_F(MonthPageTest, AnotherPlaceChangesOnlyTheDetailTexts) {
 // Both headers name the month asked for, as the controls do; the focus the grid had goes to the
 // month drop-down.
 TEST_F(MonthPageTest, PlaceNumbersThatDoNotConvertStopTheRenderAtTheFirstDay) {
-  page->showMonth(3, 2007, false, false);
+  page->showMonth(3, 2007, Rules{});
   page->focusBox(12);
   place = []() -> GeoLocation { throw ConversionError("'x' is not a valid floating point value"); };
-  EXPECT_THROW(page->showMonth(9, 2007, false, false), ConversionError);
+  EXPECT_THROW(page->showMonth(9, 2007, Rules{}), ConversionError);
   EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
   EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
   for (int n = 1; n <= 42; ++n) EXPECT_TRUE(box(n)->isHidden()) << n;
@@ -384,7 +384,7 @@ TEST_F(MonthPageTest, WithoutAPlaceTheDetailsCarryDashesForTheSunTimes) {
   hasPlace = false;
   placeName = "";
   place = []() -> GeoLocation { throw ConversionError("'' is not a valid floating point value"); };
-  page->showMonth(9, 2007, false, false);
+  page->showMonth(9, 2007, Rules{});
   EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
   EXPECT_EQ(page->boxHint(7).toStdString(),
             " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
@@ -622,7 +622,7 @@ TEST_F(MonthPageTest, OffTheMonthPageAChangeRendersButLeavesTheFocus) {
 
 TEST_F(MonthPageTest, GenerateButtonDrawsTheMonthOfTheFields) {
   EXPECT_TRUE(page->Generate->isHidden());
-  page->showMonth(9, 2000, false, false);
+  page->showMonth(9, 2000, Rules{});
   page->MonthEdit1->blockSignals(true);
   page->MonthEdit1->setText("3");
   page->MonthEdit1->blockSignals(false);
@@ -752,7 +752,7 @@ TEST_F(MonthPageTest, TheSelectedBoxIsFramed) {
     return !page->SelectionFrame->isHidden() &&
            page->SelectionFrame->geometry() == box(n)->geometry().adjusted(-2, -2, 2, 2);
   };
-  page->showMonth(3, 2007, false, false);
+  page->showMonth(3, 2007, Rules{});
   EXPECT_EQ(page->selectedBox(), 0);
   EXPECT_TRUE(page->SelectionFrame->isHidden());
 
@@ -973,9 +973,9 @@ TEST_F(MonthPageTest, AScreenReaderFollowsTheSelectedDay) {
 }
 
 TEST_F(MonthPageTest, RenderAskedForInsideAYieldWinsWhole) {
-  page->showMonth(9, 2007, false, false);
+  page->showMonth(9, 2007, Rules{});
   const PageState september = state();
-  page->showMonth(12, 2007, false, false);
+  page->showMonth(12, 2007, Rules{});
   const PageState december = state();
 
   struct Interruption {
@@ -983,7 +983,7 @@ TEST_F(MonthPageTest, RenderAskedForInsideAYieldWinsWhole) {
     std::function<void(MonthPage&)> ask;
     const PageState& expected;
   };
-  const auto showSeptember = [](MonthPage& p) { p.showMonth(9, 2007, false, false); };
+  const auto showSeptember = [](MonthPage& p) { p.showMonth(9, 2007, Rules{}); };
   const auto typeSeptember = [](MonthPage& p) {
     p.YearEdit1->setText("2007");
     p.MonthEdit1->setText("9");
@@ -994,10 +994,10 @@ TEST_F(MonthPageTest, RenderAskedForInsideAYieldWinsWhole) {
     onYield = [&p, &seen, this] {
       if (++seen == 20) {
         onYield = nullptr;
-        p.showMonth(12, 2007, false, false);
+        p.showMonth(12, 2007, Rules{});
       }
     };
-    p.showMonth(9, 2007, false, false);
+    p.showMonth(9, 2007, Rules{});
   };
   const Interruption cases[] = {
       {1, showSeptember, september},         {3, showSeptember, september},
@@ -1007,7 +1007,7 @@ TEST_F(MonthPageTest, RenderAskedForInsideAYieldWinsWhole) {
   };
   for (const Interruption& c : cases) {
     SCOPED_TRACE(c.atYield);
-    page->showMonth(1, 2000, false, false);
+    page->showMonth(1, 2000, Rules{});
     int seen = 0;
     onYield = [&] {
       if (++seen == c.atYield) {
@@ -1015,7 +1015,7 @@ TEST_F(MonthPageTest, RenderAskedForInsideAYieldWinsWhole) {
         c.ask(*page);
       }
     };
-    page->showMonth(3, 2007, false, false);
+    page->showMonth(3, 2007, Rules{});
     EXPECT_EQ(onYield, nullptr) << "the render yielded fewer times than the case expects";
     onYield = nullptr;
     EXPECT_EQ(state(), c.expected);

@@ -6,7 +6,7 @@ namespace tevorin {
 namespace {
 
 CalendarDay dayOf(int32_t year, int32_t month, int32_t day) {
-  return CalendarDay(month, day, year, /*ashkenaziNames=*/false, /*inIsrael=*/false);
+  return CalendarDay(month, day, year);
 }
 
 TEST(MonthText, HeadersNameTheMonthAndItsHebrewMonthsAndYears) {

@@ -79,7 +79,7 @@ const TextCase kTextCases[] = {
 TEST(TrayText, BuildsTheTooltipText) {
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(c.what);
-    const CalendarDay day(c.date.month, c.date.day, c.date.year, false, false);
+    const CalendarDay day(c.date.month, c.date.day, c.date.year);
     const std::string text = trayText(day, c.sunTimes, c.place);
     EXPECT_EQ(text, c.expected);
     EXPECT_LE(characterCount(text), kMaxTrayTextLength);
@@ -88,9 +88,9 @@ TEST(TrayText, BuildsTheTooltipText) {
 
 TEST(TrayText, DateLineStaysWithinItsLongestForm) {
   // The longest month names meet two-digit days and a two-word Hebrew month.
-  const CalendarDay day(2, 29, 2008, false, false);
+  const CalendarDay day(2, 29, 2008);
   EXPECT_EQ(trayDateLine(day), "February 29, 2008 - 23 Adar I 5768");
-  CalendarDay walk(1, 1, 1600, false, false);
+  CalendarDay walk(1, 1, 1600);
   std::size_t longest = 0;
   for (; walk.gregorianYear() <= 2500; walk.nextDay())
     longest = std::max(longest, trayDateLine(walk).size());

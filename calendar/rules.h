@@ -1,0 +1,21 @@
+#pragma once
+
+// The user's choices that change what the calendar says of a day: whose festival days and portion
+// readings (Israel's or the diaspora's) and which spelling of the names.
+
+#include <cstdint>
+
+namespace tevorin {
+
+// The spelling of the holiday and portion names that differ ("Shavuot" or "Shavuos").
+enum class NameForm : uint8_t { Sephardi, Ashkenazi };
+
+struct Rules {
+  // Israel keeps one day of each festival, and reads its portions accordingly.
+  bool inIsrael = false;
+  NameForm names = NameForm::Sephardi;
+
+  bool operator==(const Rules&) const = default;
+};
+
+}  // namespace tevorin
