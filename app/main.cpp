@@ -7,13 +7,13 @@
 #include "app/end_signals.h"
 #include "app/main_window.h"
 #include "app/one_copy.h"
-#include "app/program_resources.h"
-#include "app/settings_location.h"
-#include "app/shell/error_report.h"
+#include "ui/program_resources.h"
+#include "settings/settings_location.h"
+#include "ui/error_report.h"
 #include "common/product.h"
 #include "common/program_folders.h"
 #include "common/standard_streams.h"
-#include "views/tray_display.h"
+#include "pages/tray_display.h"
 
 namespace {
 

@@ -13,23 +13,23 @@
 #include <QTimer>
 #include <exception>
 
-#include "app/about_page.h"
-#include "app/location_group.h"
-#include "app/program_resources.h"
-#include "app/rules_group.h"
-#include "app/settings_file.h"
-#include "app/shell/desktop_opener.h"
-#include "app/shell/error_report.h"
-#include "app/shell/field_text.h"
-#include "app/shell/link_label.h"
-#include "app/shell/page_look.h"
+#include "pages/about_page.h"
+#include "pages/location_group.h"
+#include "ui/program_resources.h"
+#include "pages/rules_group.h"
+#include "settings/settings_file.h"
+#include "ui/desktop_opener.h"
+#include "ui/error_report.h"
+#include "ui/field_text.h"
+#include "ui/link_label.h"
+#include "ui/page_look.h"
 #include "calendar/calendar_day.h"
 #include "common/file_error.h"
 #include "common/number_text.h"
 #include "common/product.h"
-#include "publish/generate_page.h"
-#include "views/month_page.h"
-#include "views/tray_display.h"
+#include "pages/generate_page.h"
+#include "pages/month_page.h"
+#include "pages/tray_display.h"
 
 namespace tevorin {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/settings_location.h"
-#include "app/shell/window_services.h"
+#include "settings/settings_location.h"
+#include "ui/window_services.h"
 
 class QTabBar;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "common/plain_text.h"
 #include "fuzz/fuzz_support.h"
 

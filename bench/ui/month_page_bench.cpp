@@ -6,9 +6,9 @@
 #include <exception>
 #include <iostream>
 
-#include "app/shell/window_services.h"
+#include "ui/window_services.h"
 #include "sun/location_list.h"
-#include "views/month_page.h"
+#include "pages/month_page.h"
 
 namespace tevorin {
 namespace {

@@ -19,15 +19,15 @@
 #include <array>
 #include <string_view>
 
-#include "app/about_page.h"
-#include "app/location_group.h"
+#include "pages/about_page.h"
+#include "pages/location_group.h"
 #include "common/product.h"
-#include "publish/generate_page.h"
+#include "pages/generate_page.h"
 #include "tests/support/fifo_watch.h"
 #include "tests/support/permission_bits.h"
 #include "tests/support/window_fixture.h"
-#include "views/month_page.h"
-#include "views/tray_display.h"
+#include "pages/month_page.h"
+#include "pages/tray_display.h"
 
 namespace tevorin::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
 

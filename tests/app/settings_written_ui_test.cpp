@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/settings_file.h"
-#include "app/shell/field_text.h"
+#include "settings/settings_file.h"
+#include "ui/field_text.h"
 #include "tests/support/window_fixture.h"
-#include "views/month_page.h"
+#include "pages/month_page.h"
 
 namespace tevorin::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/error_report.h"
+#include "ui/error_report.h"
 #include "tests/support/qt_application.h"
 
 namespace tevorin::testing {

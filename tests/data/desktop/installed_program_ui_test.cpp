@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "common/product.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/program_run.h"
