@@ -1,3 +1,4 @@
+// The program's one window: its tabs, its start and end, and the settings it keeps.
 #include "app/main_window.h"
 
 #include <QComboBox>
@@ -13,29 +14,27 @@
 #include <QTimer>
 #include <exception>
 
-#include "pages/about_page.h"
-#include "pages/location_group.h"
-#include "ui/program_resources.h"
-#include "pages/rules_group.h"
-#include "settings/settings_file.h"
-#include "ui/desktop_opener.h"
-#include "ui/error_report.h"
-#include "ui/field_text.h"
-#include "ui/link_label.h"
-#include "ui/page_look.h"
 #include "calendar/calendar_day.h"
 #include "common/file_error.h"
 #include "common/number_text.h"
 #include "common/product.h"
+#include "pages/about_page.h"
 #include "pages/generate_page.h"
+#include "pages/location_group.h"
 #include "pages/month_page.h"
+#include "pages/rules_group.h"
 #include "pages/tray_display.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "ui/desktop_opener.h"
+#include "ui/error_report.h"
+#include "ui/link_label.h"
+#include "ui/page_look.h"
+#include "ui/program_resources.h"
 
 namespace tevorin {
 
 namespace {
-
-constexpr char kRulesSection[] = "Rules";
 
 constexpr const char* kTabCaptions[] = {"&Common && Hebrew", "G&enerate calendar",
                                         "&Location && About"};
@@ -111,7 +110,8 @@ void TForm1::createTabs() {
   TabControl1->setStyleSheet(kTabStyle);
   for (const char* caption : kTabCaptions) TabControl1->addTab(caption);
   TabControl1->setGeometry(0, 0, 666, 22);
-  connect(TabControl1, &QTabBar::currentChanged, this, &TForm1::TabControl1Change);
+  connect(TabControl1, &QTabBar::currentChanged, this,
+          [this] { reportErrorsOf([this] { TabControl1Change(); }); });
 }
 
 void TForm1::createPages() {
@@ -129,7 +129,8 @@ void TForm1::createPages() {
 void TForm1::connectPages() {
   connect(GroupBox1, &LocationGroup::placeChosen, this, &TForm1::placeChosen);
   connect(this, &TForm1::placeChosen, Tray, &TrayDisplay::Timer1Timer);
-  connect(RulesGroupBox, &RulesGroup::rulesChosen, this, &TForm1::RulesGroupBoxChange);
+  connect(RulesGroupBox, &RulesGroup::rulesChosen, this,
+          [this] { reportErrorsOf([this] { RulesGroupBoxChange(); }); });
   for (QLabel* link : {ScrollBox3->Label7, ScrollBox3->URLLabel1, ScrollBox2->Label18})
     link->installEventFilter(this);
 }
@@ -157,9 +158,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::readSettings() {
-  SettingsFile settings;
+  SettingsFile file;
   try {
-    settings = SettingsFile::read(settings_.readFrom);
+    file = SettingsFile::read(settings_.readFrom);
   } catch (const FileOpenError& error) {
     reportError(error.what());
     // The run goes on with the defaults. The user's own file is kept as it is; a tvrn.ini beside
@@ -169,65 +170,39 @@ void TForm1::readSettings() {
     else
       settings_.readFrom = settings_.file;
   }
-  // First, as nothing can fail there: the month the later keys draw already follows the rules.
-  readRules(settings);
-  GroupBox1->selectStoredPlace(
-      settings.value("Location", "ListCountry", integerText(kDefaultPlaceIndex)));
-
-  const int32_t listMonth = parseInteger(settings.value("Generate", "Month", "1"));
-  {
-    const QSignalBlocker quiet(ScrollBox2->MonthListBox1);
-    ScrollBox2->MonthListBox1->setCurrentRow(listMonth);
+  const SettingsRead read = tevorin::readSettings(file);
+  if (!read.faults.empty()) {
+    std::string message;
+    for (const std::string& fault : read.faults)
+      message += (message.empty() ? "" : "\n") + settings_.readFrom.string() + ": " + fault;
+    reportError(message);
   }
-  setFieldText(ScrollBox2->MonthEdit2, settings.value("Generate", "MonthNo", "1"));
-  setFieldText(ScrollBox2->YearEdit2, settings.value("Generate", "Year", "2007"));
-  setFieldText(ScrollBox2->NoMonthEdit1, settings.value("Generate", "NoMonthsGen", "1"));
-
-  const int32_t month = parseInteger(settings.value("CHMonth", "Month", "1"));
-  {
-    const QSignalBlocker quiet(ScrollBox1->MonthComboBox1);
-    ScrollBox1->MonthComboBox1->setCurrentIndex(month);
-  }
-  setFieldText(ScrollBox1->MonthEdit1, integerText(int64_t{month} + 1));
-  setFieldText(ScrollBox1->YearEdit1, settings.value("CHMonth", "Year", "2007"));
+  started_ = read.values;
+  showSettings(started_);
 }
 
-// Anything but "1" is the default, and is written back as "0" at the end.
-void TForm1::readRules(const SettingsFile& settings) {
-  services.rules.inIsrael = settings.value(kRulesSection, "InIsrael", "0") == "1";
-  services.rules.names = settings.value(kRulesSection, "AshkenaziNames", "0") == "1"
-                             ? NameForm::Ashkenazi
-                             : NameForm::Sephardi;
-  RulesGroupBox->setChoice(services.rules);
+// First the rules, so that the month drawn by the later values already follows them.
+void TForm1::showSettings(const Settings& settings) {
+  services.rules = settings.rules;
+  RulesGroupBox->setChoice(settings.rules);
+  GroupBox1->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
+  ScrollBox2->showChoices(settings.generate);
+  {
+    const QSignalBlocker quiet(ScrollBox1->MonthComboBox1);
+    ScrollBox1->MonthComboBox1->setCurrentIndex(settings.month - 1);
+  }
+  ScrollBox1->setMonthText(integerText(settings.month));
+  ScrollBox1->setYearText(integerText(settings.year));
 }
 
 void TForm1::RulesGroupBoxChange() {
   services.rules = RulesGroupBox->rules();
-  ScrollBox1->GenerateClick();
+  ScrollBox1->redraw();
 }
 
 void TForm1::FormActivate() {
-  QLineEdit* field = ScrollBox1->MonthEdit1;
   try {
-    const int32_t month = fieldNumber(field);
-    const std::string away = integerText(month >= 12 ? int64_t{month} - 1 : int64_t{month} + 1);
-    const std::string back = integerText(month);
-    // Away to a neighbouring month and back: the field's change handler draws the month again.
-    // When the month cannot be drawn (a year or a place that is no number) the way back is taken
-    // all the same: the controls and the headers end on the month they started with.
-    ScrollBox1->keepSelectionAcross([&] {
-      try {
-        setFieldText(field, away);
-      } catch (const ConversionError&) {
-        try {
-          setFieldText(field, back);
-        } catch (const ConversionError&) {
-          // The same fault again; the first is reported.
-        }
-        throw;
-      }
-      setFieldText(field, back);
-    });
+    ScrollBox1->redraw();
   } catch (const ConversionError& error) {
     // Closing an error's message box activates the window again: the error just shown is not
     // shown again and again.
@@ -251,35 +226,33 @@ void TForm1::writeSettings() {
 void TForm1::saveSettings() {
   // Written over, a file that could not be read would lose the place and all else it holds.
   if (settingsUnreadable_) return;
-  SettingsFile values;
-  storeSettings(values);
-  if (values.text() == settingsWritten_) return;
+  const Settings values = shownSettings();
+  SettingsFile alone;
+  storeSettings(values, alone);
+  if (alone.text() == settingsWritten_) return;
   // The old file stays whole when the write fails, but the user's choices are lost: say so.
   try {
-    SettingsFile settings = SettingsFile::read(settings_.readFrom);
-    storeSettings(settings);
+    SettingsFile file = SettingsFile::read(settings_.readFrom);
+    storeSettings(values, file);
     makeFoldersFor(settings_.file);
-    settings.write(settings_.file);
+    file.write(settings_.file);
   } catch (const FileError& error) {
     throw FileError(std::string("The choices of this run were not saved. ") + error.what());
   }
-  settingsWritten_ = values.text();
+  settingsWritten_ = alone.text();
   settings_.readFrom = settings_.file;
 }
 
-void TForm1::storeSettings(SettingsFile& settings) const {
+Settings TForm1::shownSettings() const {
+  Settings settings;
   // Without places (a file missing or empty) the stored choice waits for a run that finds them.
-  if (GroupBox1->hasPlace())
-    settings.setValue("Location", "ListCountry", integerText(GroupBox1->selectedIndex()));
-  settings.setValue("Generate", "Month", integerText(ScrollBox2->MonthListBox1->currentRow()));
-  settings.setValue("Generate", "MonthNo", fieldText(ScrollBox2->MonthEdit2));
-  settings.setValue("Generate", "Year", fieldText(ScrollBox2->YearEdit2));
-  settings.setValue("Generate", "NoMonthsGen", fieldText(ScrollBox2->NoMonthEdit1));
-  settings.setValue("CHMonth", "Month", integerText(ScrollBox1->MonthComboBox1->currentIndex()));
-  settings.setValue("CHMonth", "Year", fieldText(ScrollBox1->YearEdit1));
-  settings.setValue(kRulesSection, "InIsrael", services.rules.inIsrael ? "1" : "0");
-  settings.setValue(kRulesSection, "AshkenaziNames",
-                    services.rules.names == NameForm::Ashkenazi ? "1" : "0");
+  if (GroupBox1->hasPlace()) settings.placeIndex = GroupBox1->selectedIndex();
+  settings.generate = ScrollBox2->choices();
+  const auto month = ScrollBox1->monthToKeep({started_.month, started_.year});
+  settings.month = month.month;
+  settings.year = month.year;
+  settings.rules = services.rules;
+  return settings;
 }
 
 void TForm1::TabControl1Change() {
@@ -324,7 +297,7 @@ bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) {
     activated_ = true;
-    FormActivate();
+    reportErrorsOf([this] { FormActivate(); });
   }
   return handled;
 }
@@ -335,7 +308,7 @@ void TForm1::showEvent(QShowEvent* event) {
   shown_ = true;
   // A desktop without a window manager never activates the window; its first show then counts.
   QTimer::singleShot(0, this, [this] {
-    if (!activated_) FormActivate();
+    if (!activated_) reportErrorsOf([this] { FormActivate(); });
   });
 }
 

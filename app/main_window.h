@@ -1,10 +1,13 @@
 #pragma once
 
+// The program's one window, which owns the pages, their services and the settings.
+
 #include <QWidget>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "settings/settings.h"
 #include "settings/settings_location.h"
 #include "ui/window_services.h"
 
@@ -17,7 +20,6 @@ class GeneratePage;
 class LocationGroup;
 class MonthPage;
 class RulesGroup;
-class SettingsFile;
 class TrayDisplay;
 
 // The program's one window: a strip of three tabs over the month page, the Generate page and the
@@ -80,14 +82,16 @@ class TForm1 : public QWidget {
   void createTabs();
   void createPages();
   void connectPages();
-  void readRules(const SettingsFile& settings);
   void readSettings();
-  // The values of the settings file, from the controls.
-  void storeSettings(SettingsFile& settings) const;
+  void showSettings(const Settings& settings);
+  // The values of the settings file, as the pages show them.
+  Settings shownSettings() const;
   // Opens a web address; the desktop's refusal is reported.
   void openLink(const std::string& address);
 
   SettingsLocation settings_;
+  // What the settings gave at the start, where a page holds nothing to keep at the end.
+  Settings started_;
   // settings_.file exists but could not be read at start: it is not written at the end.
   bool settingsUnreadable_ = false;
   // The values this run wrote last, as the text of a file of them alone.

@@ -37,7 +37,8 @@ constexpr char kPlaceHelp[] =
 
 constexpr char kRuleHelp[] =
     "  --israel                  the holidays and weekly portions of Israel (else the diaspora's)\n"
-    "  --ashkenazi               the Ashkenazi names of months and portions (else the Sephardi)\n";
+    "  --ashkenazi               the Ashkenazi spelling of holiday and portion names (else the\n"
+    "                            Sephardi)\n";
 
 const std::string kDaysHelp =
     std::string(

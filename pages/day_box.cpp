@@ -1,3 +1,4 @@
+// A day box of the month page and how a screen reader sees the boxes and their grid.
 #include "pages/day_box.h"
 
 #include <QAccessible>
@@ -70,7 +71,9 @@ void installDayAccessibility() {
 
 DayBox::DayBox(QWidget* parent) : QTextEdit(parent) {
   setReadOnly(true);
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // A box is chosen, not edited or read piece by piece: no caret, no text pointer, no selection.
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  viewport()->setCursor(Qt::ArrowCursor);
   setFocusPolicy(Qt::StrongFocus);
   setUndoRedoEnabled(false);
   setLineWrapMode(QTextEdit::WidgetWidth);

@@ -1,5 +1,7 @@
 #pragma once
 
+// A day box of the month page, the grid that holds the boxes, and how a screen reader sees both.
+
 #include <QColor>
 #include <QString>
 #include <QTextEdit>

@@ -1,3 +1,4 @@
+// The Generate page: its fields, the run of the writer and the message log.
 #include "pages/generate_page.h"
 
 #include <QDir>
@@ -11,15 +12,17 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <string>
+#include <utility>
 
-#include "ui/field_text.h"
+#include "calendar/calendar_day.h"
+#include "common/number_text.h"
+#include "common/plain_text.h"
+#include "publish/html_writer.h"
+#include "publish/ics_writer.h"
+#include "ui/error_report.h"
 #include "ui/page_look.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
-#include "calendar/calendar_day.h"
-#include "common/number_text.h"
-#include "publish/html_writer.h"
-#include "publish/ics_writer.h"
 
 namespace tevorin {
 
@@ -58,8 +61,8 @@ QPushButton* button(const char* name, const char* caption, const QRect& place, Q
   return button;
 }
 
-bool namesIcsFile(const QLineEdit* path) {
-  return path->text().endsWith(".ics", Qt::CaseInsensitive);
+bool namesIcsFile(std::string_view path) {
+  return path.size() >= 4 && equalIgnoringCase(path.substr(path.size() - 4), ".ics");
 }
 
 // The same months, place, rules and days' texts as the document: holidays, portions, the Omer and
@@ -101,21 +104,27 @@ void GeneratePage::createDateControls() {
     item->setSizeHint(QSize(96, kMonthRowHeight));
   }
   MonthListBox1->setGeometry(28, 62, 104, 12 * kMonthRowHeight + 2 * MonthListBox1->frameWidth());
+  // The list shows the month of the field beside it, "1".
+  MonthListBox1->setCurrentRow(0);
   // currentRowChanged follows the mouse and the keyboard; code that selects a row blocks it. A
   // click on the row already selected changes nothing there, yet the month field may disagree
   // with it (the settings are applied that way), so clicks count too.
-  connect(MonthListBox1, &QListWidget::currentRowChanged, this, [this] { MonthListBox1Click(); });
-  connect(MonthListBox1, &QListWidget::itemClicked, this, [this] { MonthListBox1Click(); });
+  connect(MonthListBox1, &QListWidget::currentRowChanged, this,
+          [this] { reportErrorsOf([this] { MonthListBox1Click(); }); });
+  connect(MonthListBox1, &QListWidget::itemClicked, this,
+          [this] { reportErrorsOf([this] { MonthListBox1Click(); }); });
 
   MonthEdit2 = numberField("MonthEdit2", "Month number", "1", QRect(150, 62, 28, 21), this);
   label("Month No:", QRect(150, 44, 100, 16), this)->setBuddy(MonthEdit2);
   MonthUpDown2 = upDownBeside("MonthUpDown2", MonthEdit2, 1, 12, this);
-  connect(MonthEdit2, &QLineEdit::textChanged, this, [this] { MonthEdit2Change(); });
+  connect(MonthEdit2, &QLineEdit::textChanged, this,
+          [this] { reportErrorsOf([this] { MonthEdit2Change(); }); });
 
   YearEdit2 = numberField("YearEdit2", "Year", "2007", QRect(150, 118, 40, 21), this);
   label("Year:", QRect(150, 100, 100, 16), this)->setBuddy(YearEdit2);
   YearUpDown2 = upDownBeside("YearUpDown2", YearEdit2, kFirstShownYear, kLastShownYear, this);
-  connect(YearEdit2, &QLineEdit::textChanged, this, [this] { YearEdit2Change(); });
+  connect(YearEdit2, &QLineEdit::textChanged, this,
+          [this] { reportErrorsOf([this] { YearEdit2Change(); }); });
   YLabel1 = label(QString(), QRect(208, 120, 116, 18), this);
   YLabel1->setObjectName("YLabel1");
   YLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -125,17 +134,20 @@ void GeneratePage::createDateControls() {
                              QRect(190, 270, 40, 21), this);
   label("No. of months to generate:", QRect(28, 272, 160, 18), this)->setBuddy(NoMonthEdit1);
   NoMonthUpDown1 = upDownBeside("NoMonthUpDown1", NoMonthEdit1, 1, kMaxMonthCount, this);
-  connect(NoMonthEdit1, &QLineEdit::textChanged, this, [this] { NoMonthEdit1Change(); });
+  connect(NoMonthEdit1, &QLineEdit::textChanged, this,
+          [this] { reportErrorsOf([this] { NoMonthEdit1Change(); }); });
 }
 
 void GeneratePage::createRunControls() {
   GenerateBitBtn1 =
       button("GenerateBitBtn1", "&Generate HTML calendar ", QRect(352, 34, 290, 30), this);
-  connect(GenerateBitBtn1, &QPushButton::clicked, this, [this] { GenerateBitBtn1Click(); });
+  connect(GenerateBitBtn1, &QPushButton::clicked, this,
+          [this] { reportErrorsOf([this] { GenerateBitBtn1Click(); }); });
   ViewHTMLBitBtn1 =
       button("ViewHTMLBitBtn1", "&View generated calendar", QRect(352, 72, 290, 30), this);
   ViewHTMLBitBtn1->setEnabled(false);
-  connect(ViewHTMLBitBtn1, &QPushButton::clicked, this, [this] { ViewHTMLBitBtn1Click(); });
+  connect(ViewHTMLBitBtn1, &QPushButton::clicked, this,
+          [this] { reportErrorsOf([this] { ViewHTMLBitBtn1Click(); }); });
 
   MessagesMemo1 = new QPlainTextEdit(kReady, this);
   MessagesMemo1->setObjectName("MessagesMemo1");
@@ -149,13 +161,16 @@ void GeneratePage::createRunControls() {
 
 void GeneratePage::createPathControls() {
   PathEdit1 = new QLineEdit(kDefaultPath, this);
+  path_ = kDefaultPath;
   PathEdit1->setObjectName("PathEdit1");
   PathEdit1->setAccessibleName("Path for the generated HTML calendar");
   PathEdit1->setGeometry(24, 346, 530, 22);
   label("Path for output generated HTML calendar:", QRect(24, 326, 400, 18), this)
       ->setBuddy(PathEdit1);
   BrowseBitBtn1 = button("BrowseBitBtn1", "&Browse", QRect(564, 345, 78, 24), this);
-  connect(BrowseBitBtn1, &QPushButton::clicked, this, [this] { BrowseBitBtn1Click(); });
+  connect(PathEdit1, &QLineEdit::textChanged, this, [this] { path_ = fieldText(PathEdit1); });
+  connect(BrowseBitBtn1, &QPushButton::clicked, this,
+          [this] { reportErrorsOf([this] { BrowseBitBtn1Click(); }); });
   SaveDialog1 = new QFileDialog(this, "Calendar HTML file generate in");
   SaveDialog1->setObjectName("SaveDialog1");
   // A name typed without its ending under the iCalendar filter is still written as one.
@@ -172,52 +187,81 @@ void GeneratePage::logLine(std::string_view line) {
 }
 
 void GeneratePage::MonthListBox1Click() {
-  setFieldText(MonthEdit2, integerText(MonthListBox1->currentRow() + 1));
+  setMonthText(integerText(MonthListBox1->currentRow() + 1));
 }
 
-// Each correction raises this handler again with a text in range before the outer call goes on.
+// Each correction runs this handler again with a text in range before the outer call goes on.
 void GeneratePage::MonthEdit2Change() {
-  if (MonthEdit2->text().isEmpty()) return;
-  if (fieldNumber(MonthEdit2) > 12) MonthEdit2->setText("12");
-  if (fieldNumber(MonthEdit2) < 1) MonthEdit2->setText("1");
+  month_ = FieldValue(fieldText(MonthEdit2));
+  if (month_.empty()) return;
+  if (month_.wholeNumber() > 12) setMonthText("12");
+  if (month_.wholeNumber() < 1) setMonthText("1");
   const QSignalBlocker quiet(MonthListBox1);
-  MonthListBox1->setCurrentRow(fieldNumber(MonthEdit2) - 1);
+  MonthListBox1->setCurrentRow(month_.wholeNumber() - 1);
 }
 
 // Only a warning: the year goes to the writer as it is, which refuses what the engine cannot do.
 void GeneratePage::YearEdit2Change() {
-  if (YearEdit2->text().isEmpty()) return;
-  const int32_t year = fieldNumber(YearEdit2);
+  year_ = FieldValue(fieldText(YearEdit2));
+  if (year_.empty()) return;
+  const int32_t year = year_.wholeNumber();
   YLabel1->setText(year > kLastShownYear || year < kFirstShownYear ? "Year out of range" : "");
 }
 
 void GeneratePage::NoMonthEdit1Change() {
-  if (NoMonthEdit1->text().isEmpty()) return;
-  if (fieldNumber(NoMonthEdit1) > kMaxMonthCount)
-    setFieldText(NoMonthEdit1, integerText(kMaxMonthCount));
-  if (fieldNumber(NoMonthEdit1) < 1) NoMonthEdit1->setText("1");
+  monthCount_ = FieldValue(fieldText(NoMonthEdit1));
+  if (monthCount_.empty()) return;
+  if (monthCount_.wholeNumber() > kMaxMonthCount) setMonthCountText(integerText(kMaxMonthCount));
+  if (monthCount_.wholeNumber() < 1) setMonthCountText("1");
+}
+
+void GeneratePage::setMonthText(std::string_view text) {
+  if (setTextQuietly(MonthEdit2, text)) MonthEdit2Change();
+}
+
+void GeneratePage::setYearText(std::string_view text) {
+  if (setTextQuietly(YearEdit2, text)) YearEdit2Change();
+}
+
+void GeneratePage::setMonthCountText(std::string_view text) {
+  if (setTextQuietly(NoMonthEdit1, text)) NoMonthEdit1Change();
+}
+
+void GeneratePage::setPathText(std::string_view text) {
+  setTextQuietly(PathEdit1, text);
+  path_ = text;
+}
+
+void GeneratePage::showChoices(const GenerateChoices& choices) {
+  setMonthText(choices.month);
+  setYearText(choices.year);
+  setMonthCountText(choices.monthCount);
+  setPathText(choices.path);
+}
+
+GenerateChoices GeneratePage::choices() const {
+  return {month_.text(), year_.text(), monthCount_.text(), path_};
 }
 
 void GeneratePage::GenerateBitBtn1Click() {
-  if (NoMonthEdit1->text().isEmpty()) NoMonthEdit1->setText("1");
-  if (MonthEdit2->text().isEmpty()) MonthEdit2->setText("1");
-  if (YearEdit2->text().isEmpty()) YearEdit2->setText("2003");
+  if (monthCount_.empty()) setMonthCountText("1");
+  if (month_.empty()) setMonthText("1");
+  if (year_.empty()) setYearText("2003");
 
   HtmlCalendarRequest request;
-  request.startYear = fieldNumber(YearEdit2);
-  request.startMonth = fieldNumber(MonthEdit2);
-  request.monthCountText = fieldText(NoMonthEdit1);
+  request.startYear = year_.wholeNumber();
+  request.startMonth = month_.wholeNumber();
+  request.monthCountText = monthCount_.text();
   request.placeName = services_.placeName();
   request.place = services_.placeGeoLocation();
   // The field shows the full path from here on, as the View button will open it.
-  if (const auto full = fullOutputPath(fieldText(PathEdit1)); !full.empty())
-    setFieldText(PathEdit1, full.string());
-  request.outputPath = fieldText(PathEdit1);
+  if (const auto full = fullOutputPath(path_); !full.empty()) setPathText(full.string());
+  request.outputPath = path_;
   request.rules = services_.rules;
   request.programDir = services_.dataDir;
 
   const LogLine log = [this](std::string_view line) { logLine(line); };
-  if (namesIcsFile(PathEdit1))
+  if (namesIcsFile(path_))
     writeIcsCalendarFile(icsRequestFor(request), request.outputPath, request.programDir, log);
   else
     writeHtmlCalendar(request, log);
@@ -225,13 +269,20 @@ void GeneratePage::GenerateBitBtn1Click() {
   ViewHTMLBitBtn1->setEnabled(true);
 }
 
-// The opener answers later: the page stays usable meanwhile, and may be gone by then.
+// The opener answers later: the page stays usable meanwhile, and may be gone by then. A calendar
+// file goes to the desktop's calendar program, not to the browser, and the log says so.
 void GeneratePage::ViewHTMLBitBtn1Click() {
-  logLine("Starting the browser...");
-  services_.openDocument(fieldText(PathEdit1), [page = QPointer<GeneratePage>(this)](bool opened) {
+  const bool calendarFile = namesIcsFile(path_);
+  logLine(calendarFile ? "Opening the calendar file..." : "Starting the browser...");
+  services_.openDocument(path_, [page = QPointer<GeneratePage>(this), calendarFile](bool opened) {
     if (!page) return;
-    page->logLine(opened ? "The browser was started and the calendar page is displayed"
-                         : "The browser starting error");
+    if (calendarFile) {
+      page->logLine(opened ? "The calendar file was opened in the desktop's calendar program"
+                           : "The calendar file could not be opened");
+    } else {
+      page->logLine(opened ? "The browser was started and the calendar page is displayed"
+                           : "The browser starting error");
+    }
     page->logLine(kReady);
   });
 }
@@ -248,7 +299,7 @@ void GeneratePage::BrowseBitBtn1Click() {
   SaveDialog1->selectFile(kDefaultPath);
   if (SaveDialog1->exec() != QDialog::Accepted) return;
   const QStringList chosen = SaveDialog1->selectedFiles();
-  if (!chosen.isEmpty()) PathEdit1->setText(chosen.constFirst());
+  if (!chosen.isEmpty()) setPathText(chosen.constFirst().toLocal8Bit().toStdString());
 }
 
 }  // namespace tevorin

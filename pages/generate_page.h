@@ -1,7 +1,13 @@
 #pragma once
 
+// The Generate-calendar page: a run of months written as a document or a calendar file.
+
 #include <QWidget>
+#include <string>
 #include <string_view>
+
+#include "settings/settings.h"
+#include "ui/field_text.h"
 
 class QFileDialog;
 class QLabel;
@@ -16,10 +22,11 @@ struct WindowServices;
 class UpDown;
 
 // The Generate-calendar page: first month, year, number of months and output file of an HTML
-// calendar (an iCalendar file for a path ending in ".ics"), the run and its message log. Control
-// names are the program's own (objectName too). Handlers throw ConversionError for a number field
-// that is not a whole number and FileError when the document or the portions page cannot be
-// written; the application reports them.
+// calendar (an iCalendar file for a path ending in ".ics"), the run and its message log. The page
+// keeps what its four fields hold as values; the fields show them and bring the user's edits to
+// them. Control names are the program's own (objectName too). Handlers throw ConversionError for a
+// number field that is not a whole number and FileError when the document or the portions page
+// cannot be written; the handlers connected to the controls report them.
 class GeneratePage : public QWidget {
   Q_OBJECT
 
@@ -33,6 +40,15 @@ class GeneratePage : public QWidget {
   void GenerateBitBtn1Click();
   void ViewHTMLBitBtn1Click();
   void BrowseBitBtn1Click();
+
+  // Set a field as code does: when the text differs, its change handler runs inside the call.
+  void setMonthText(std::string_view text);
+  void setYearText(std::string_view text);
+  void setMonthCountText(std::string_view text);
+  void setPathText(std::string_view text);
+  // The four fields, from and for the settings.
+  void showChoices(const GenerateChoices& choices);
+  GenerateChoices choices() const;
 
   QListWidget* MonthListBox1 = nullptr;
   QLineEdit* MonthEdit2 = nullptr;
@@ -59,6 +75,10 @@ class GeneratePage : public QWidget {
   void logLine(std::string_view line);
 
   const WindowServices& services_;
+  FieldValue month_{"1"};
+  FieldValue year_{"2007"};
+  FieldValue monthCount_{"12"};
+  std::string path_;
 };
 
 }  // namespace tevorin

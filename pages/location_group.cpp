@@ -1,3 +1,4 @@
+// The place list of the about page and the place chosen in it.
 #include "pages/location_group.h"
 
 #include <QComboBox>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "ui/drop_down.h"
-#include "common/number_text.h"
+#include "ui/error_report.h"
 
 namespace tevorin {
 
@@ -35,17 +36,10 @@ constexpr char kNote[] =
     "during the winter and without adjustment for extended daylight periods).";
 
 // A list model rather than items: over 8000 places fill it in a few milliseconds.
-QComboBox* placeList(const char* name, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  list->setModel(new QStringListModel(list));
-  return list;
-}
-
-void showEntries(QComboBox* list, const std::vector<std::string>& entries) {
+void showNames(QComboBox* list, const std::vector<std::string>& names) {
   QStringList texts;
-  texts.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& entry : entries) texts.append(QString::fromLocal8Bit(entry));
+  texts.reserve(static_cast<qsizetype>(names.size()));
+  for (const std::string& name : names) texts.append(QString::fromLocal8Bit(name));
   static_cast<QStringListModel*>(list->model())->setStringList(texts);
 }
 
@@ -54,11 +48,14 @@ void showEntries(QComboBox* list, const std::vector<std::string>& entries) {
 LocationGroup::LocationGroup(QWidget* parent) : QGroupBox(" Personal location ", parent) {
   setObjectName("GroupBox1");
   setStyleSheet(kGroupStyle);
-  LocCountryComboBox = placeList("LocCountryComboBox", this);
+  LocCountryComboBox = new QComboBox(this);
+  LocCountryComboBox->setObjectName("LocCountryComboBox");
+  LocCountryComboBox->setModel(new QStringListModel(LocCountryComboBox));
   LocCountryComboBox->setAccessibleName("Location and country");
   LocCountryComboBox->setGeometry(150, 24, 470, 22);
   LocCountryComboBox->setMaxVisibleItems(22);
   takeWheelOnlyWithFocus(LocCountryComboBox);
+  typeAheadAcrossBlanks(LocCountryComboBox);
   // The widest of thousands of names need not be measured before the window shows.
   LocCountryComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   if (auto* view = qobject_cast<QListView*>(LocCountryComboBox->view())) {
@@ -76,11 +73,6 @@ LocationGroup::LocationGroup(QWidget* parent) : QGroupBox(" Personal location ",
   Label1->setAccessibleName("Location and country");
   Label1->setGeometry(14, 24, 134, 22);
 
-  LatComboBox = placeList("LatComboBox", this);
-  LongComboBox = placeList("LongComboBox", this);
-  UTOComboBox = placeList("UTOComboBox", this);
-  for (QComboBox* hidden : {LatComboBox, LongComboBox, UTOComboBox}) hidden->hide();
-
   NoteLabel = new QLabel(kNote, this);
   NoteLabel->setObjectName("NoteLabel");
   NoteLabel->setTextFormat(Qt::PlainText);
@@ -89,75 +81,57 @@ LocationGroup::LocationGroup(QWidget* parent) : QGroupBox(" Personal location ",
 
   // activated: only the user's choice, by mouse or keyboard; code that sets the index runs nothing.
   connect(LocCountryComboBox, &QComboBox::activated, this, [this] {
-    LocCountryComboBoxClick();
-    LocCountryComboBoxChange();
+    reportErrorsOf([this] {
+      LocCountryComboBoxClick();
+      LocCountryComboBoxChange();
+    });
   });
 }
 
 void LocationGroup::loadLists(const std::filesystem::path& dir) {
-  lists_ = {};
+  places_ = {};
   std::exception_ptr failure;
   try {
-    loadLocationList(dir, lists_);
+    loadLocationList(dir, places_);
   } catch (const FileOpenError&) {
     failure = std::current_exception();
   }
-  // The lists read before a file that failed are shown all the same.
-  showEntries(LocCountryComboBox, lists_.names);
-  showEntries(LatComboBox, lists_.latitudes);
-  showEntries(LongComboBox, lists_.longitudes);
-  showEntries(UTOComboBox, lists_.utcOffsets);
+  // The names read before a file that failed are shown all the same.
+  showNames(LocCountryComboBox, places_.names);
+  setSelectedIndex(index_);
   if (failure) std::rethrow_exception(failure);
 }
 
 void LocationGroup::setSelectedIndex(int index) {
-  for (QComboBox* list : {LocCountryComboBox, LatComboBox, LongComboBox, UTOComboBox})
-    list->setCurrentIndex(index);
+  index_ = index;
+  LocCountryComboBox->setCurrentIndex(index);
 }
 
-int LocationGroup::selectedIndex() const {
-  return LocCountryComboBox->currentIndex();
-}
-
-void LocationGroup::selectStoredPlace(std::string_view text) {
+void LocationGroup::selectStoredPlace(int index) {
   const int first = placeCount() > 0 ? 0 : -1;
-  int index;
-  try {
-    index = parseInteger(text);
-  } catch (const ConversionError&) {
-    setSelectedIndex(first);
-    throw;
-  }
   setSelectedIndex(index >= 0 && index < placeCount() ? index : first);
 }
 
 int LocationGroup::placeCount() const {
-  return static_cast<int>(std::min({lists_.names.size(), lists_.latitudes.size(),
-                                    lists_.longitudes.size(), lists_.utcOffsets.size()}));
+  return static_cast<int>(std::min({places_.names.size(), places_.latitudes.size(),
+                                    places_.longitudes.size(), places_.utcOffsets.size()}));
 }
 
 bool LocationGroup::hasPlace() const {
-  const int index = selectedIndex();
-  return index >= 0 && index < placeCount();
+  return index_ >= 0 && index_ < placeCount();
 }
 
 std::string LocationGroup::placeName() const {
-  const int index = selectedIndex();
-  const bool inside = index >= 0 && static_cast<size_t>(index) < lists_.names.size();
-  return inside ? lists_.names[static_cast<size_t>(index)] : std::string();
+  const bool inside = index_ >= 0 && static_cast<size_t>(index_) < places_.names.size();
+  return inside ? places_.names[static_cast<size_t>(index_)] : std::string();
 }
 
 GeoLocation LocationGroup::placeGeoLocation() const {
-  GeoLocation place;
-  place.latitude = numberEntry(lists_.latitudes, LatComboBox->currentIndex());
-  place.longitude = numberEntry(lists_.longitudes, LongComboBox->currentIndex());
-  place.utcOffset = numberEntry(lists_.utcOffsets, UTOComboBox->currentIndex());
-  return place;
+  return geoLocationAt(places_, index_);
 }
 
 void LocationGroup::LocCountryComboBoxClick() {
-  const int index = LocCountryComboBox->currentIndex();
-  for (QComboBox* hidden : {LatComboBox, LongComboBox, UTOComboBox}) hidden->setCurrentIndex(index);
+  index_ = LocCountryComboBox->currentIndex();
 }
 
 void LocationGroup::LocCountryComboBoxChange() {

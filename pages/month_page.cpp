@@ -1,3 +1,4 @@
+// The month page's controls, the drawing of a month into the day boxes, and the selected day.
 #include "pages/month_page.h"
 
 #include <QComboBox>
@@ -7,27 +8,26 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 #include <QStyleOptionComplex>
 #include <QToolTip>
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 
-#include "ui/drop_down.h"
-#include "ui/field_text.h"
-#include "ui/focus_frame.h"
-#include "ui/page_look.h"
-#include "ui/up_down.h"
-#include "ui/window_services.h"
 #include "calendar/calendar_day.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "common/number_text.h"
-#include "sun/sun_times.h"
 #include "pages/day_box.h"
-#include "views/day_step.h"
 #include "pages/hover_label.h"
+#include "sun/sun_times.h"
+#include "ui/drop_down.h"
+#include "ui/error_report.h"
+#include "ui/focus_frame.h"
+#include "ui/page_look.h"
+#include "ui/up_down.h"
+#include "ui/window_services.h"
+#include "views/day_step.h"
 #include "views/month_text.h"
 
 namespace tevorin {
@@ -137,7 +137,8 @@ void MonthPage::createMonthControls() {
   auto* narrow = new NarrowArrowStyle;
   narrow->setParent(MonthComboBox1);
   MonthComboBox1->setStyle(narrow);
-  connect(MonthComboBox1, &QComboBox::activated, this, [this] { MonthComboBox1Change(); });
+  connect(MonthComboBox1, &QComboBox::activated, this,
+          [this] { reportErrorsOf([this] { MonthComboBox1Change(); }); });
   // A drop-down is known by its current month; a screen reader says the name of its label with
   // it. The page shows none, so this one is not seen.
   auto* spokenLabel = new QLabel("Month", this);
@@ -152,7 +153,9 @@ void MonthPage::createMonthControls() {
   MonthEdit1->setGeometry(110, 13, 19, 21);
   setTextStyle(MonthEdit1, 11, kNavy, {QPalette::Text});
   MonthUpDown1 = upDownBeside("MonthUpDown1", MonthEdit1, 1, 12, this);
-  connect(MonthEdit1, &QLineEdit::textChanged, this, [this] { MonthEdit1Change(); });
+  // The user's typing and the arrows; code sets the field through setMonthText.
+  connect(MonthEdit1, &QLineEdit::textChanged, this,
+          [this] { reportErrorsOf([this] { MonthEdit1Change(); }); });
   // Installed after the arrows' own filter, so it sees their keys first.
   MonthEdit1->installEventFilter(this);
   connect(MonthUpDown1, &UpDown::arrowPressed, this, [this] { typingIn_ = nullptr; });
@@ -163,7 +166,8 @@ void MonthPage::createMonthControls() {
   YearEdit1->setGeometry(155, 13, 33, 21);
   setTextStyle(YearEdit1, 11, kNavy, {QPalette::Text});
   YearUpDown1 = upDownBeside("YearUpDown1", YearEdit1, kFirstShownYear, kLastShownYear, this);
-  connect(YearEdit1, &QLineEdit::textChanged, this, [this] { YearEdit1Change(); });
+  connect(YearEdit1, &QLineEdit::textChanged, this,
+          [this] { reportErrorsOf([this] { YearEdit1Change(); }); });
   YearEdit1->installEventFilter(this);
   connect(YearUpDown1, &UpDown::arrowPressed, this, [this] { typingIn_ = nullptr; });
 
@@ -172,7 +176,8 @@ void MonthPage::createMonthControls() {
   Generate->setObjectName("Generate");
   Generate->setGeometry(429, 13, 61, 20);
   Generate->hide();
-  connect(Generate, &QPushButton::clicked, this, [this] { GenerateClick(); });
+  connect(Generate, &QPushButton::clicked, this,
+          [this] { reportErrorsOf([this] { GenerateClick(); }); });
 }
 
 void MonthPage::createHeaders() {
@@ -253,8 +258,12 @@ void MonthPage::createMessageBar() {
   frameWhenFocused(MessStaticText);
 }
 
+bool MonthPage::refusesYear(int32_t year) {
+  return year < kFirstShownYear || year > kLastShownYear;
+}
+
 bool MonthPage::refuseYear(int32_t year) {
-  if (year >= kFirstShownYear && year <= kLastShownYear) return false;
+  if (!refusesYear(year)) return false;
   MonthLabel1->setText("Year out of range");
   return true;
 }
@@ -276,7 +285,10 @@ void MonthPage::selectFirstSaturday() {
 bool MonthPage::eventFilter(QObject* watched, QEvent* event) {
   if (auto* box = qobject_cast<DayBox*>(watched); box && event->type() == QEvent::KeyPress) {
     const auto n = std::find(RichEdit.begin(), RichEdit.end(), box) - RichEdit.begin() + 1;
-    return stepSelection(static_cast<int>(n), *static_cast<QKeyEvent*>(event));
+    bool stepped = true;
+    reportErrorsOf(
+        [&] { stepped = stepSelection(static_cast<int>(n), *static_cast<QKeyEvent*>(event)); });
+    return stepped;
   }
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field && event->type() == QEvent::KeyPress) {
@@ -297,33 +309,57 @@ bool MonthPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MonthPage::GenerateClick() {
-  const int32_t month = fieldNumber(MonthEdit1);
-  const int32_t year = fieldNumber(YearEdit1);
+  const int32_t month = month_.wholeNumber();
+  const int32_t year = year_.wholeNumber();
   if (refuseYear(year)) return;
   showMonth(month, year, services_.rules);
 }
 
 void MonthPage::MonthEdit1Change() {
-  if (MonthEdit1->text().isEmpty()) return;
-  // Each setText below runs this handler for the corrected text to its end first.
-  if (fieldNumber(MonthEdit1) > 12) MonthEdit1->setText("12");
-  if (fieldNumber(MonthEdit1) <= 0) MonthEdit1->setText("1");
-  MonthComboBox1->setCurrentIndex(fieldNumber(MonthEdit1) - 1);
+  month_ = FieldValue(fieldText(MonthEdit1));
+  if (month_.empty()) return;
+  // Each correction runs this handler for the corrected text to its end first.
+  if (month_.wholeNumber() > 12) setMonthText("12");
+  if (month_.wholeNumber() <= 0) setMonthText("1");
+  MonthComboBox1->setCurrentIndex(month_.wholeNumber() - 1);
   GenerateClick();
   selectFirstSaturday();
 }
 
 // The second drawing hides the box the first one focused: the focus goes to it again.
 void MonthPage::MonthComboBox1Change() {
-  setFieldText(MonthEdit1, integerText(MonthComboBox1->currentIndex() + 1));
+  setMonthText(integerText(MonthComboBox1->currentIndex() + 1));
   GenerateClick();
   selectFirstSaturday();
 }
 
 void MonthPage::YearEdit1Change() {
-  if (YearEdit1->text().isEmpty()) return;
-  if (!refuseYear(fieldNumber(YearEdit1))) GenerateClick();
+  year_ = FieldValue(fieldText(YearEdit1));
+  if (year_.empty()) return;
+  if (!refuseYear(year_.wholeNumber())) GenerateClick();
   selectFirstSaturday();
+}
+
+void MonthPage::setMonthText(std::string_view text) {
+  if (setTextQuietly(MonthEdit1, text)) MonthEdit1Change();
+}
+
+void MonthPage::setYearText(std::string_view text) {
+  if (setTextQuietly(YearEdit1, text)) YearEdit1Change();
+}
+
+void MonthPage::redraw() {
+  keepSelectionAcross([this] {
+    GenerateClick();
+    selectFirstSaturday();
+  });
+}
+
+MonthPage::MonthOnView MonthPage::monthToKeep(MonthOnView fallback) const {
+  MonthOnView kept = shown_ ? MonthOnView{shown_->month, shown_->year} : fallback;
+  if (month_.number()) kept.month = std::clamp(*month_.number(), 1, 12);
+  if (year_.number() && !refusesYear(*year_.number())) kept.year = *year_.number();
+  return kept;
 }
 
 void MonthPage::RichEditEnter(int n) {
@@ -382,13 +418,11 @@ void MonthPage::selectDay(const GregorianDate& day) {
     // One drawing: the year goes in quietly, the month's change handler draws both.
     const std::string month = integerText(day.month);
     if (fieldText(MonthEdit1) != month) {
-      {
-        const QSignalBlocker quiet(YearEdit1);
-        setFieldText(YearEdit1, integerText(day.year));
-      }
-      setFieldText(MonthEdit1, month);
+      setTextQuietly(YearEdit1, integerText(day.year));
+      year_ = FieldValue(integerText(day.year));
+      setMonthText(month);
     } else {
-      setFieldText(YearEdit1, integerText(day.year));
+      setYearText(integerText(day.year));
     }
   }
   if (shown_ == wanted) focusBox(firstBox_ + day.day - 1);
@@ -416,13 +450,13 @@ void MonthPage::markSelection() {
   SelectionFrame->show();
 }
 
-void MonthPage::keepSelectionAcross(const std::function<void()>& redraw) {
+void MonthPage::keepSelectionAcross(const std::function<void()>& draw) {
   int kept = selected_;
   // A click that activates the window gives its box the focus before the window hears of it.
   for (int n = 1; n <= 42; ++n)
     if (window()->focusWidget() == RichEdit[n - 1] && !RichEdit[n - 1]->isHidden()) kept = n;
   const auto before = shown_;
-  redraw();
+  draw();
   if (kept == 0 || !before || shown_ != before || RichEdit[kept - 1]->isHidden()) return;
   if (services_.currentPage() == kMonthPage && !typing()) {
     focusBox(kept);

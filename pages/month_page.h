@@ -1,13 +1,17 @@
 #pragma once
 
+// The month page: one Gregorian month as a grid of day boxes, its controls and its message bar.
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "pages/day_box.h"
+#include "ui/field_text.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -24,7 +28,9 @@ struct WindowServices;
 class UpDown;
 
 // The month page: one Gregorian month as a grid of 42 day boxes under two headers, with the month
-// and year controls and the message bar. Control names are the program's own (objectName too).
+// and year controls and the message bar. The page keeps the month and the year its fields hold and
+// the day selected as values; the controls show them and bring the user's edits to them. Control
+// names are the program's own (objectName too).
 class MonthPage : public QWidget {
   Q_OBJECT
 
@@ -34,13 +40,29 @@ class MonthPage : public QWidget {
 
   MonthPage(const WindowServices& services, QWidget* parent = nullptr);
 
-  // Reads the month and year fields and draws that month; a year outside 1600..2500 is refused.
-  // Throws ConversionError for a field that is not a whole number.
+  // Draws the month and year the fields hold; a year outside 1600..2500 is refused. Throws
+  // ConversionError for a field that holds no whole number.
   void GenerateClick();
+  // The month field's text changed: the page takes its value, keeps it within 1..12 and draws.
   void MonthEdit1Change();
   // The user picked a month in the drop-down.
   void MonthComboBox1Change();
   void YearEdit1Change();
+
+  // Sets a field's text as code does: when it differs, the field's change handler runs inside the
+  // call. Throws what the handler throws.
+  void setMonthText(std::string_view text);
+  void setYearText(std::string_view text);
+  // The month the fields hold, drawn again with the rules as they are now; the selected day stays
+  // selected. For the window's activation and a change of the rules.
+  void redraw();
+  // The month and year the fields hold, for the settings; where a field holds none (the user left
+  // it empty, or no number, or a year out of range), the month on view, else the fallback's.
+  struct MonthOnView {
+    int32_t month;
+    int32_t year;
+  };
+  MonthOnView monthToKeep(MonthOnView fallback) const;
   // Day box n (1..42) gained the keyboard focus; also the selection of a box without the focus.
   // The box becomes the selected one, and its detail text goes to the message bar.
   void RichEditEnter(int n);
@@ -53,9 +75,6 @@ class MonthPage : public QWidget {
   void focusBox(int n);
   // The box whose detail the message bar shows, 0 when a render has left none selected.
   int selectedBox() const { return selected_; }
-  // Runs redraw (the window's activation); when it leaves the same month on view, the box that was
-  // selected, or that a click has just given the focus, is selected again.
-  void keepSelectionAcross(const std::function<void()>& redraw);
   // Puts the caret at the start of every box, so each shows its first line.
   void putCaretsAtStart();
   void setWeekdayLabelsVisible(bool visible);
@@ -89,6 +108,7 @@ class MonthPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static bool refusesYear(int32_t year);
   // True when the year is refused; MonthLabel1 then says so.
   bool refuseYear(int32_t year);
   // On the month page, after a change of month or year: the first Saturday is selected and takes
@@ -107,10 +127,16 @@ class MonthPage : public QWidget {
   bool stepSelection(int n, const QKeyEvent& key);
   // Selects the day, drawing its month first as a change of the fields would.
   void selectDay(const GregorianDate& day);
+  // Runs draw; when it leaves the same month on view, the box that was selected, or that a click
+  // has just given the focus, is selected again.
+  void keepSelectionAcross(const std::function<void()>& draw);
   // Lets the toolkit run pending events; true when a newer render ran meanwhile.
   bool yieldOvertaken(uint64_t render);
 
   const WindowServices& services_;
+  // What the month and year fields hold, as the user or the code left them.
+  FieldValue month_{"3"};
+  FieldValue year_{"2007"};
   // Counts renders started, so a render can tell that a newer one ran inside its yield.
   uint64_t renders_ = 0;
   int selected_ = 0;

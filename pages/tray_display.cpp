@@ -1,7 +1,8 @@
+// The notification-area icon: today's text, its timer, minimising to it and restoring from it.
 #include "pages/tray_display.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
@@ -11,13 +12,12 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/error_report.h"
-#include "ui/field_text.h"
-#include "ui/window_services.h"
 #include "calendar/calendar_day.h"
 #include "common/number_text.h"
-#include "sun/sun_times.h"
 #include "pages/month_page.h"
+#include "sun/sun_times.h"
+#include "ui/error_report.h"
+#include "ui/window_services.h"
 #include "views/tray_text.h"
 
 namespace tevorin {
@@ -61,6 +61,7 @@ TrayDisplay::TrayDisplay(QWidget& window, MonthPage& monthPage, const WindowServ
   trayWatch_ = new QTimer(this);
   trayWatch_->setInterval(kTrayWatch);
 
+  createMenu();
   connect(Timer1, &QTimer::timeout, this, &TrayDisplay::Timer1Timer);
   connect(activationWait_, &QTimer::timeout, this, &TrayDisplay::finishRestore);
   connect(trayWatch_, &QTimer::timeout, this, &TrayDisplay::watchTray);
@@ -107,8 +108,8 @@ void TrayDisplay::TrayIcon1Restore() {
   services_.showPage(kMonthPage);
 
   const GregorianDate today = services_.today();
-  setFieldText(monthPage_.YearEdit1, integerText(today.year));
-  setFieldText(monthPage_.MonthEdit1, integerText(today.month));
+  monthPage_.setYearText(integerText(today.year));
+  monthPage_.setMonthText(integerText(today.month));
   services_.yield();
 
   for (int n = 1; n <= 7; ++n) {
@@ -210,7 +211,18 @@ void TrayDisplay::finishRestore() {
   restorePending_ = false;
   activationWait_->stop();
   const QScopedValueRollback<bool> busy(restoring_, true);
-  TrayIcon1Restore();
+  reportErrorsOf([this] { TrayIcon1Restore(); });
+}
+
+// What a desktop's tray icon offers on a right-click; the menu lives as long as the icon.
+void TrayDisplay::createMenu() {
+  TrayMenu = new QMenu(&window_);
+  TrayMenu->setObjectName("TrayMenu");
+  ShowAction = TrayMenu->addAction("Show Tevorin", this, &TrayDisplay::restoreWindow);
+  ShowAction->setObjectName("ShowAction");
+  QuitAction = TrayMenu->addAction("Quit", this, [] { QCoreApplication::quit(); });
+  QuitAction->setObjectName("QuitAction");
+  TrayIcon1->setContextMenu(TrayMenu);
 }
 
 }  // namespace tevorin

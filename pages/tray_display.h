@@ -1,8 +1,12 @@
 #pragma once
 
+// Today in the notification area, and the window minimised to it and restored from it.
+
 #include <QObject>
 #include <functional>
 
+class QAction;
+class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QWidget;
@@ -34,6 +38,11 @@ class TrayDisplay : public QObject {
 
   QSystemTrayIcon* TrayIcon1 = nullptr;
   QTimer* Timer1 = nullptr;
+  // The icon's menu: "Show Tevorin" restores the window as a double-click does, "Quit" ends the run
+  // as closing the window does.
+  QMenu* TrayMenu = nullptr;
+  QAction* ShowAction = nullptr;
+  QAction* QuitAction = nullptr;
   // Whether the desktop has a notification area now; without one the window minimises as usual.
   // Tests put a fixed answer in its place.
   std::function<bool()> trayAvailable;
@@ -46,6 +55,7 @@ class TrayDisplay : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void createMenu();
   void hideToIcon();
   void watchTray();
   void finishRestore();

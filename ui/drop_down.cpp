@@ -1,7 +1,12 @@
+// The wheel and the typing of the program's closed drop-downs.
 #include "ui/drop_down.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace tevorin {
 
@@ -21,11 +26,59 @@ class WheelOnlyWithFocus : public QObject {
   }
 };
 
+// The drop-down's own search takes a blank for the key that opens the list, and so loses what was
+// typed before it; this one keeps the whole text typed within the keyboard's input interval.
+class TypeAhead : public QObject {
+ public:
+  explicit TypeAhead(QComboBox* dropDown) : QObject(dropDown), dropDown_(dropDown) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!typed) return QObject::eventFilter(watched, event);
+    const bool goingOn =
+        typing_.isValid() && typing_.elapsed() < QApplication::keyboardInputInterval();
+    if (!goingOn && text.at(0).isSpace()) return QObject::eventFilter(watched, event);
+    typed_ = goingOn ? typed_ + text : text;
+    typing_.start();
+    findTyped();
+    return true;
+  }
+
+ private:
+  // A single letter again moves on to the next entry with it, as the usual search does.
+  void findTyped() {
+    const QAbstractItemModel* model = dropDown_->model();
+    const int rows = model->rowCount();
+    if (rows == 0) return;
+    const int current = dropDown_->currentIndex();
+    const int start = typed_.size() == 1 ? current + 1 : std::max(current, 0);
+    const QModelIndexList found =
+        model->match(model->index(start % rows, dropDown_->modelColumn()), Qt::DisplayRole, typed_,
+                     1, Qt::MatchStartsWith | Qt::MatchWrap);
+    if (found.isEmpty() || found.first().row() == current) return;
+    dropDown_->setCurrentIndex(found.first().row());
+    emit dropDown_->activated(found.first().row());
+  }
+
+  QComboBox* dropDown_;
+  QString typed_;
+  QElapsedTimer typing_;
+};
+
 }  // namespace
 
 void takeWheelOnlyWithFocus(QComboBox* dropDown) {
   dropDown->setFocusPolicy(Qt::StrongFocus);
   dropDown->installEventFilter(new WheelOnlyWithFocus(dropDown));
+}
+
+void typeAheadAcrossBlanks(QComboBox* dropDown) {
+  dropDown->installEventFilter(new TypeAhead(dropDown));
 }
 
 }  // namespace tevorin

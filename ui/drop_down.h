@@ -1,5 +1,7 @@
 #pragma once
 
+// How the program's closed drop-downs take the mouse wheel and the user's typing.
+
 class QComboBox;
 
 namespace tevorin {
@@ -7,5 +9,10 @@ namespace tevorin {
 // A closed drop-down takes the mouse wheel only while it has the keyboard focus: a wheel turned to
 // scroll past it must not change the user's choice. Nor does the wheel give it the focus.
 void takeWheelOnlyWithFocus(QComboBox* dropDown);
+
+// Typing into the closed drop-down reaches the first entry that begins with everything typed,
+// blanks included ("new y" reaches "New York"); a blank that begins the typing still opens the
+// list. Each entry reached is chosen as a click on it would choose it (activated).
+void typeAheadAcrossBlanks(QComboBox* dropDown);
 
 }  // namespace tevorin

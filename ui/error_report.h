@@ -1,6 +1,9 @@
 #pragma once
 
+// The one place where an error that ended an event handler is shown to the user.
+
 #include <QApplication>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -21,8 +24,19 @@ const std::string& lastReportedError();
 // new reporter has shown nothing yet: lastReportedError() is empty again.
 void setErrorReporter(ErrorReporter reporter);
 
-// The toolkit's application: an exception that escapes an event handler ends that handler only, is
-// reported, and the program goes on.
+// Runs an event handler; an error that ends it is reported here, in the handler that met it, so
+// that none crosses the toolkit's dispatch of signals and events.
+template <typename Handler>
+void reportErrorsOf(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    reportError(error.what());
+  }
+}
+
+// The toolkit's application: the last resort for an exception that escapes an event handler all the
+// same; it ends that handler only, is reported, and the program goes on.
 class ErrorReportingApplication : public QApplication {
   Q_OBJECT
 

@@ -1,6 +1,8 @@
+// Field texts and number-field values.
 #include "ui/field_text.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "common/number_text.h"
 
@@ -10,12 +12,24 @@ std::string fieldText(const QLineEdit* field) {
   return field->text().toLocal8Bit().toStdString();
 }
 
-void setFieldText(QLineEdit* field, std::string_view text) {
-  field->setText(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+bool setTextQuietly(QLineEdit* field, std::string_view text) {
+  const QString wanted = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+  if (field->text() == wanted) return false;
+  const QSignalBlocker quiet(field);
+  field->setText(wanted);
+  return true;
 }
 
-int32_t fieldNumber(const QLineEdit* field) {
-  return parseInteger(fieldText(field));
+FieldValue::FieldValue(std::string text) : text_(std::move(text)) {
+  try {
+    number_ = parseInteger(text_);
+  } catch (const ConversionError&) {
+  }
+}
+
+int32_t FieldValue::wholeNumber() const {
+  if (!number_) return parseInteger(text_);  // throws, naming the text
+  return *number_;
 }
 
 }  // namespace tevorin

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/field_text.h"
 #include "common/number_text.h"
+#include "ui/field_text.h"
 
 namespace tevorin {
 
@@ -16,12 +16,9 @@ namespace {
 // The field's number as the field's own handlers read it; the arrows then continue from what the
 // user typed. A text that is no number leaves the arrows where they were.
 bool readFieldNumber(const QLineEdit* field, int& value) {
-  try {
-    value = fieldNumber(field);
-    return true;
-  } catch (const ConversionError&) {
-    return false;
-  }
+  const FieldValue held(fieldText(field));
+  if (held.number()) value = *held.number();
+  return held.number().has_value();
 }
 
 QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {

@@ -19,15 +19,15 @@
 #include <array>
 #include <string_view>
 
-#include "pages/about_page.h"
-#include "pages/location_group.h"
 #include "common/product.h"
+#include "pages/about_page.h"
 #include "pages/generate_page.h"
+#include "pages/location_group.h"
+#include "pages/month_page.h"
+#include "pages/tray_display.h"
 #include "tests/support/fifo_watch.h"
 #include "tests/support/permission_bits.h"
 #include "tests/support/window_fixture.h"
-#include "pages/month_page.h"
-#include "pages/tray_display.h"
 
 namespace tevorin::testing {
 namespace {
@@ -88,10 +88,7 @@ TEST_F(WindowTest, WithoutSettingsOpensOnTheThirdPageWithTheDefaultsAndWritesEve
     EXPECT_TRUE(form->ScrollBox1->isHidden());
     EXPECT_TRUE(form->ScrollBox2->isHidden());
     EXPECT_FALSE(form->ScrollBox3->isHidden());
-    expectFields(*form, {4935, 1, "1", "2007", "1", 1, "2", "2007"});
-    for (const QComboBox* hidden : {form->GroupBox1->LatComboBox, form->GroupBox1->LongComboBox,
-                                    form->GroupBox1->UTOComboBox})
-      EXPECT_EQ(hidden->currentIndex(), 4935);
+    expectFields(*form, {4935, 0, "1", "2007", "1", 1, "2", "2007"});
     EXPECT_EQ(form->services.placeName(), "Jerusalem, Israel");
     EXPECT_TRUE(form->services.hasPlace());
     EXPECT_NEAR(form->services.placeGeoLocation().latitude, 31.78, 0.01);
@@ -99,7 +96,8 @@ TEST_F(WindowTest, WithoutSettingsOpensOnTheThirdPageWithTheDefaultsAndWritesEve
   }
   EXPECT_EQ(readFile("tvrn.ini"),
             "[Location]\r\nListCountry=4935\r\n\r\n"
-            "[Generate]\r\nMonth=1\r\nMonthNo=1\r\nYear=2007\r\nNoMonthsGen=1\r\n\r\n"
+            "[Generate]\r\nMonth=0\r\nMonthNo=1\r\nYear=2007\r\nNoMonthsGen=1\r\n"
+            "Path=calendar.html\r\n\r\n"
             "[CHMonth]\r\nMonth=1\r\nYear=2007\r\n\r\n"
             "[Rules]\r\nInIsrael=0\r\nAshkenaziNames=0\r\n");
 }
@@ -119,6 +117,7 @@ TEST_F(WindowTest, SettingsAreFoundWithoutRegardToCaseAndUnknownPartsSurviveTheW
   EXPECT_EQ(readFile("tvrn.ini"),
             "; mine\r\n[location]\r\nLISTCOUNTRY=2\r\n[Extra]\r\nKey=Value\r\n"
             "[generate]\r\nmonth=10\r\nMONTHNO=11\r\nyear=1999\r\nNoMonthsGen=5\r\n"
+            "Path=calendar.html\r\n"
             "[chmonth]\r\nMONTH=10\r\nYEAR=2011\r\n\r\n"
             "[Rules]\r\nInIsrael=0\r\nAshkenaziNames=0\r\n");
 }
@@ -170,7 +169,7 @@ TEST_F(WindowTest, SettingsThatCannotBeReadAreKeptAndSaidOnce) {
     {
       const FifoWatch watch(file);
       const auto form = openWindow();
-      expectFields(*form, {0, 1, "1", "2007", "1", 1, "2", "2007"});
+      expectFields(*form, {0, 0, "1", "2007", "1", 1, "2", "2007"});
     }
     EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file " + file.string()});
     EXPECT_TRUE(c.kept(file));
@@ -179,55 +178,96 @@ TEST_F(WindowTest, SettingsThatCannotBeReadAreKeptAndSaidOnce) {
   }
 }
 
-TEST_F(WindowTest, AnIndexKeyThatIsNoWholeNumberEndsStartUpAtThatKey) {
+// A value the program cannot use is said once, with its file and key; the window shows the default
+// in its place, the keys after it are read all the same, and the end writes what the window shows,
+// so that the next start finds the file healed.
+TEST_F(WindowTest, AStoredValueThatCannotBeUsedIsSaidOnceAndHealsAtTheEnd) {
   const struct {
     const char* settings;
-    const char* error;
-    int place;
-    const char* monthCount;
-    const char* year;
+    std::vector<const char*> faults;
+    Fields shown;
+    const char* written;  // a line of the file written at the end
   } cases[] = {
       {"[Location]\nListCountry=abc\n[Generate]\nNoMonthsGen=7\n[CHMonth]\nYear=2010\n",
-       "'abc' is not a valid integer value", 0, "12", "2007"},
-      {"[Location]\nListCountry=2\n[Generate]\nMonth=x\nNoMonthsGen=7\n[CHMonth]\nYear=2010\n",
-       "'x' is not a valid integer value", 2, "12", "2007"},
-      {"[Location]\nListCountry=2\n[Generate]\nNoMonthsGen=7\n[CHMonth]\nMonth=1.5\nYear=2010\n",
-       "'1.5' is not a valid integer value", 2, "7", "2007"},
+       {"[Location] ListCountry=abc is not a whole number; 4935 is used instead"},
+       {0, 0, "1", "2007", "7", 1, "2", "2010"},
+       "ListCountry=0"},
+      {"[CHMonth]\nYear=abc\nMonth=4\n",
+       {"[CHMonth] Year=abc is not a year from 1600 to 2500; 2007 is used instead"},
+       {0, 0, "1", "2007", "1", 4, "5", "2007"},
+       "Year=2007"},
+      {"[CHMonth]\nYear=1599\n",
+       {"[CHMonth] Year=1599 is not a year from 1600 to 2500; 2007 is used instead"},
+       {0, 0, "1", "2007", "1", 1, "2", "2007"},
+       "Year=2007"},
+      {"[Generate]\nMonthNo=x\nYear=\nNoMonthsGen=12 months\n[CHMonth]\nMonth=1.5\nYear=2010\n",
+       {"[Generate] MonthNo=x is not a whole number; 1 is used instead",
+        "[Generate] NoMonthsGen=12 months is not a whole number; 1 is used instead",
+        "[CHMonth] Month=1.5 is not a whole number; 1 is used instead"},
+       {0, 0, "1", "", "1", 1, "2", "2010"},
+       "MonthNo=1"},
   };
   writeSmallPlaces();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);
     errors.clear();
     writeFile("tvrn.ini", c.settings);
-    const auto form = openWindow();
-    EXPECT_EQ(errors, std::vector<std::string>{c.error});
-    EXPECT_EQ(form->GroupBox1->selectedIndex(), c.place);
-    EXPECT_EQ(text(form->ScrollBox2->NoMonthEdit1), c.monthCount);
-    EXPECT_EQ(text(form->ScrollBox1->YearEdit1), c.year);
-    form->show();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->TabControl1->currentIndex(), 2);
+    {
+      const auto form = openWindow();
+      std::string said;
+      for (const char* fault : c.faults)
+        said += (said.empty() ? "" : "\n") + (dir_ / "tvrn.ini").string() + ": " + fault;
+      EXPECT_EQ(errors, std::vector<std::string>{said});
+      expectFields(*form, c.shown);
+      form->show();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(errors.size(), 1u) << "nothing fails later for the value";
+    }
+    EXPECT_NE(readFile("tvrn.ini").find(std::string(c.written) + "\r\n"), std::string::npos)
+        << readFile("tvrn.ini");
+    errors.clear();
+    openWindow().reset();
+    EXPECT_TRUE(errors.empty()) << "healed";
   }
 }
 
-TEST_F(WindowTest, ActivationSetsTheMonthFieldToANeighbourAndBack) {
+// The Generate page's four fields come back at the next start, the output path among them, and the
+// month list shows the month of the month field.
+TEST_F(WindowTest, TheGeneratePagesFieldsAreKeptBetweenRuns) {
+  writeSmallPlaces();
+  {
+    const auto form = openWindow();
+    GeneratePage* page = form->ScrollBox2;
+    page->PathEdit1->setText("/srv/web/year.html");
+    page->MonthEdit2->setText("5");
+    page->YearEdit2->setText("2030");
+    page->NoMonthEdit1->setText("24");
+  }
+  const auto form = openWindow();
+  EXPECT_EQ(text(form->ScrollBox2->PathEdit1), "/srv/web/year.html");
+  expectFields(*form, {0, 4, "5", "2030", "24", 1, "2", "2007"});
+  EXPECT_TRUE(errors.empty());
+}
+
+// The activation draws the month of the fields again, by a call: the fields stay as they are.
+TEST_F(WindowTest, ActivationDrawsTheMonthAgainWithoutTouchingTheFields) {
   const struct {
     const char* month;
     const char* field;
-    std::array<const char*, 2> changes;
-  } cases[] = {{"11", "12", {"11", "12"}}, {"0", "1", {"2", "1"}}, {"4", "5", {"6", "5"}}};
+  } cases[] = {{"11", "12"}, {"0", "1"}, {"4", "5"}};
   writeSmallPlaces();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.month);
     writeFile("tvrn.ini", std::string("[CHMonth]\nMonth=") + c.month + "\n");
     const auto form = openWindow();
     EXPECT_EQ(text(form->ScrollBox1->MonthEdit1), c.field);
-    std::vector<std::string> changes;
-    QObject::connect(form->ScrollBox1->MonthEdit1, &QLineEdit::textChanged,
-                     [&](const QString& now) { changes.push_back(now.toStdString()); });
+    int changes = 0;
+    QObject::connect(form->ScrollBox1->MonthEdit1, &QLineEdit::textChanged, [&] { ++changes; });
+    QTextEdit* firstSaturday = form->ScrollBox1->RichEdit[6];
+    firstSaturday->append("stale");
     activate(*form);
-    EXPECT_EQ(changes, std::vector<std::string>(c.changes.begin(), c.changes.end()));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(firstSaturday->toPlainText().contains("stale")) << "not drawn again";
     EXPECT_EQ(form->ScrollBox1->MonthComboBox1->currentIndex(), std::stoi(c.field) - 1);
     EXPECT_TRUE(errors.empty());
   }
@@ -236,24 +276,16 @@ TEST_F(WindowTest, ActivationSetsTheMonthFieldToANeighbourAndBack) {
 TEST_F(WindowTest, ActivationWithAMonthThatIsNoNumberIsReportedOnceAndTheProgramGoesOn) {
   writeSmallPlaces();
   const auto form = openWindow();
-  {
-    const QSignalBlocker quiet(form->ScrollBox1->MonthEdit1);
-    form->ScrollBox1->MonthEdit1->setText("x");
-  }
+  form->ScrollBox1->MonthEdit1->setText("x");
+  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid integer value"});
   activate(*form);
   // Closing the message box activates the window again: the same refusal is not shown again.
   activate(*form);
   EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid integer value"});
-  {
-    const QSignalBlocker quiet(form->ScrollBox1->MonthEdit1);
-    form->ScrollBox1->MonthEdit1->setText("5");
-  }
-  std::vector<std::string> changes;
-  QObject::connect(form->ScrollBox1->MonthEdit1, &QLineEdit::textChanged,
-                   [&](const QString& now) { changes.push_back(now.toStdString()); });
+  form->ScrollBox1->MonthEdit1->setText("5");
   activate(*form);
-  EXPECT_EQ(changes, (std::vector<std::string>{"6", "5"}));
   EXPECT_EQ(form->ScrollBox1->MonthComboBox1->currentIndex(), 4);
+  EXPECT_EQ(form->ScrollBox1->MonthLabel1->text(), "May 2007");
   EXPECT_EQ(errors.size(), 1u);
 }
 
@@ -263,10 +295,9 @@ TEST_F(WindowTest, ActivationThatCannotDrawDoesNotRepeatTheErrorJustShown) {
   const struct {
     const char* name;
     const char* year;       // from the settings
-    const char* typedYear;  // typed into the emptied year field afterwards, if any
+    const char* typedYear;  // typed into the emptied year field afterwards
     const char* error;
   } cases[] = {
-      {"year in the settings", "abc", nullptr, "'abc' is not a valid integer value"},
       {"year field emptied", "2010", "", "'' is not a valid integer value"},
       {"year typed", "2010", "20x", "'20x' is not a valid integer value"},
   };
@@ -276,10 +307,8 @@ TEST_F(WindowTest, ActivationThatCannotDrawDoesNotRepeatTheErrorJustShown) {
     errors.clear();
     writeFile("tvrn.ini", std::string("[CHMonth]\nMonth=4\nYear=") + c.year + "\n");
     const auto form = openWindow();
-    if (c.typedYear) {
-      form->ScrollBox1->YearEdit1->clear();
-      QTest::keyClicks(form->ScrollBox1->YearEdit1, c.typedYear);
-    }
+    form->ScrollBox1->YearEdit1->clear();
+    QTest::keyClicks(form->ScrollBox1->YearEdit1, c.typedYear);
     for (int i = 0; i < 3; ++i) activate(*form);
     EXPECT_EQ(errors, std::vector<std::string>{c.error});
     EXPECT_EQ(text(form->ScrollBox1->MonthEdit1), "5");
@@ -318,11 +347,11 @@ TEST_F(WindowTest, ActivationKeepsTheSelectedDayAndAClickThatActivatesSelectsIts
 
   clickBox(20);
   expectSelected(20);
-  int changes = 0;
-  QObject::connect(page->MonthEdit1, &QLineEdit::textChanged, [&] { ++changes; });
+  page->RichEdit[19]->append("stale");
   away();
   back();
-  EXPECT_EQ(changes, 2) << "the activation draws the month again";
+  EXPECT_FALSE(page->RichEdit[19]->toPlainText().contains("stale"))
+      << "the activation draws the month again";
   expectSelected(20);
   EXPECT_TRUE(page->MessStaticText->text().startsWith(" Friday, March 16, 2007"));
 
@@ -331,14 +360,10 @@ TEST_F(WindowTest, ActivationKeepsTheSelectedDayAndAClickThatActivatesSelectsIts
   back();
   expectSelected(15);
   EXPECT_TRUE(page->MessStaticText->text().startsWith(" Sunday, March 11, 2007"));
-  EXPECT_EQ(changes, 4);
 
   // Another month on view after the activation: its first Saturday, as after any change.
   away();
-  {
-    const QSignalBlocker quiet(page->MonthEdit1);
-    page->MonthEdit1->setText("4");
-  }
+  page->MonthEdit1->setText("4");
   back();
   expectSelected(7);
   EXPECT_EQ(page->MonthLabel1->text(), "April 2007");

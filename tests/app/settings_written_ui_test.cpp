@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/settings_file.h"
-#include "ui/field_text.h"
-#include "tests/support/window_fixture.h"
 #include "pages/month_page.h"
+#include "settings/settings_file.h"
+#include "tests/support/window_fixture.h"
+#include "ui/field_text.h"
 
 namespace tevorin::testing {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(WindowTest, AChangeAfterAnEarlyWriteIsWrittenAtTheEnd) {
   copyShippedPlaces();
   auto form = openWindow();
   form->writeSettings();
-  setFieldText(form->ScrollBox1->YearEdit1, "2010");
+  form->ScrollBox1->setYearText("2010");
   form.reset();
   EXPECT_EQ(year(dir_ / "tvrn.ini"), "2010");
 }
@@ -43,7 +43,7 @@ TEST_F(WindowTest, SettingsComeFromTheirStartFileAndGoToTheUsersFileInFoldersMad
   {
     TForm1 form(dir_, {users, dir_ / "tvrn.ini"});
     EXPECT_EQ(fieldText(form.ScrollBox1->YearEdit1), "2010");
-    setFieldText(form.ScrollBox1->YearEdit1, "2011");
+    form.ScrollBox1->setYearText("2011");
   }
   EXPECT_EQ(year(users), "2011");
   EXPECT_EQ(SettingsFile::read(users).value("Mine", "A", ""), "1");
@@ -63,7 +63,7 @@ TEST_F(WindowTest, AStartFileThatCannotBeReadIsSaidAndTheUsersFileIsMade) {
   const fs::path users = dir_ / "config" / "tevorin" / "tvrn.ini";
   {
     TForm1 form(dir_, {users, dir_ / "tvrn.ini"});
-    setFieldText(form.ScrollBox1->YearEdit1, "2011");
+    form.ScrollBox1->setYearText("2011");
   }
   EXPECT_EQ(errors.size(), 1U);
   EXPECT_EQ(year(users), "2011");

@@ -46,6 +46,19 @@ TEST(CliHelp, CommandHelpStartsWithItsUsage) {
   }
 }
 
+// The name form changes the spelling of holiday and portion names; the months are the same in both.
+TEST(CliHelp, TheNameFormIsSaidToChangeHolidayAndPortionNames) {
+  for (const char* command : {"days", "html", "ics"}) {
+    SCOPED_TRACE(command);
+    const CliRun run = runCli(std::string("help ") + command);
+    const std::size_t option = run.out.find("\n  --ashkenazi ");
+    ASSERT_NE(option, std::string::npos) << run.out;
+    const std::string said = run.out.substr(option, run.out.find("\n  --", option + 1) - option);
+    EXPECT_NE(said.find("holiday and portion"), std::string::npos) << said;
+    EXPECT_EQ(said.find("month"), std::string::npos) << said;
+  }
+}
+
 TEST(CliHelp, VersionIsOneLine) {
   const CliRun run = runCli("--version");
   EXPECT_EQ(run.exitCode, 0);

@@ -21,17 +21,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/up_down.h"
-#include "ui/window_services.h"
 #include "common/file_error.h"
 #include "common/number_text.h"
 #include "common/product.h"
 #include "pages/generate_page.h"
+#include "tests/support/error_recorder.h"
 #include "tests/support/ics_reading.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/up_down.h"
+#include "ui/window_services.h"
 
 namespace tevorin {
 namespace {
@@ -60,7 +61,7 @@ void accept(QDialog* dialog) {
 }
 
 // The page in a scratch folder that is also the current directory, with a fake place and shell.
-class GeneratePageTest : public ::testing::Test {
+class GeneratePageTest : public testing::ErrorRecordingTest {
  public:
   GeneratePageTest() {
     ensureApplication();
@@ -225,7 +226,8 @@ TEST_F(GeneratePageTest, MonthFieldIsCorrectedAndSelectsItsName) {
   }
   page->MonthEdit2->setText("");
   EXPECT_EQ(page->MonthListBox1->currentRow(), 6);
-  EXPECT_THROW(page->MonthEdit2->setText("x"), ConversionError);
+  page->MonthEdit2->setText("x");
+  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid integer value"});
   EXPECT_EQ(text(page->MonthEdit2), "x");
 }
 
@@ -317,7 +319,8 @@ TEST_F(GeneratePageTest, MonthCountIsKeptWithinOneToAThousand) {
     page->NoMonthEdit1->setText(c.typed);
     EXPECT_EQ(text(page->NoMonthEdit1), c.field);
   }
-  EXPECT_THROW(page->NoMonthEdit1->setText("12 months"), ConversionError);
+  page->NoMonthEdit1->setText("12 months");
+  EXPECT_EQ(errors, std::vector<std::string>{"'12 months' is not a valid integer value"});
 }
 
 TEST_F(GeneratePageTest, GenerateWritesTheDocumentAndLogsEachStep) {
@@ -451,23 +454,15 @@ TEST_F(GeneratePageTest, ErrorsEndTheRunWithoutTheClosingSteps) {
       {[](GeneratePageTest& t) { t.placeReadable = false; },
        "'' is not a valid floating point value",
        {kReady}},
-      {[](GeneratePageTest& t) {
-         t.page->YearEdit2->blockSignals(true);
-         t.page->YearEdit2->setText("20x7");
-       },
+      {[](GeneratePageTest& t) { t.page->YearEdit2->setText("20x7"); },
        "'20x7' is not a valid integer value",
        {kReady}},
-      {[](GeneratePageTest& t) {
-         t.page->MonthEdit2->blockSignals(true);
-         t.page->MonthEdit2->setText("1x");
-       },
+      {[](GeneratePageTest& t) { t.page->MonthEdit2->setText("1x"); },
        "'1x' is not a valid integer value",
        {kReady}},
       // The year is read before the month.
       {[](GeneratePageTest& t) {
-         t.page->MonthEdit2->blockSignals(true);
          t.page->MonthEdit2->setText("1x");
-         t.page->YearEdit2->blockSignals(true);
          t.page->YearEdit2->setText("20x7");
        },
        "'20x7' is not a valid integer value",
@@ -538,6 +533,26 @@ TEST_F(GeneratePageTest, ViewAsksTheShellToOpenThePathAndLogsTheAnswer) {
   page->ViewHTMLBitBtn1Click();
   page.reset();
   answers.back()(false);
+}
+
+// A calendar file goes to the desktop's calendar program, and the log says so, not the browser.
+TEST_F(GeneratePageTest, ViewOfACalendarFileSaysWhatWasOpened) {
+  const struct {
+    bool accepts;
+    const char* line;
+  } cases[] = {{true, "The calendar file was opened in the desktop's calendar program"},
+               {false, "The calendar file could not be opened"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    page = std::make_unique<GeneratePage>(services);
+    answers.clear();
+    page->PathEdit1->setText("/home/me/year.ICS");
+    page->ViewHTMLBitBtn1Click();
+    EXPECT_THAT(log(), ElementsAre(kReady, "Opening the calendar file..."));
+    ASSERT_EQ(answers.size(), 1u);
+    answers[0](c.accepts);
+    EXPECT_THAT(log(), ElementsAre(kReady, "Opening the calendar file...", c.line, kReady));
+  }
 }
 
 TEST_F(GeneratePageTest, BrowseOffersANewFileNameInTheCurrentFolder) {

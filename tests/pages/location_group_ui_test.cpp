@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "common/number_text.h"
 #include "pages/about_page.h"
 #include "pages/location_group.h"
-#include "common/number_text.h"
-#include "tests/support/window_fixture.h"
 #include "pages/month_page.h"
+#include "tests/support/window_fixture.h"
 
 namespace tevorin::testing {
 namespace {
@@ -38,9 +38,6 @@ TEST_F(WindowTest, PlaceFilesReadAlikeWithEveryKindOfLineEnd) {
     const auto form = openWindow();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(form->GroupBox1->LocCountryComboBox->count(), 3);
-    for (const QComboBox* hidden : {form->GroupBox1->LatComboBox, form->GroupBox1->LongComboBox,
-                                    form->GroupBox1->UTOComboBox})
-      EXPECT_EQ(hidden->count(), 3);
     EXPECT_EQ(form->services.placeName(), "Gamma, C");
     GeoLocation place = form->services.placeGeoLocation();
     EXPECT_EQ(place.latitude, 30);
@@ -137,7 +134,7 @@ void pickInTheOpenList(QComboBox* places, int row) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, inside);
 }
 
-TEST_F(WindowTest, ChoosingAPlaceMovesTheHiddenListsBeforeItIsAnnounced) {
+TEST_F(WindowTest, AChosenPlaceIsKeptBeforeItIsAnnounced) {
   const struct {
     const char* name;
     void (*pick)(QComboBox* places, int row);
@@ -152,14 +149,12 @@ TEST_F(WindowTest, ChoosingAPlaceMovesTheHiddenListsBeforeItIsAnnounced) {
     const auto form = openWindow();
     form->show();
     QCoreApplication::processEvents();
-    std::vector<int> announced;
+    std::vector<double> announced;
     QObject::connect(form.get(), &TForm1::placeChosen,
-                     [&] { announced.push_back(form->GroupBox1->UTOComboBox->currentIndex()); });
+                     [&] { announced.push_back(form->services.placeGeoLocation().utcOffset); });
     way.pick(form->GroupBox1->LocCountryComboBox, way.row);
     EXPECT_EQ(form->GroupBox1->selectedIndex(), way.row);
-    EXPECT_EQ(form->GroupBox1->LatComboBox->currentIndex(), way.row);
-    EXPECT_EQ(form->GroupBox1->LongComboBox->currentIndex(), way.row);
-    EXPECT_EQ(announced, std::vector<int>{way.row});
+    EXPECT_EQ(announced, std::vector<double>{way.row == 1 ? -5.0 : 0.0});
     EXPECT_EQ(form->services.placeGeoLocation().longitude, way.row == 1 ? -20 : 30);
     // Code that sets the index announces nothing.
     form->GroupBox1->setSelectedIndex(0);
@@ -179,9 +174,53 @@ TEST_F(WindowTest, TheLocationGroupShowsItsTextsWordForWord) {
             "periods).");
   EXPECT_EQ(form->GroupBox1->LocCountryComboBox->maxVisibleItems(), 22);
   EXPECT_FALSE(form->GroupBox1->LocCountryComboBox->isEditable());
-  for (const QComboBox* hidden :
-       {form->GroupBox1->LatComboBox, form->GroupBox1->LongComboBox, form->GroupBox1->UTOComboBox})
-    EXPECT_TRUE(hidden->isHidden());
+  // The numbers of the places are no list of their own that a screen reader would meet.
+  EXPECT_EQ(form->GroupBox1->findChildren<QComboBox*>().size(), 1);
+}
+
+// Typed into the closed list, a name with a blank in it reaches its place; the blank does not open
+// the list half-way through the name.
+TEST_F(WindowTest, TypingAPlaceNameReachesThePlaceBlanksAndAll) {
+  writeFile("locco.dat",
+            "Nawa, Syria\r\nNew Delhi, India\r\nNew York, United States\r\nNewark, "
+            "United States\r\nTel Aviv-Yafo, Israel\r\nTel Mond, Israel\r\nTela, Honduras\r\n");
+  writeFile("lat.dat", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+  writeFile("long.dat", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+  writeFile("uto.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  const struct {
+    const char* typed;
+    const char* reached;
+  } cases[] = {
+      {"tel aviv", "Tel Aviv-Yafo, Israel"},
+      {"TEL M", "Tel Mond, Israel"},
+      {"tela", "Tela, Honduras"},
+      {"new y", "New York, United States"},
+      {"newa", "Newark, United States"},
+      {"new d", "New Delhi, India"},
+  };
+  writeFile("tvrn.ini", "[Location]\nListCountry=0\n");
+  const auto form = openWindow();
+  form->show();
+  QCoreApplication::processEvents();
+  QComboBox* places = form->GroupBox1->LocCountryComboBox;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form->GroupBox1->setSelectedIndex(0);
+    int announced = 0;
+    const auto connection =
+        QObject::connect(form.get(), &TForm1::placeChosen, [&] { ++announced; });
+    QTest::keyClicks(places, c.typed);
+    QObject::disconnect(connection);
+    EXPECT_EQ(form->services.placeName(), c.reached);
+    EXPECT_FALSE(places->view()->isVisible()) << "the list opened at the blank";
+    EXPECT_GE(announced, 1);
+    // What is typed after a pause is a name of its own.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  }
+  // A blank with nothing typed before it opens the list, as it always did.
+  QTest::keyClick(places, Qt::Key_Space);
+  EXPECT_TRUE(places->view()->isVisible());
+  places->hidePopup();
 }
 
 // Styles that open a drop-down as a menu let it grow to the screen's height whatever the row count.

@@ -23,15 +23,16 @@
 #include <utility>
 #include <vector>
 
-#include "ui/up_down.h"
-#include "ui/window_services.h"
 #include "calendar/calendar_day.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "common/number_text.h"
-#include "sun/sun_times.h"
-#include "tests/support/qt_application.h"
 #include "pages/month_page.h"
+#include "sun/sun_times.h"
+#include "tests/support/error_recorder.h"
+#include "tests/support/qt_application.h"
+#include "ui/up_down.h"
+#include "ui/window_services.h"
 
 // Failures show the text.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -112,7 +113,7 @@ void PrintTo(const PageState& page, std::ostream* out) {
   }
 }
 
-class MonthPageTest : public ::testing::Test {
+class MonthPageTest : public testing::ErrorRecordingTest {
  protected:
   MonthPageTest() {
     ensureApplication();
@@ -481,12 +482,10 @@ TEST_F(MonthPageTest, TextThatIsNotANumberReachesTheErrorReportAndChangesNothing
     const PageState before = state();
     const QString message = page->MessStaticText->text();
     yields = 0;
-    try {
-      (page.get()->*c.field)->setText(c.text);
-      ADD_FAILURE() << "no conversion error";
-    } catch (const ConversionError& error) {
-      EXPECT_EQ(error.what(), "'" + std::string(c.text) + "' is not a valid integer value");
-    }
+    errors.clear();
+    (page.get()->*c.field)->setText(c.text);
+    EXPECT_EQ(errors, std::vector<std::string>{"'" + std::string(c.text) +
+                                               "' is not a valid integer value"});
     EXPECT_EQ(yields, 0);
     EXPECT_EQ(state(), before);
     EXPECT_EQ((page.get()->*c.field)->text(), c.text);
@@ -501,12 +500,8 @@ TEST_F(MonthPageTest, EmptiedYearFieldFailsTheNextMonthChange) {
   const PageState before = state();
   page->YearEdit1->setText("");
   EXPECT_EQ(state(), before);
-  try {
-    page->MonthEdit1->setText("4");
-    ADD_FAILURE() << "no conversion error";
-  } catch (const ConversionError& error) {
-    EXPECT_STREQ(error.what(), "'' is not a valid integer value");
-  }
+  page->MonthEdit1->setText("4");
+  EXPECT_EQ(errors, std::vector<std::string>{"'' is not a valid integer value"});
   EXPECT_EQ(state(), before);
 }
 
@@ -623,12 +618,9 @@ TEST_F(MonthPageTest, OffTheMonthPageAChangeRendersButLeavesTheFocus) {
 TEST_F(MonthPageTest, GenerateButtonDrawsTheMonthOfTheFields) {
   EXPECT_TRUE(page->Generate->isHidden());
   page->showMonth(9, 2000, Rules{});
-  page->MonthEdit1->blockSignals(true);
-  page->MonthEdit1->setText("3");
-  page->MonthEdit1->blockSignals(false);
   page->Generate->click();
-  EXPECT_EQ(page->MonthLabel1->text(), "March 2007");
-  EXPECT_EQ(page->HebYearLabel1->text(), "Adar-Nisan 5767");
+  EXPECT_EQ(page->MonthLabel1->text(), "February 2007");
+  EXPECT_EQ(page->HebYearLabel1->text(), "Shevat-Adar 5767");
 }
 
 TEST_F(MonthPageTest, ClickedBoxShowsItsDetailText) {
@@ -641,6 +633,19 @@ TEST_F(MonthPageTest, ClickedBoxShowsItsDetailText) {
 
   page->focusBox(40);  // never shown
   EXPECT_EQ(QApplication::focusWidget(), box(15));
+}
+
+// A box is chosen, not edited: no text pointer over it, no caret in it, no words selected by a
+// double-click.
+TEST_F(MonthPageTest, ADayBoxShowsNoTextCursorAndSelectsNoText) {
+  showThroughFields(3, 2007);
+  QTextEdit* chosen = box(15);
+  EXPECT_EQ(chosen->viewport()->cursor().shape(), Qt::ArrowCursor);
+  QTest::mouseDClick(chosen->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+  EXPECT_EQ(QApplication::focusWidget(), chosen);
+  EXPECT_FALSE(chosen->textCursor().hasSelection());
+  EXPECT_EQ(chosen->textInteractionFlags(), Qt::NoTextInteraction);
+  EXPECT_EQ(page->selectedBox(), 15);
 }
 
 // Each key is handled at once, the view following as soon as the text is a year in range or a

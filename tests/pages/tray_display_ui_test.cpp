@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTest>
@@ -13,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "pages/location_group.h"
 #include "common/number_text.h"
-#include "tests/support/window_fixture.h"
+#include "pages/location_group.h"
 #include "pages/month_page.h"
 #include "pages/tray_display.h"
+#include "tests/support/window_fixture.h"
 
 namespace tevorin {
 namespace {
@@ -193,6 +196,32 @@ TEST_F(TrayTest, DoubleClickBringsTheWindowBackOnToday) {
         << message();
     EXPECT_TRUE(tooltip().starts_with(std::string(c.dateLine) + '\n')) << tooltip();
   }
+  EXPECT_TRUE(errors.empty());
+}
+
+// A right-click on the icon offers what a tray icon of a desktop program offers.
+TEST_F(TrayTest, TheIconsMenuShowsTheWindowOnTodayOrEndsTheRun) {
+  copyShippedPlaces();
+  openWindow();
+  showActive();
+  ASSERT_EQ(tray->TrayIcon1->contextMenu(), tray->TrayMenu);
+  std::vector<std::string> items;
+  for (const QAction* action : tray->TrayMenu->actions())
+    items.push_back(action->text().toStdString());
+  EXPECT_EQ(items, (std::vector<std::string>{"Show Tevorin", "Quit"}));
+
+  form->selectTab(1);
+  page->YearEdit1->setText("2010");
+  today = {2007, 9, 17};
+  tray->ShowAction->trigger();
+  EXPECT_EQ(form->TabControl1->currentIndex(), 0);
+  EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
+  EXPECT_EQ(focusedBox(), 23);
+
+  // Quit ends the event loop, as closing the window does; the window's end writes the settings.
+  QTimer::singleShot(0, tray->QuitAction, &QAction::trigger);
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_TRUE(errors.empty());
 }
 

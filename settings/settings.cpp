@@ -1,0 +1,134 @@
+// The settings file's sections and keys, and how each value is read and written.
+#include "settings/settings.h"
+
+#include <string_view>
+
+#include "calendar/calendar_day.h"
+#include "common/number_text.h"
+#include "sun/location_list.h"
+
+namespace tevorin {
+
+namespace {
+
+struct Key {
+  std::string_view section;
+  std::string_view name;
+};
+
+constexpr Key kPlace{"Location", "ListCountry"};
+// The Generate page's month list follows its month field; the list's row is still written for
+// files read by older versions.
+constexpr Key kGenerateListMonth{"Generate", "Month"};
+constexpr Key kGenerateMonth{"Generate", "MonthNo"};
+constexpr Key kGenerateYear{"Generate", "Year"};
+constexpr Key kGenerateMonthCount{"Generate", "NoMonthsGen"};
+constexpr Key kGeneratePath{"Generate", "Path"};
+constexpr Key kMonth{"CHMonth", "Month"};  // 0-based: 0 is January
+constexpr Key kYear{"CHMonth", "Year"};
+constexpr Key kInIsrael{"Rules", "InIsrael"};
+constexpr Key kAshkenaziNames{"Rules", "AshkenaziNames"};
+
+class Reader {
+ public:
+  explicit Reader(const SettingsFile& file) : file_(file) {}
+
+  std::optional<std::string> text(const Key& key) const {
+    constexpr std::string_view kAbsent = "\n";  // no value can hold a line break
+    std::string value = file_.value(key.section, key.name, kAbsent);
+    if (value == kAbsent) return std::nullopt;
+    return value;
+  }
+
+  // A whole number within [least, most], or the fallback with a fault.
+  int32_t number(const Key& key, int32_t fallback, int32_t least, int32_t most,
+                 std::string_view what) {
+    const auto stored = text(key);
+    if (!stored) return fallback;
+    try {
+      const int32_t value = parseInteger(*stored);
+      if (value >= least && value <= most) return value;
+    } catch (const ConversionError&) {
+    }
+    fault(key, *stored, what, integerText(fallback));
+    return fallback;
+  }
+
+  // A field's text: empty, or a whole number the page then corrects.
+  std::string fieldText(const Key& key, const std::string& fallback) {
+    const auto stored = text(key);
+    if (!stored) return fallback;
+    try {
+      if (!stored->empty()) parseInteger(*stored);
+      return *stored;
+    } catch (const ConversionError&) {
+      fault(key, *stored, "not a whole number", fallback);
+      return fallback;
+    }
+  }
+
+  // Anything but "1" is the default, and is written back as "0".
+  bool flag(const Key& key) const { return text(key) == "1"; }
+
+  std::vector<std::string> faults;
+
+ private:
+  void fault(const Key& key, std::string_view stored, std::string_view what,
+             std::string_view used) {
+    faults.push_back("[" + std::string(key.section) + "] " + std::string(key.name) + "=" +
+                     std::string(stored) + " is " + std::string(what) + "; " + std::string(used) +
+                     " is used instead");
+  }
+
+  const SettingsFile& file_;
+};
+
+constexpr int32_t kMostInt = 2147483647;
+constexpr int32_t kLeastInt = -kMostInt - 1;
+
+void put(SettingsFile& file, const Key& key, std::string_view value) {
+  file.setValue(key.section, key.name, value);
+}
+
+}  // namespace
+
+SettingsRead readSettings(const SettingsFile& file) {
+  Reader read(file);
+  Settings values;
+  values.placeIndex =
+      read.number(kPlace, kDefaultPlaceIndex, kLeastInt, kMostInt, "not a whole number");
+  GenerateChoices& generate = values.generate;
+  generate.month = read.fieldText(kGenerateMonth, generate.month);
+  generate.year = read.fieldText(kGenerateYear, generate.year);
+  generate.monthCount = read.fieldText(kGenerateMonthCount, generate.monthCount);
+  if (const auto path = read.text(kGeneratePath)) generate.path = *path;
+  // The page corrects a month outside the year to its first or last month, as typing does.
+  values.month =
+      read.number(kMonth, values.month - 1, kLeastInt + 1, kMostInt - 1, "not a whole number") + 1;
+  values.year = read.number(kYear, values.year, kFirstShownYear, kLastShownYear,
+                            "not a year from 1600 to 2500");
+  values.rules.inIsrael = read.flag(kInIsrael);
+  values.rules.names = read.flag(kAshkenaziNames) ? NameForm::Ashkenazi : NameForm::Sephardi;
+  return {values, std::move(read.faults)};
+}
+
+void storeSettings(const Settings& settings, SettingsFile& file) {
+  if (settings.placeIndex) put(file, kPlace, integerText(*settings.placeIndex));
+  const GenerateChoices& generate = settings.generate;
+  int32_t listMonth = 0;
+  try {
+    listMonth = generate.month.empty() ? 0 : parseInteger(generate.month) - 1;
+  } catch (const ConversionError&) {
+  }
+  put(file, kGenerateListMonth, integerText(listMonth));
+  put(file, kGenerateMonth, generate.month);
+  put(file, kGenerateYear, generate.year);
+  put(file, kGenerateMonthCount, generate.monthCount);
+  put(file, kGeneratePath, generate.path);
+  put(file, kMonth, integerText(int64_t{settings.month} - 1));
+  put(file, kYear, integerText(settings.year));
+  put(file, kInIsrael, settings.rules.inIsrael ? "1" : "0");
+  put(file, kAshkenaziNames, settings.rules.names == NameForm::Ashkenazi ? "1" : "0");
+}
+
+}  // namespace tevorin

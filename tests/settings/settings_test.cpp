@@ -1,0 +1,109 @@
+// The settings as one value: what each key gives, what cannot be used, and what is written back.
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tevorin {
+namespace {
+
+TEST(Settings, AnEmptyFileGivesTheDefaults) {
+  const SettingsRead read = readSettings(SettingsFile::parse(""));
+  EXPECT_TRUE(read.faults.empty());
+  EXPECT_EQ(read.values.placeIndex, 4935);
+  EXPECT_EQ(read.values.generate.month, "1");
+  EXPECT_EQ(read.values.generate.year, "2007");
+  EXPECT_EQ(read.values.generate.monthCount, "1");
+  EXPECT_EQ(read.values.generate.path, "calendar.html");
+  EXPECT_EQ(read.values.month, 2);
+  EXPECT_EQ(read.values.year, 2007);
+  EXPECT_EQ(read.values.rules, Rules{});
+}
+
+// Each value that cannot be used is one fault naming its section and key, and the default stands
+// in for it; the keys around it are read all the same.
+TEST(Settings, AValueThatCannotBeUsedIsAFaultAndItsDefaultStandsIn) {
+  const struct {
+    const char* file;
+    std::vector<std::string> faults;
+    Settings expected;
+  } cases[] = {
+      {"[Location]\nListCountry=0x10\n[CHMonth]\nYear=2010\n",
+       {"[Location] ListCountry=0x10 is not a whole number; 4935 is used instead"},
+       {4935, {}, 2, 2010, {}}},
+      {"[CHMonth]\nYear=99999999999999\nMonth=3\n",
+       {"[CHMonth] Year=99999999999999 is not a year from 1600 to 2500; 2007 is used instead"},
+       {4935, {}, 4, 2007, {}}},
+      {"[CHMonth]\nYear=2501\n",
+       {"[CHMonth] Year=2501 is not a year from 1600 to 2500; 2007 is used instead"},
+       {4935, {}, 2, 2007, {}}},
+      {"[CHMonth]\nYear=\nMonth=x\n",
+       {"[CHMonth] Month=x is not a whole number; 1 is used instead",
+        "[CHMonth] Year= is not a year from 1600 to 2500; 2007 is used instead"},
+       {4935, {}, 2, 2007, {}}},
+      {"[Generate]\nMonthNo=May\nYear=2030\nNoMonthsGen=\n",
+       {"[Generate] MonthNo=May is not a whole number; 1 is used instead"},
+       {4935, {"1", "2030", "", "calendar.html"}, 2, 2007, {}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const SettingsRead read = readSettings(SettingsFile::parse(c.file));
+    EXPECT_EQ(read.faults, c.faults);
+    EXPECT_EQ(read.values.placeIndex, c.expected.placeIndex);
+    EXPECT_EQ(read.values.generate.month, c.expected.generate.month);
+    EXPECT_EQ(read.values.generate.year, c.expected.generate.year);
+    EXPECT_EQ(read.values.generate.monthCount, c.expected.generate.monthCount);
+    EXPECT_EQ(read.values.month, c.expected.month);
+    EXPECT_EQ(read.values.year, c.expected.year);
+  }
+}
+
+// Out of a month's range and out of the place list are for the pages to correct, as they correct
+// typing; they are no fault of the file.
+TEST(Settings, NumbersThePagesCorrectAreTakenAsTheyStand) {
+  const SettingsRead read = readSettings(SettingsFile::parse(
+      "[Location]\nListCountry=-1\n[Generate]\nMonthNo=13\nNoMonthsGen=5000\n[CHMonth]\nMonth=20\n"
+      "[Rules]\nInIsrael=yes\nAshkenaziNames=1\n"));
+  EXPECT_TRUE(read.faults.empty());
+  EXPECT_EQ(read.values.placeIndex, -1);
+  EXPECT_EQ(read.values.generate.month, "13");
+  EXPECT_EQ(read.values.generate.monthCount, "5000");
+  EXPECT_EQ(read.values.month, 21);
+  EXPECT_FALSE(read.values.rules.inIsrael);
+  EXPECT_EQ(read.values.rules.names, NameForm::Ashkenazi);
+}
+
+TEST(Settings, WrittenValuesAreReadBackAndTheFilesOtherLinesStay) {
+  Settings values;
+  values.placeIndex = 12;
+  values.generate = {"5", "2030", "24", "/srv/web/year.html"};
+  values.month = 11;
+  values.year = 2010;
+  values.rules = {true, NameForm::Ashkenazi};
+  SettingsFile file = SettingsFile::parse("; mine\r\n[Mine]\r\nA=1\r\n");
+  storeSettings(values, file);
+  EXPECT_EQ(file.text(),
+            "; mine\r\n[Mine]\r\nA=1\r\n\r\n"
+            "[Location]\r\nListCountry=12\r\n\r\n"
+            "[Generate]\r\nMonth=4\r\nMonthNo=5\r\nYear=2030\r\nNoMonthsGen=24\r\n"
+            "Path=/srv/web/year.html\r\n\r\n"
+            "[CHMonth]\r\nMonth=10\r\nYear=2010\r\n\r\n"
+            "[Rules]\r\nInIsrael=1\r\nAshkenaziNames=1\r\n");
+  const SettingsRead read = readSettings(file);
+  EXPECT_TRUE(read.faults.empty());
+  EXPECT_EQ(read.values.placeIndex, 12);
+  EXPECT_EQ(read.values.generate.path, "/srv/web/year.html");
+  EXPECT_EQ(read.values.month, 11);
+  EXPECT_EQ(read.values.year, 2010);
+  EXPECT_EQ(read.values.rules, values.rules);
+
+  // Without a place this run, the stored one is kept.
+  values.placeIndex.reset();
+  storeSettings(values, file);
+  EXPECT_EQ(readSettings(file).values.placeIndex, 12);
+}
+
+}  // namespace
+}  // namespace tevorin
