@@ -119,22 +119,29 @@ constexpr std::string_view kRoshChodeshNames[] = {
 };
 constexpr int32_t kAdarIRoshChodesh = 14;
 
-bool inMonth(int32_t month, const CalendarDay& day, bool leapYear) {
-  switch (month) {
-    case kPurimMonth:
-      return day.hebrewMonth() == (leapYear ? AdarII : Adar);
-    case kMonthBeforePurim:
-      return day.hebrewMonth() == (leapYear ? Adar : Shevat);
-    default:
-      return day.hebrewMonth() == month;
-  }
-}
+// A day as the rows are matched against it, read once.
+struct DayInYear {
+  int32_t month;
+  int32_t aroundPurim;  // kPurimMonth or kMonthBeforePurim for those months, else 0
+  int32_t day;
+  Weekdays weekday;
+  int32_t year;
 
-bool holdsOn(const NamedDays& row, const CalendarDay& day, bool leapYear) {
-  const int32_t d = day.hebrewDay();
-  return d >= row.firstDay && d <= row.lastDay && (row.weekdays & only(Weekday(day.dayOfWeek()))) &&
-         day.hebrewYear() >= row.firstYear && day.hebrewYear() <= row.lastYear &&
-         inMonth(row.month, day, leapYear);
+  DayInYear(const CalendarDay& day, bool leapYear)
+      : month(day.hebrewMonth()),
+        aroundPurim(month == (leapYear ? AdarII : Adar)   ? kPurimMonth
+                    : month == (leapYear ? Adar : Shevat) ? kMonthBeforePurim
+                                                          : 0),
+        day(day.hebrewDay()),
+        weekday(only(Weekday(day.dayOfWeek()))),
+        year(day.hebrewYear()) {}
+};
+
+// The month first: it leaves out nearly every row.
+bool holdsOn(const NamedDays& row, const DayInYear& day) {
+  return (row.month == day.month || row.month == day.aroundPurim) && day.day >= row.firstDay &&
+         day.day <= row.lastDay && (row.weekdays & day.weekday) && day.year >= row.firstYear &&
+         day.year <= row.lastYear;
 }
 
 // The 30th of a month is the first day of the next month's Rosh Chodesh, its 1st the last.
@@ -157,9 +164,10 @@ DayNames dayNames(const CalendarDay& day) {
   if (!day.rules().moreDays) return names;
 
   const bool leapYear = day.isHebrewLeapYear(0);
+  const DayInYear where(day, leapYear);
   for (const NamedDays& row : kNamedDays) {
+    if (!holdsOn(row, where)) continue;
     if (!names.empty() && names[names.size() - 1].kind == row.kind) continue;
-    if (!holdsOn(row, day, leapYear)) continue;
     names.add(
         {day.ashkenaziNames() && !row.ashkenazi.empty() ? row.ashkenazi : row.sephardi, row.kind});
   }
