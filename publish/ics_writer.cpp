@@ -202,7 +202,6 @@ class EventWriter {
     for (int shift = 60; shift >= 0; shift -= 4) uidEnd_ += kHex[(hash >> shift) & 15];
     uidEnd_ += '@';
     uidEnd_ += uidDomain();
-    uidEnd_ += "\r\n";
 
     line_ = "LOCATION:";
     appendText(line_, request.placeName);
@@ -257,12 +256,15 @@ class EventWriter {
   // the run's events share.
   void appendOpening(std::string& out, sys_days date, EventKind kind,
                      std::string_view uidWords = {}) {
-    out += "BEGIN:VEVENT\r\nUID:";
-    appendDate(out, date);
-    out += '-';
-    out += kKindNames[kind].uid;
-    appendUidWords(out, uidWords);
-    out += uidEnd_;
+    out += "BEGIN:VEVENT\r\n";
+    line_ = "UID:";
+    appendDate(line_, date);
+    line_ += '-';
+    line_ += kKindNames[kind].uid;
+    appendUidWords(line_, uidWords);
+    line_ += uidEnd_;
+    // A name's words can make the line longer than one.
+    appendFolded(out, line_);
     out += stampLine_;
   }
 
@@ -286,7 +288,7 @@ class EventWriter {
 
   const IcsCalendarRequest& request_;
   std::string stampLine_;
-  std::string uidEnd_;  // from the rule set to the end of the UID line
+  std::string uidEnd_;  // from the rule set to the end of the UID
   std::string locationLine_;
   std::string line_;  // the content line being formed, before it is folded
 };

@@ -482,6 +482,18 @@ TEST_F(IcsWriterTest, MoreDaysAddEventsWithUidsOfTheirOwn) {
   auto later = more;
   later.stamp = kStamp + 86400;
   EXPECT_EQ(uids(generate(later)), withMore);
+
+  // The longest words make a UID longer than a line: it is folded, and read back whole.
+  auto leap = more;
+  leap.startMonth = 3;
+  leap.startYear = 2005;
+  leap.rules.inIsrael = true;
+  leap.rules.names = NameForm::Ashkenazi;
+  const std::string folded = generate(leap);
+  for (const auto line : physicalLines(folded)) EXPECT_LE(line.size(), 75u) << line;
+  EXPECT_THAT(
+      eventNamed(folded, "20050312-holiday-rosh-chodesh-adar-ii-israel-ashkenazi-").at("UID"),
+      EndsWith("@tevorin.org"));
 }
 
 TEST_F(IcsWriterTest, StampIsWrittenInUtc) {
