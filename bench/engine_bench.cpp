@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_text.h"
+#include "calendar/day_names.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
@@ -72,6 +74,36 @@ void dayTextsForAYear(benchmark::State& state) {
   }
 }
 BENCHMARK(dayTextsForAYear);
+
+// All the names of each day of a year, without and with more days.
+void dayNamesForAYear(benchmark::State& state) {
+  const Rules rules{.moreDays = state.range(0) != 0};
+  for (auto _ : state) {
+    CalendarDay day(1, 1, 2007, rules);
+    for (int step = 0; step < 365; ++step, day.nextDay()) benchmark::DoNotOptimize(dayNames(day));
+  }
+}
+BENCHMARK(dayNamesForAYear)->ArgName("moreDays")->Arg(0)->Arg(1);
+
+// What a line of `tevorin-cli days` asks of the engine, over a year of days, without and with
+// more days: the dump of the whole span must not grow much slower for them.
+void daysLineForAYear(benchmark::State& state) {
+  const Rules rules{.moreDays = state.range(0) != 0};
+  const GeoLocation place{31.78, 35.22, 2};
+  for (auto _ : state) {
+    CalendarDay day(1, 1, 2007, rules);
+    for (int step = 0; step < 365; ++step, day.nextDay()) {
+      benchmark::DoNotOptimize(day.weekdayName());
+      benchmark::DoNotOptimize(hebrewDateText(day));
+      benchmark::DoNotOptimize(dayNames(day));
+      benchmark::DoNotOptimize(omerText(day));
+      benchmark::DoNotOptimize(weeklyPortion(day));
+      benchmark::DoNotOptimize(
+          computeSunTimes(place, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay()));
+    }
+  }
+}
+BENCHMARK(daysLineForAYear)->ArgName("moreDays")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace tevorin

@@ -1,7 +1,7 @@
 #pragma once
 
 // The user's choices that change what the calendar says of a day: whose festival days and portion
-// readings (Israel's or the diaspora's) and which spelling of the names.
+// readings (Israel's or the diaspora's), which spelling of the names, and how many days are named.
 
 #include <cstdint>
 
@@ -14,6 +14,9 @@ struct Rules {
   // Israel keeps one day of each festival, and reads its portions accordingly.
   bool inIsrael = false;
   NameForm names = NameForm::Sephardi;
+  // Rosh Chodesh, the special Shabbatot, Israel's modern days and the minor observances are named
+  // beside the holidays and fasts.
+  bool moreDays = false;
 
   bool operator==(const Rules&) const = default;
 };

@@ -89,6 +89,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   std::optional<double> utcOffset;
   bool israel = false;
   bool ashkenazi = false;
+  bool moreDays = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -105,6 +106,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       once(israel);
     } else if (arg == "--ashkenazi") {
       once(ashkenazi);
+    } else if (arg == "--more-days") {
+      once(moreDays);
     } else if (arg == "--lat") {
       value(latitude, 90);
     } else if (arg == "--lon") {
@@ -125,7 +128,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     line.options.place = {*latitude, *longitude, *utcOffset};
     line.placeNumbersGiven = true;
   }
-  line.options.rules = {israel, ashkenazi ? NameForm::Ashkenazi : NameForm::Sephardi};
+  line.options.rules = {israel, ashkenazi ? NameForm::Ashkenazi : NameForm::Sephardi, moreDays};
   return line;
 }
 

@@ -41,7 +41,8 @@ struct CommandLine {
   bool placeNumbersGiven = false;  // --lat, --lon and --utc
 };
 
-// Separates the operands from --israel, --ashkenazi and --lat X --lon Y --utc Z (given together).
+// Separates the operands from --israel, --ashkenazi, --more-days and --lat X --lon Y --utc Z (given
+// together).
 // Throws UsageError for an unknown or repeated option and for a missing, unparsable or impossible
 // value.
 CommandLine parseCommandLine(std::span<const std::string_view> args);

@@ -11,15 +11,15 @@ namespace tevorin::cli {
 // and other exceptions for what it could not do; main reports them in one line, a command line
 // it cannot follow with the command's usage after it.
 
-// days FROM TO [--israel] [--ashkenazi] [--place INDEX | --lat X --lon Y --utc Z]: one
-// tab-separated line per day.
+// days FROM TO [--israel] [--ashkenazi] [--more-days] [--place INDEX | --lat X --lon Y --utc Z]:
+// one tab-separated line per day.
 int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// html --month M --year Y --months N --out PATH [--israel] [--ashkenazi]
+// html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days]
 //      [--place INDEX | --lat X --lon Y --utc Z]: writes an HTML calendar, its log lines on err.
 int runHtml(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi]
+// ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--more-days]
 //     [--place INDEX | --lat X --lon Y --utc Z] [--no-holidays] [--no-portions] [--no-omer] [--sun]
 //     [--hebrew-dates]: writes an iCalendar file, or to out for "-", its log lines on err.
 int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);

@@ -6,7 +6,7 @@
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
-#include "calendar/holidays.h"
+#include "calendar/day_names.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
 #include "cli/command_line.h"
@@ -33,7 +33,12 @@ char* putDay(char* out, const CalendarDay& day, const GeoLocation& place) {
   *out++ = '\t';
   out = put(out, hebrewDateText(day));
   *out++ = '\t';
-  out = put(out, holidayName(day).value_or(std::string_view()));
+  // Several names share the column, the holiday or fast first.
+  const DayNames names = dayNames(day);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out = put(out, "; ");
+    out = put(out, names[i].text);
+  }
   *out++ = '\t';
   out = put(out, omerText(day));
   *out++ = '\t';

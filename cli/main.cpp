@@ -38,13 +38,16 @@ constexpr char kPlaceHelp[] =
 constexpr char kRuleHelp[] =
     "  --israel                  the holidays and weekly portions of Israel (else the diaspora's)\n"
     "  --ashkenazi               the Ashkenazi spelling of holiday and portion names (else the\n"
-    "                            Sephardi)\n";
+    "                            Sephardi)\n"
+    "  --more-days               Rosh Chodesh, the special Shabbatot, Israel's modern days and\n"
+    "                            the minor observances besides the holidays and fasts\n";
 
 const std::string kDaysHelp =
     std::string(
         "One tab-separated line per day from FROM to TO, both included: date, weekday,\n"
         "Hebrew date, holiday or fast, Omer count, weekly portion (on Saturdays),\n"
-        "sunrise/sunset.\n") +
+        "sunrise/sunset. A day of several names (--more-days) joins them with \"; \", the\n"
+        "holiday or fast first.\n") +
     kRuleHelp + kPlaceHelp;
 
 const std::string kHtmlHelp =
@@ -82,14 +85,16 @@ constexpr char kPlacesHelp[] =
     "offset of the standard time from UTC in hours. Finding none is a failure (status 1).\n";
 
 const Command kCommands[] = {
-    {"days", "days FROM TO [--israel] [--ashkenazi] [--place INDEX | --lat X --lon Y --utc Z]",
+    {"days",
+     "days FROM TO [--israel] [--ashkenazi] [--more-days] "
+     "[--place INDEX | --lat X --lon Y --utc Z]",
      kDaysHelp, runDays},
     {"html",
-     "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] "
+     "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days] "
      "[--place INDEX | --lat X --lon Y --utc Z]",
      kHtmlHelp, runHtml},
     {"ics",
-     "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] "
+     "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--more-days] "
      "[--place INDEX | --lat X --lon Y --utc Z] [--no-holidays] [--no-portions] [--no-omer] "
      "[--sun] [--hebrew-dates]",
      kIcsHelp, runIcs},

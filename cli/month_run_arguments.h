@@ -22,7 +22,7 @@ struct MonthRunArguments {
   bool given(std::string_view flag) const;
 };
 
-// --month M --year Y --months N --out PATH [--israel] [--ashkenazi]
+// --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days]
 // [--place INDEX | --lat X --lon Y --utc Z], and each of the command's own flags at most once.
 // Throws UsageError for a command line that cannot be followed, then what placeFromFiles throws.
 MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,

@@ -13,7 +13,7 @@ namespace tevorin::cli {
 
 int runToday(std::span<const std::string_view> args, std::ostream& out, std::ostream&) {
   for (const std::string_view arg : args) {
-    if (arg == "--israel" || arg == "--ashkenazi")
+    if (arg == "--israel" || arg == "--ashkenazi" || arg == "--more-days")
       throw UsageError("unknown option " + std::string(arg));
   }
   const OptionValues options = takeOptionValues(args, {"--place"});

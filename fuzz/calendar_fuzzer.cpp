@@ -1,10 +1,12 @@
-// The calendar day from any 32-bit arguments: every setter leaves a day whose fields agree, and a
-// walk of any length in either direction ends on the day a fresh conversion gives.
+// The calendar day from any 32-bit arguments: every setter leaves a day whose fields agree, a walk
+// of any length in either direction ends on the day a fresh conversion gives, and the day's names
+// keep their order.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 
 #include "calendar/calendar_day.h"
+#include "calendar/day_names.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
@@ -42,7 +44,19 @@ void checkDay(const CalendarDay& day) {
   const int32_t omer = tevorin::omerDay(day);
   FUZZ_CHECK(omer >= 0 && omer <= 49);
   FUZZ_CHECK(tevorin::omerText(day).empty() == (omer == 0));
-  if (const auto name = tevorin::holidayName(day)) FUZZ_CHECK(!name->empty());
+  const auto holiday = tevorin::holidayName(day);
+  if (holiday) FUZZ_CHECK(!holiday->empty());
+  // The holiday first, then at most one name of each later kind; without more days nothing else.
+  const tevorin::DayNames names = tevorin::dayNames(day);
+  if (holiday) {
+    FUZZ_CHECK(!names.empty() && names[0].text == *holiday &&
+               names[0].kind == tevorin::DayNameKind::Holiday);
+  }
+  if (!day.rules().moreDays) FUZZ_CHECK(names.size() == (holiday ? 1u : 0u));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    FUZZ_CHECK(!names[i].text.empty());
+    if (i > 0) FUZZ_CHECK(names[i - 1].kind < names[i].kind && names[i - 1].text != names[i].text);
+  }
   if (const auto portion = tevorin::weeklyPortion(day)) {
     FUZZ_CHECK(day.dayOfWeek() == tevorin::Saturday && !portion->empty());
   }
@@ -55,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tevorin::Rules rules;
   rules.names = in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
   rules.inIsrael = in.ConsumeBool();
+  rules.moreDays = in.ConsumeBool();
   const auto month = in.ConsumeIntegral<int32_t>();
   const auto day = in.ConsumeIntegral<int32_t>();
   const auto year = in.ConsumeIntegral<int32_t>();

@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.rules.inIsrael = in.ConsumeBool();
   request.rules.names =
       in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
+  request.rules.moreDays = in.ConsumeBool();
   request.outputPath = (dir / "calendar.html").string();
   request.programDir = dir;
 

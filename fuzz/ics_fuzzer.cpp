@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.rules.inIsrael = in.ConsumeBool();
   request.rules.names =
       in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
+  request.rules.moreDays = in.ConsumeBool();
   request.kinds.holidays = in.ConsumeBool();
   request.kinds.portions = in.ConsumeBool();
   request.kinds.omer = in.ConsumeBool();

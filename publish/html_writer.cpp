@@ -7,7 +7,7 @@
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
-#include "calendar/holidays.h"
+#include "calendar/day_names.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
 #include "common/file_error.h"
@@ -51,6 +51,10 @@ constexpr std::string_view kHebrewDateOpening = "<P FONT COLOR=\"#Ff0000\" ALIGN
 constexpr std::string_view kHebrewDateClosing = "</P>";
 constexpr std::string_view kHolidayOpening = "<font color=\"#FF0000\">";
 constexpr std::string_view kHolidayClosing = "</font>";
+// Rosh Chodesh and the special Shabbatot in a quieter colour than the festivals' red: 5.9:1 on the
+// named day's cell and 4.6:1 on the table, both above WCAG AA's 4.5:1.
+constexpr std::string_view kQuietNameOpening = "<font color=\"#336699\">";
+constexpr std::string_view kNameSeparator = "<BR>";
 constexpr std::string_view kOmerOpeningAfterHoliday = "<BR><i><font size=\"2\">";
 constexpr std::string_view kOmerOpening = "<i><font size=\"2\">";
 constexpr std::string_view kOmerClosing = "</font></i>";
@@ -96,9 +100,10 @@ void appendEscaped(std::string& out, std::string_view text) {
 }
 
 void appendDayCell(std::string& out, const CalendarDay& day, const GeoLocation& place) {
-  const auto holiday = holidayName(day);
+  const DayNames names = dayNames(day);
+  const bool named = !names.empty();
   const bool saturday = day.dayOfWeek() == Saturday;
-  out += holiday || saturday ? kHighlightedCellOpening : kPlainCellOpening;
+  out += named || saturday ? kHighlightedCellOpening : kPlainCellOpening;
 
   out += kGregorianDayOpening;
   appendNumber(out, day.gregorianDay());
@@ -108,20 +113,21 @@ void appendDayCell(std::string& out, const CalendarDay& day, const GeoLocation& 
   out += hebrewMonthDayText(day);
   out += kHebrewDateClosing;
 
-  if (holiday) {
-    out += kHolidayOpening;
-    out += *holiday;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += kNameSeparator;
+    out += isQuietName(names[i].kind) ? kQuietNameOpening : kHolidayOpening;
+    out += names[i].text;
     out += kHolidayClosing;
   }
   const bool omer = omerDay(day) != 0;
   if (omer) {
-    out += holiday ? kOmerOpeningAfterHoliday : kOmerOpening;
+    out += named ? kOmerOpeningAfterHoliday : kOmerOpening;
     out += omerText(day);
     out += kOmerClosing;
   }
   if (saturday) {
     if (const auto portion = weeklyPortion(day)) {
-      out += holiday || omer ? kPortionOpeningAfterLine : kPortionOpening;
+      out += named || omer ? kPortionOpeningAfterLine : kPortionOpening;
       out += *portion;
       out += kPortionClosing;
     }

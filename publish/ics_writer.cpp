@@ -9,7 +9,7 @@
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
-#include "calendar/holidays.h"
+#include "calendar/day_names.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
 #include "common/number_text.h"
@@ -49,6 +49,11 @@ struct KindNames {
 constexpr KindNames kKindNames[] = {
     {"hebrew-date", "Hebrew date"}, {"holiday", "Holiday or fast"}, {"omer", "Omer"},
     {"portion", "Weekly portion"},  {"sunrise", "Sun times"},       {"sunset", "Sun times"},
+};
+
+// The categories of a day's names, by DayNameKind.
+constexpr std::string_view kNameCategories[] = {
+    "Holiday or fast", "Israel's modern day", "Minor observance", "Special Shabbat", "Rosh Chodesh",
 };
 
 // The UIDs' domain, the host of the product's web page.
@@ -145,6 +150,22 @@ void appendUtc(std::string& out, sys_seconds time) {
   out += 'Z';
 }
 
+// The letters and digits of text in lower case, each run after a '-' ("Erev Tisha B'av" gives
+// "-erev-tisha-b-av"), as a UID may hold them anywhere.
+void appendUidWords(std::string& out, std::string_view text) {
+  bool between = true;
+  for (const char c : text) {
+    const bool upper = c >= 'A' && c <= 'Z';
+    if (!upper && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) {
+      between = true;
+      continue;
+    }
+    if (between) out += '-';
+    between = false;
+    out += upper ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+}
+
 // 64-bit FNV-1a: names a place in a UID briefly and the same way on every run.
 uint64_t fingerprint(std::string_view text) {
   uint64_t hash = 14695981039346656037u;
@@ -181,7 +202,6 @@ class EventWriter {
     for (int shift = 60; shift >= 0; shift -= 4) uidEnd_ += kHex[(hash >> shift) & 15];
     uidEnd_ += '@';
     uidEnd_ += uidDomain();
-    uidEnd_ += "\r\n";
 
     line_ = "LOCATION:";
     appendText(line_, request.placeName);
@@ -201,12 +221,18 @@ class EventWriter {
   // An event of the whole day date.
   void appendDayEvent(std::string& out, sys_days date, EventKind kind, std::string_view summary) {
     appendOpening(out, date, kind);
-    out += "DTSTART;VALUE=DATE:";
-    appendDate(out, date);
-    out += "\r\nDTEND;VALUE=DATE:";
-    appendDate(out, date + days(1));
-    out += "\r\n";
-    appendClosing(out, kind, summary);
+    appendWholeDay(out, date);
+    appendClosing(out, kKindNames[kind].category, summary);
+  }
+
+  // A name of the day as an event of the whole day. The holiday or fast keeps the UID it has
+  // without more days; each other name adds its own words to it, so that every name of a day has
+  // an event of its own, the same from file to file.
+  void appendNameEvent(std::string& out, sys_days date, const DayName& name) {
+    appendOpening(out, date, Holiday,
+                  name.kind == DayNameKind::Holiday ? std::string_view() : name.text);
+    appendWholeDay(out, date);
+    appendClosing(out, kNameCategories[static_cast<std::size_t>(name.kind)], name.text);
   }
 
   // A sunrise or sunset of date's cell, in UTC: the shown minute, as long as a minute (a calendar
@@ -222,32 +248,47 @@ class EventWriter {
     appendUtc(out, moment + minutes(1));
     out += "\r\n";
     out += locationLine_;
-    appendClosing(out, kind, kind == Sunrise ? "Sunrise" : "Sunset");
+    appendClosing(out, kKindNames[kind].category, kind == Sunrise ? "Sunrise" : "Sunset");
   }
 
  private:
-  void appendOpening(std::string& out, sys_days date, EventKind kind) {
-    out += "BEGIN:VEVENT\r\nUID:";
-    appendDate(out, date);
-    out += '-';
-    out += kKindNames[kind].uid;
-    out += uidEnd_;
+  // The UID is the date, the kind, the words of uidWords if any ("rosh-chodesh-tevet") and what
+  // the run's events share.
+  void appendOpening(std::string& out, sys_days date, EventKind kind,
+                     std::string_view uidWords = {}) {
+    out += "BEGIN:VEVENT\r\n";
+    line_ = "UID:";
+    appendDate(line_, date);
+    line_ += '-';
+    line_ += kKindNames[kind].uid;
+    appendUidWords(line_, uidWords);
+    line_ += uidEnd_;
+    // A name's words can make the line longer than one.
+    appendFolded(out, line_);
     out += stampLine_;
   }
 
-  void appendClosing(std::string& out, EventKind kind, std::string_view summary) {
+  void appendWholeDay(std::string& out, sys_days date) {
+    out += "DTSTART;VALUE=DATE:";
+    appendDate(out, date);
+    out += "\r\nDTEND;VALUE=DATE:";
+    appendDate(out, date + days(1));
+    out += "\r\n";
+  }
+
+  void appendClosing(std::string& out, std::string_view category, std::string_view summary) {
     line_ = "SUMMARY:";
     appendText(line_, summary);
     appendFolded(out, line_);
     out += "CATEGORIES:";
-    out += kKindNames[kind].category;
+    out += category;
     out += "\r\n";
     out += kEventEnd;
   }
 
   const IcsCalendarRequest& request_;
   std::string stampLine_;
-  std::string uidEnd_;  // from the rule set to the end of the UID line
+  std::string uidEnd_;  // from the rule set to the end of the UID
   std::string locationLine_;
   std::string line_;  // the content line being formed, before it is folded
 };
@@ -261,7 +302,7 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
     events.appendDayEvent(out, date, HebrewDate, hebrewDateText(day));
   }
   if (kinds.holidays) {
-    if (const auto holiday = holidayName(day)) events.appendDayEvent(out, date, Holiday, *holiday);
+    for (const DayName& name : dayNames(day)) events.appendNameEvent(out, date, name);
   }
   if (kinds.omer) {
     if (const int32_t count = omerDay(day); count != 0) {

@@ -1,7 +1,7 @@
 #include "views/month_text.h"
 
 #include "calendar/date_text.h"
-#include "calendar/holidays.h"
+#include "calendar/day_names.h"
 #include "calendar/omer.h"
 #include "common/number_text.h"
 
@@ -51,9 +51,10 @@ std::string dayDetailText(const CalendarDay& day, std::string_view sunTimes,
 std::string daySpokenText(const CalendarDay& day, std::string_view sunTimes,
                           std::string_view placeName) {
   std::string text = datesText(day);
-  if (const auto holiday = holidayName(day)) {
-    text += " - ";
-    text += *holiday;
+  const DayNames names = dayNames(day);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += i == 0 ? " - " : "; ";
+    text += names[i].text;
   }
   if (omerDay(day) != 0) text += " - " + omerText(day);
   return text + sunAndPlaceText(sunTimes, placeName);

@@ -46,6 +46,16 @@ TEST(CliDays, PrintsOneLinePerDayWithSevenColumns) {
        {"2007-12-21\tFriday\t12 Tevet 5768\t\t\t\t--:--/--:--"}},
       {"days 0001-01-01 0001-01-01", {"0001-01-01\tMonday\t18 Tevet 3761\t\t\t\t6:40/16:39"}},
       {"days 9999-12-31 9999-12-31", {"9999-12-31\tFriday\t28 Heshvan 13760\t\t\t\t5:54/17:20"}},
+      // More days share the holiday column, the holiday or fast first.
+      {"days 2026-12-10 2026-12-10",
+       {"2026-12-10\tThursday\t30 Kislev 5787\tChanukah\t\t\t6:30/16:33"}},
+      {"days 2026-12-10 2026-12-10 --more-days",
+       {"2026-12-10\tThursday\t30 Kislev 5787\tChanukah; Rosh Chodesh Tevet\t\t\t6:30/16:33"}},
+      {"days 2001-02-24 2001-02-24 --ashkenazi --more-days",
+       {"2001-02-24\tSaturday\t1 Adar 5761\tShabbos Shekalim; Rosh Chodesh Adar\t\tMishpatim\t"
+        "6:13/17:31"}},
+      {"days 2026-04-22 2026-04-22 --more-days --israel",
+       {"2026-04-22\tWednesday\t5 Iyar 5786\tYom HaAtzmaut\tOmer 20\t\t5:04/18:10"}},
   };
   for (const Row& row : rows) {
     const CliRun run = runCli(row.arguments);
@@ -79,6 +89,7 @@ TEST(CliDays, RefusesBadArgumentsWithOneLineThenTheUsageAndExitCodeTwo) {
       "days 99999999999-01-01 99999999999-01-02",
       "days 2007-01-01 2007-01-02 --bogus",
       "days 2007-01-01 2007-01-02 --israel --israel",
+      "days 2007-01-01 2007-01-02 --more-days --more-days",
       "days 2007-01-01 2007-01-02 --lat 31,78 --lon 35.22 --utc 2",
       "days 2007-01-01 2007-01-02 --lat nan --lon 35.22 --utc 2",
       "days 2007-01-01 2007-01-02 --lat 91 --lon 35.22 --utc 2",

@@ -82,6 +82,14 @@ TEST_F(CliHtmlTest, PlaceComesFromAnIndexOrFromNumbers) {
   }
 }
 
+TEST_F(CliHtmlTest, MoreDaysAreNamedOnlyWhenChosen) {
+  const std::string roshChodesh = "<font color=\"#336699\">Rosh Chodesh Tevet</font>";
+  ASSERT_EQ(run("--month 12 --year 2026 --months 1 --out calendar.html").exitCode, 0);
+  EXPECT_THAT(readFile(output), Not(HasSubstr(roshChodesh)));
+  ASSERT_EQ(run("--month 12 --year 2026 --months 1 --out calendar.html --more-days").exitCode, 0);
+  EXPECT_THAT(readFile(output), HasSubstr("Chanukah</font><BR>" + roshChodesh));
+}
+
 TEST_F(CliHtmlTest, FailuresExitNonZeroWithTheirText) {
   const std::string missingFolder = (outputDir / "missing" / "calendar.html").string();
   const struct {

@@ -106,6 +106,10 @@ TEST_F(CliIcsTest, FlagsChooseTheEventsAndTheRules) {
       {"--israel --ashkenazi",
        {"Holiday or fast", "Omer", "Weekly portion"},
        "Israel rules, Ashkenazi names"},
+      {"--more-days",
+       {"Holiday or fast", "Minor observance", "Special Shabbat", "Rosh Chodesh", "Omer",
+        "Weekly portion"},
+       "diaspora rules, Sephardi names"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flags);

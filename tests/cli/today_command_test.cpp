@@ -58,6 +58,7 @@ TEST(CliToday, RefusesWhatItCannotFollow) {
       {"today --place 1 --lat 3 --lon 4 --utc 1", 2, "exclude each other"},
       {"today --lat 3", 2, "must be given together"},
       {"today --israel", 2, "unknown option --israel"},
+      {"today --more-days", 2, "unknown option --more-days"},
       {"today tomorrow", 2, "unexpected argument 'tomorrow'"},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,16 @@ std::string cellSunTimes(std::string_view cell) {
   return textBetween(cell, "<font size=\"2\"><BR>", "</font></TD>");
 }
 
+// One day's cell, byte for byte; SUN stands for that day's sun times.
+struct CellCase {
+  int32_t year;
+  int32_t month;
+  int32_t day;
+  bool inIsrael;
+  bool ashkenaziNames;
+  std::string cell;
+};
+
 class HtmlWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,6 +128,9 @@ class HtmlWriterTest : public ::testing::Test {
     EXPECT_EQ(run(request(month, year, std::move(count))), RunOutcome::Written);
     return readFile(output);
   }
+
+  // Writes each case's month and finds the case's cell in it.
+  void expectCells(std::span<const CellCase> cases, bool moreDays);
 
   ScratchFolder scratch;
   std::filesystem::path programDir = scratch.path() / "program";
@@ -213,17 +227,20 @@ TEST_F(HtmlWriterTest, TablesHaveTheMonthsShape) {
   }
 }
 
-// One day's cell, byte for byte; SUN stands for that day's sun times.
-struct CellCase {
-  int32_t year;
-  int32_t month;
-  int32_t day;
-  bool inIsrael;
-  bool ashkenaziNames;
-  std::string cell;
-};
-
 const std::string kSaturdayEnd = "</font></TD></TR>\r\n<TR VALIGN=\"TOP\">";
+
+void HtmlWriterTest::expectCells(std::span<const CellCase> cases, bool moreDays) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" +
+                 std::to_string(c.year));
+    auto run = request(c.month, c.year, "1");
+    run.rules = {c.inIsrael, c.ashkenaziNames ? NameForm::Ashkenazi : NameForm::Sephardi, moreDays};
+    ASSERT_EQ(this->run(run), RunOutcome::Written);
+    std::string expected = c.cell;
+    expected.replace(expected.find("SUN"), 3, computeSunTimes(kJerusalem, c.year, c.month, c.day));
+    EXPECT_THAT(readFile(output), HasSubstr(expected));
+  }
+}
 
 TEST_F(HtmlWriterTest, DayCellsCarryTheirLinesWithTheRightOpenings) {
   const CellCase cases[] = {
@@ -281,16 +298,39 @@ TEST_F(HtmlWriterTest, DayCellsCarryTheirLinesWithTheRightOpenings) {
        R"(<BR><font size="2">Shmini</font><font size="2"><BR>SUN)" +
            kSaturdayEnd},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" +
-                 std::to_string(c.year));
-    auto run = request(c.month, c.year, "1");
-    run.rules = {c.inIsrael, c.ashkenaziNames ? NameForm::Ashkenazi : NameForm::Sephardi};
-    ASSERT_EQ(this->run(run), RunOutcome::Written);
-    std::string expected = c.cell;
-    expected.replace(expected.find("SUN"), 3, computeSunTimes(kJerusalem, c.year, c.month, c.day));
-    EXPECT_THAT(readFile(output), HasSubstr(expected));
-  }
+  expectCells(cases, false);
+}
+
+TEST_F(HtmlWriterTest, WithMoreDaysACellCarriesEveryNameOfItsDay) {
+  const CellCase cases[] = {
+      // The holiday first, Rosh Chodesh after it in the quieter colour.
+      {2026, 12, 10, false, false,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>10</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Kislev 30</P><font color="#FF0000">Chanukah</font>)"
+       R"(<BR><font color="#336699">Rosh Chodesh Tevet</font><font size="2"><BR>SUN</font></TD>)"},
+      // A weekday named by Rosh Chodesh alone is highlighted as a holiday is.
+      {2026, 3, 19, false, false,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>19</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Nisan 1</P>)"
+       R"(<font color="#336699">Rosh Chodesh Nisan</font><font size="2"><BR>SUN</font></TD>)"},
+      // Two names and the portion on a Saturday, in Ashkenazi names.
+      {2012, 7, 28, false, true,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>28</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Av 9</P><font color="#FF0000">Erev Tisha B'av</font>)"
+       R"(<BR><font color="#336699">Shabbos Chazon</font><BR><font size="2">Devarim</font>)"
+       R"(<font size="2"><BR>SUN)" +
+           kSaturdayEnd},
+      // A modern day in the festivals' colour, then the Omer line after a break.
+      {2026, 4, 22, true, false,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>22</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Iyar 5</P><font color="#FF0000">Yom HaAtzmaut</font>)"
+       R"(<BR><i><font size="2">Omer 20</font></i><font size="2"><BR>SUN</font></TD>)"},
+      {2007, 5, 6, false, false,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>6</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Iyar 18</P><font color="#FF0000">Lag B'Omer</font>)"
+       R"(<BR><i><font size="2">Lag B'Omer</font></i><font size="2"><BR>SUN</font></TD>)"},
+  };
+  expectCells(cases, true);
 }
 
 TEST_F(HtmlWriterTest, FourteenMonthsRunAcrossTheYearEndWithEachDaysOwnSunTimes) {

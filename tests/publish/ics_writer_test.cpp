@@ -125,6 +125,7 @@ void sunAt(IcsCalendarRequest& request, const GeoLocation& place) {
 TEST_F(IcsWriterTest, KnownDaysCarryTheirEvents) {
   using Setup = void (*)(IcsCalendarRequest&);
   const Setup israel = [](IcsCalendarRequest& r) { r.rules.inIsrael = true; };
+  const Setup moreDays = [](IcsCalendarRequest& r) { r.rules.moreDays = true; };
   const struct {
     const char* what;
     const char* date;  // the run covers its month and those before and after it
@@ -175,6 +176,34 @@ TEST_F(IcsWriterTest, KnownDaysCarryTheirEvents) {
        {"Holiday or fast: Pesach"},
        [](IcsCalendarRequest& r) { r.kinds.omer = false; }},
       {"no portions", "20070317", {}, [](IcsCalendarRequest& r) { r.kinds.portions = false; }},
+      // With more days each name of a day is an event of its own, the holiday first.
+      {"Chanukah and Rosh Chodesh",
+       "20261210",
+       {"Holiday or fast: Chanukah", "Rosh Chodesh: Rosh Chodesh Tevet"},
+       moreDays},
+      {"Shekalim on Rosh Chodesh in Ashkenazi names",
+       "20010224",
+       {"Special Shabbat: Shabbos Shekalim", "Rosh Chodesh: Rosh Chodesh Adar",
+        "Weekly portion: Mishpatim (weekly portion)"},
+       [](IcsCalendarRequest& r) {
+         r.rules.moreDays = true;
+         r.rules.names = NameForm::Ashkenazi;
+       }},
+      {"Yom HaAtzmaut",
+       "20260422",
+       {"Israel's modern day: Yom HaAtzmaut", "Omer: Omer 20"},
+       moreDays},
+      {"Lag B'Omer as a name and as the count",
+       "20080523",
+       {"Minor observance: Lag B'Omer", "Omer: Lag B'Omer (Omer 33)"},
+       moreDays},
+      {"more days without holidays",
+       "20261210",
+       {},
+       [](IcsCalendarRequest& r) {
+         r.rules.moreDays = true;
+         r.kinds.holidays = false;
+       }},
       // Shown 5:29/17:34, a day whose equation of time comes out near a whole day.
       {"Jerusalem, two hours ahead",
        "20070922",
@@ -426,6 +455,45 @@ TEST_F(IcsWriterTest, UidsAreUniqueAndStableForTheSameDayKindRulesAndPlace) {
     for (const auto& uid : uids(generate(other)))
       EXPECT_EQ(std::find(again.begin(), again.end(), uid), again.end()) << uid;
   }
+}
+
+// The holiday keeps the UID it has without more days, so that choosing them adds events and
+// changes none; the other names of the day have UIDs of their own, the same from file to file.
+TEST_F(IcsWriterTest, MoreDaysAddEventsWithUidsOfTheirOwn) {
+  auto classic = request(12, 2026, "1");
+  auto more = classic;
+  more.rules.moreDays = true;
+  const std::string file = generate(more);
+  const auto withMore = uids(file);
+  const auto without = uids(generate(classic));
+  EXPECT_EQ(std::set<std::string>(withMore.begin(), withMore.end()).size(), withMore.size());
+  for (const auto& uid : without)
+    EXPECT_NE(std::find(withMore.begin(), withMore.end(), uid), withMore.end()) << uid;
+  EXPECT_GT(withMore.size(), without.size());
+
+  const auto chanukah = eventNamed(file, "20261210-holiday-diaspora-");
+  EXPECT_EQ(chanukah.at("SUMMARY"), "Chanukah");
+  const auto roshChodesh = eventNamed(file, "20261210-holiday-rosh-chodesh-tevet-diaspora-");
+  EXPECT_EQ(roshChodesh.at("SUMMARY"), "Rosh Chodesh Tevet");
+  EXPECT_EQ(roshChodesh.at("CATEGORIES"), "Rosh Chodesh");
+  EXPECT_EQ(roshChodesh.at("UID").substr(roshChodesh.at("UID").find("-diaspora-")),
+            chanukah.at("UID").substr(chanukah.at("UID").find("-diaspora-")));
+
+  auto later = more;
+  later.stamp = kStamp + 86400;
+  EXPECT_EQ(uids(generate(later)), withMore);
+
+  // The longest words make a UID longer than a line: it is folded, and read back whole.
+  auto leap = more;
+  leap.startMonth = 3;
+  leap.startYear = 2005;
+  leap.rules.inIsrael = true;
+  leap.rules.names = NameForm::Ashkenazi;
+  const std::string folded = generate(leap);
+  for (const auto line : physicalLines(folded)) EXPECT_LE(line.size(), 75u) << line;
+  EXPECT_THAT(
+      eventNamed(folded, "20050312-holiday-rosh-chodesh-adar-ii-israel-ashkenazi-").at("UID"),
+      EndsWith("@tevorin.org"));
 }
 
 TEST_F(IcsWriterTest, StampIsWrittenInUtc) {

@@ -82,6 +82,10 @@ TEST(MonthText, SpokenDayAndMonth) {
     EXPECT_EQ(daySpokenText(dayOf(row.year, row.month, row.day), "6:06/17:36", "Jerusalem, Israel"),
               row.spoken);
   }
+  EXPECT_EQ(daySpokenText(CalendarDay(12, 10, 2026, Rules{.moreDays = true}), "6:30/16:33",
+                          "Jerusalem, Israel"),
+            "Thursday, December 10, 2026 - 30 Kislev 5787 - Chanukah; Rosh Chodesh Tevet - "
+            "Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel");
   EXPECT_EQ(monthSpokenText(dayOf(2007, 2, 1), dayOf(2007, 2, 28)),
             "February 2007, Shevat-Adar 5767");
   EXPECT_EQ(monthSpokenText(dayOf(2007, 9, 1), dayOf(2007, 9, 30)),
