@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "calendar/hebrew_names.h"
+
 namespace tevorin {
 
 namespace {
@@ -80,6 +82,12 @@ constexpr AbsoluteDay gregorianAbsolute(int32_t month, int32_t day, int32_t year
 
 std::string_view gregorianMonthNameOf(int32_t month) {
   return kGregorianMonthNames[static_cast<std::size_t>(std::clamp(month, 0, 12))];
+}
+
+std::string_view hebrewMonthNameOf(int32_t month, bool leapYear, NameForm form) {
+  if (form == NameForm::Hebrew) return hebrewLetterMonthName(month, leapYear);
+  if (month == Adar && leapYear) return "Adar I";
+  return kHebrewMonthNames[static_cast<std::size_t>(std::clamp(month, 0, 13))];
 }
 
 GregorianDate todayLocalDate() {
@@ -195,8 +203,8 @@ std::string CalendarDay::gregorianMonthName() const {
 }
 
 std::string CalendarDay::hebrewMonthName() const {
-  if (hebrewMonth_ == Adar && tevorin::isHebrewLeapYear(hebrewYear_)) return "Adar I";
-  return std::string(kHebrewMonthNames[hebrewMonth_]);
+  return std::string(
+      hebrewMonthNameOf(hebrewMonth_, tevorin::isHebrewLeapYear(hebrewYear_), rules_.names));
 }
 
 std::string CalendarDay::weekdayName() const {
@@ -276,6 +284,24 @@ void CalendarDay::absoluteToHebrew() {
   hebrewYear_ = year;
   hebrewMonth_ = month;
   hebrewDay_ = dayOfYear + 1;
+}
+
+std::optional<CalendarDay> dayOfGregorianDate(const GregorianDate& date, Rules rules) {
+  if (date.year < kMinSafeYear || date.year > kMaxSafeYear || date.month < 1 || date.month > 12 ||
+      date.day < 1 || date.day > daysInGregorianMonth(date.month, date.year))
+    return std::nullopt;
+  return CalendarDay(date.month, date.day, date.year, rules);
+}
+
+std::optional<CalendarDay> dayOfHebrewDate(const HebrewDate& date, Rules rules) {
+  if (date.year < kMinSafeHebrewYear || date.year > kMaxSafeHebrewYear ||
+      !isHebrewCalendarDate(date))
+    return std::nullopt;
+  CalendarDay day(1, 1, kMinSafeYear, rules);
+  const AbsoluteDay absolute = day.hebrewToAbsolute(date.month, date.day, date.year);
+  if (absolute < kFirstSafeDay || absolute > kLastSafeDay) return std::nullopt;
+  day.setHebrew(date.month, date.day, date.year);
+  return day;
 }
 
 }  // namespace tevorin
