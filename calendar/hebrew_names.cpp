@@ -123,7 +123,7 @@ constexpr HebrewName kNames[] = {
     {"Nasso", "נשא"},
     {"Beha'alotcha", "בהעלותך"},
     {"Sh'lach", "שלח"},
-    {"Korach", "קרח"},
+    {"Korach", "קורח"},
     {"Chukat", "חקת"},
     {"Balak", "בלק"},
     {"Pinchas", "פינחס"},
