@@ -2,6 +2,7 @@
 // as YYYY-MM-DD.
 #include "calendar/date_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "calendar/hebrew_numerals.h"
@@ -10,9 +11,15 @@ namespace tevorin {
 
 namespace {
 
-void appendNumber(std::string& out, int32_t value) {
-  char digits[12];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+// A month name is at most "Adar II", a number at most 11 characters.
+constexpr std::size_t kLongestDate = 32;
+
+char* put(char* out, std::string_view text) {
+  return std::copy(text.begin(), text.end(), out);
+}
+
+char* putNumber(char* out, int32_t value) {
+  return std::to_chars(out, out + 11, value).ptr;
 }
 
 }  // namespace
@@ -22,13 +29,12 @@ std::string hebrewDateText(const HebrewDate& date, NameForm form) {
   if (form == NameForm::Hebrew) {
     return hebrewNumeral(date.day) + ' ' + std::string(month) + ' ' + hebrewYearNumeral(date.year);
   }
-  std::string text;
-  appendNumber(text, date.day);
-  text += ' ';
-  text += month;
-  text += ' ';
-  appendNumber(text, date.year);
-  return text;
+  char text[kLongestDate];
+  char* end = putNumber(text, date.day);
+  *end++ = ' ';
+  end = put(end, month);
+  *end++ = ' ';
+  return std::string(text, putNumber(end, date.year));
 }
 
 std::string hebrewDateText(const CalendarDay& day) {
@@ -36,11 +42,13 @@ std::string hebrewDateText(const CalendarDay& day) {
 }
 
 std::string hebrewMonthDayText(const CalendarDay& day) {
-  std::string text = day.hebrewMonthName();
-  if (day.hebrewNames()) return hebrewNumeral(day.hebrewDay()) + ' ' + text;
-  text += ' ';
-  appendNumber(text, day.hebrewDay());
-  return text;
+  const std::string_view month =
+      hebrewMonthNameOf(day.hebrewMonth(), day.isHebrewLeapYear(0), day.rules().names);
+  if (day.hebrewNames()) return hebrewNumeral(day.hebrewDay()) + ' ' + std::string(month);
+  char text[kLongestDate];
+  char* end = put(text, month);
+  *end++ = ' ';
+  return std::string(text, putNumber(end, day.hebrewDay()));
 }
 
 char* writeIsoDate(char* out, int32_t year, int32_t month, int32_t day) {
