@@ -17,9 +17,6 @@ namespace {
 // -1373427 (7 October 3761 BCE, proleptic Julian), so the two counts differ by this much.
 constexpr int32_t kHebrewEpochShift = 1373429;
 
-// Hebrew years that hold every day of the Gregorian years kMinSafeYear..kMaxSafeYear.
-constexpr int32_t kMinSafeHebrewYear = 3761;
-constexpr int32_t kMaxSafeHebrewYear = 13760;
 constexpr AbsoluteDay kFirstSafeDay = 1;
 // 31 December kMaxSafeYear: 365 days a year plus the leap days of 9999 years.
 constexpr AbsoluteDay kLastSafeDay =

@@ -27,6 +27,9 @@ constexpr int32_t weekdayOf(AbsoluteDay day) {
 // Gregorian years for which every operation stays exact and inside int32_t; callers refuse others.
 inline constexpr int32_t kMinSafeYear = 1;
 inline constexpr int32_t kMaxSafeYear = 9999;
+// The Hebrew years that hold every day of those years, 18 Tevet 3761 to 28 Heshvan 13760.
+inline constexpr int32_t kMinSafeHebrewYear = 3761;
+inline constexpr int32_t kMaxSafeHebrewYear = 13760;
 
 // True for a Gregorian leap year (proleptic rules).
 constexpr bool isGregorianLeapYear(int32_t year) {

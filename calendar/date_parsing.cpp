@@ -91,10 +91,6 @@ std::optional<int32_t> yearValue(std::string_view text) {
   return hebrewYearValue(text);
 }
 
-// The Hebrew years that hold the Gregorian years kMinSafeYear..kMaxSafeYear.
-constexpr int32_t kFirstHebrewYear = 3761;
-constexpr int32_t kLastHebrewYear = 13760;
-
 }  // namespace
 
 GregorianDate parseGregorianDate(std::string_view text) {
@@ -141,9 +137,10 @@ HebrewDate parseHebrewDate(std::string_view text) {
   }
 
   const std::optional<int32_t> year = yearValue(words.back());
-  if (!year || *year < kFirstHebrewYear || *year > kLastHebrewYear) {
-    throw DateTextError(quoted + ": the year must lie within " + std::to_string(kFirstHebrewYear) +
-                        ".." + std::to_string(kLastHebrewYear));
+  if (!year || *year < kMinSafeHebrewYear || *year > kMaxSafeHebrewYear) {
+    throw DateTextError(quoted + ": the year must lie within " +
+                        std::to_string(kMinSafeHebrewYear) + ".." +
+                        std::to_string(kMaxSafeHebrewYear));
   }
   const bool leap = isHebrewLeapYear(*year);
   if (*typed == kPlainAdar && leap) {

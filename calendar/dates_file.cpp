@@ -28,21 +28,20 @@ bool isComment(std::string_view line) {
   return text.empty() || text.front() == '#';
 }
 
-// The date's text without "after sunset" at its end, spelt in any case, with a hyphen or blanks.
+// The date's text without "after sunset" at its end, in any case, with blanks or a hyphen.
 std::string_view withoutAfterSunset(std::string_view date, bool& afterSunset) {
-  afterSunset = false;
-  for (std::size_t at = date.find_first_of(" \t"); at != std::string_view::npos;
-       at = date.find_first_of(" \t", at + 1)) {
-    std::string words;
-    for (const char c : date.substr(at)) {
-      if (!isBlank(c) && c != '-') words += c;
-    }
-    if (equalIgnoringCase(words, "aftersunset")) {
-      afterSunset = true;
-      return trimBlanks(date.substr(0, at));
-    }
-  }
-  return date;
+  // Takes the word off the end of text, with the blanks and hyphens before it.
+  const auto dropWord = [](std::string_view& text, std::string_view word) {
+    if (text.size() < word.size() ||
+        !equalIgnoringCase(text.substr(text.size() - word.size()), word))
+      return false;
+    text.remove_suffix(word.size());
+    while (!text.empty() && (isBlank(text.back()) || text.back() == '-')) text.remove_suffix(1);
+    return true;
+  };
+  std::string_view rest = date;
+  afterSunset = dropWord(rest, "sunset") && dropWord(rest, "after");
+  return afterSunset ? rest : date;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calendar/calendar_day.h"
+// writeIsoDate, which the commands share.
 #include "calendar/date_text.h"
 #include "sun/location_list.h"
 
