@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "calendar/hebrew_names.h"
+
 namespace tevorin {
 
 namespace {
@@ -15,9 +17,6 @@ namespace {
 // -1373427 (7 October 3761 BCE, proleptic Julian), so the two counts differ by this much.
 constexpr int32_t kHebrewEpochShift = 1373429;
 
-// Hebrew years that hold every day of the Gregorian years kMinSafeYear..kMaxSafeYear.
-constexpr int32_t kMinSafeHebrewYear = 3761;
-constexpr int32_t kMaxSafeHebrewYear = 13760;
 constexpr AbsoluteDay kFirstSafeDay = 1;
 // 31 December kMaxSafeYear: 365 days a year plus the leap days of 9999 years.
 constexpr AbsoluteDay kLastSafeDay =
@@ -80,6 +79,12 @@ constexpr AbsoluteDay gregorianAbsolute(int32_t month, int32_t day, int32_t year
 
 std::string_view gregorianMonthNameOf(int32_t month) {
   return kGregorianMonthNames[static_cast<std::size_t>(std::clamp(month, 0, 12))];
+}
+
+std::string_view hebrewMonthNameOf(int32_t month, bool leapYear, NameForm form) {
+  if (form == NameForm::Hebrew) return hebrewLetterMonthName(month, leapYear);
+  if (month == Adar && leapYear) return "Adar I";
+  return kHebrewMonthNames[static_cast<std::size_t>(std::clamp(month, 0, 13))];
 }
 
 GregorianDate todayLocalDate() {
@@ -195,8 +200,8 @@ std::string CalendarDay::gregorianMonthName() const {
 }
 
 std::string CalendarDay::hebrewMonthName() const {
-  if (hebrewMonth_ == Adar && tevorin::isHebrewLeapYear(hebrewYear_)) return "Adar I";
-  return std::string(kHebrewMonthNames[hebrewMonth_]);
+  return std::string(
+      hebrewMonthNameOf(hebrewMonth_, tevorin::isHebrewLeapYear(hebrewYear_), rules_.names));
 }
 
 std::string CalendarDay::weekdayName() const {
@@ -276,6 +281,24 @@ void CalendarDay::absoluteToHebrew() {
   hebrewYear_ = year;
   hebrewMonth_ = month;
   hebrewDay_ = dayOfYear + 1;
+}
+
+std::optional<CalendarDay> dayOfGregorianDate(const GregorianDate& date, Rules rules) {
+  if (date.year < kMinSafeYear || date.year > kMaxSafeYear || date.month < 1 || date.month > 12 ||
+      date.day < 1 || date.day > daysInGregorianMonth(date.month, date.year))
+    return std::nullopt;
+  return CalendarDay(date.month, date.day, date.year, rules);
+}
+
+std::optional<CalendarDay> dayOfHebrewDate(const HebrewDate& date, Rules rules) {
+  if (date.year < kMinSafeHebrewYear || date.year > kMaxSafeHebrewYear ||
+      !isHebrewCalendarDate(date))
+    return std::nullopt;
+  CalendarDay day(1, 1, kMinSafeYear, rules);
+  const AbsoluteDay absolute = day.hebrewToAbsolute(date.month, date.day, date.year);
+  if (absolute < kFirstSafeDay || absolute > kLastSafeDay) return std::nullopt;
+  day.setHebrew(date.month, date.day, date.year);
+  return day;
 }
 
 }  // namespace tevorin

@@ -5,6 +5,7 @@
 // applied to every year; the Hebrew rules are in calendar/hebrew_year.h.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ constexpr int32_t weekdayOf(AbsoluteDay day) {
 // Gregorian years for which every operation stays exact and inside int32_t; callers refuse others.
 inline constexpr int32_t kMinSafeYear = 1;
 inline constexpr int32_t kMaxSafeYear = 9999;
+// The Hebrew years that hold every day of those years, 18 Tevet 3761 to 28 Heshvan 13760.
+inline constexpr int32_t kMinSafeHebrewYear = 3761;
+inline constexpr int32_t kMaxSafeHebrewYear = 13760;
 
 // True for a Gregorian leap year (proleptic rules).
 constexpr bool isGregorianLeapYear(int32_t year) {
@@ -46,11 +50,17 @@ inline constexpr int32_t kLastShownYear = 2500;
 // "January" .. "December" for months 1..12.
 std::string_view gregorianMonthNameOf(int32_t month);
 
+// "Nisan" .. "Adar II" for months 1..13, "Adar I" for month 12 of a leap year; the same in the
+// Sephardi and the Ashkenazi form, in Hebrew letters in the Hebrew one.
+std::string_view hebrewMonthNameOf(int32_t month, bool leapYear, NameForm form);
+
 // A date of the proleptic Gregorian calendar.
 struct GregorianDate {
   int32_t year;
   int32_t month;
   int32_t day;
+
+  bool operator==(const GregorianDate&) const = default;
 };
 // Today's local date, as the constructor and setGregorian use it for 0 arguments.
 GregorianDate todayLocalDate();
@@ -84,9 +94,12 @@ class CalendarDay {
   const Rules& rules() const { return rules_; }
   bool inIsrael() const { return rules_.inIsrael; }
   bool ashkenaziNames() const { return rules_.names == NameForm::Ashkenazi; }
+  bool hebrewNames() const { return rules_.names == NameForm::Hebrew; }
+  GregorianDate gregorianDate() const { return {gregorianYear_, gregorianMonth_, gregorianDay_}; }
+  HebrewDate hebrewDate() const { return {hebrewYear_, hebrewMonth_, hebrewDay_}; }
 
   std::string gregorianMonthName() const;
-  // "Adar I" for month 12 of a leap year.
+  // "Adar I" for month 12 of a leap year; in Hebrew letters with NameForm::Hebrew.
   std::string hebrewMonthName() const;
   std::string weekdayName() const;
 
@@ -119,5 +132,12 @@ class CalendarDay {
   AbsoluteDay absoluteDay_ = 0;
   Rules rules_;
 };
+
+// The day of a Gregorian date; none for a date the calendar lacks (30 February) or one outside the
+// years kMinSafeYear..kMaxSafeYear.
+std::optional<CalendarDay> dayOfGregorianDate(const GregorianDate& date, Rules rules = {});
+// The day of a Hebrew date; none for a date the calendar lacks (30 Tevet) or one outside the
+// Gregorian years kMinSafeYear..kMaxSafeYear (18 Tevet 3761 to 28 Heshvan 13760).
+std::optional<CalendarDay> dayOfHebrewDate(const HebrewDate& date, Rules rules = {});
 
 }  // namespace tevorin

@@ -92,4 +92,19 @@ constexpr int32_t hebrewMonthLength(int32_t month, int32_t year) {
   return hebrewMonthLengthInYearOf(month, daysInHebrewYear(year));
 }
 
+// A date of the Hebrew calendar, its month numbered as above.
+struct HebrewDate {
+  int32_t year;
+  int32_t month;
+  int32_t day;
+
+  bool operator==(const HebrewDate&) const = default;
+};
+
+// True for a month the year has (Adar II only in a leap year) and a day the month has.
+constexpr bool isHebrewCalendarDate(const HebrewDate& date) {
+  return date.month >= Nisan && date.month <= monthsInHebrewYear(date.year) && date.day >= 1 &&
+         date.day <= hebrewMonthLength(date.month, date.year);
+}
+
 }  // namespace tevorin

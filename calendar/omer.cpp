@@ -2,6 +2,8 @@
 // Shavuot (Leviticus 23:15-16), 33rd day named Lag B'Omer.
 #include "calendar/omer.h"
 
+#include "calendar/hebrew_numerals.h"
+
 namespace tevorin {
 
 int32_t omerDay(const CalendarDay& day) {
@@ -21,6 +23,8 @@ int32_t omerDay(const CalendarDay& day) {
 std::string omerText(const CalendarDay& day) {
   const int32_t count = omerDay(day);
   if (count == 0) return {};
+  // The count in letters before "in the Omer", which makes day 33 "ל״ג בעומר".
+  if (day.hebrewNames()) return hebrewNumeral(count) + " בעומר";
   if (count == 33) return "Lag B'Omer";
   return "Omer " + std::to_string(count);
 }

@@ -7,8 +7,10 @@
 
 namespace tevorin {
 
-// The spelling of the holiday and portion names that differ ("Shavuot" or "Shavuos").
-enum class NameForm : uint8_t { Sephardi, Ashkenazi };
+// The spelling of the holiday and portion names that differ ("Shavuot" or "Shavuos"), or Hebrew
+// letters for the Hebrew date and every name of the Jewish year ("כ״ה כסלו תשפ״ז", "שבועות"); the
+// Gregorian month and weekday names stay English in every form.
+enum class NameForm : uint8_t { Sephardi, Ashkenazi, Hebrew };
 
 struct Rules {
   // Israel keeps one day of each festival, and reads its portions accordingly.

@@ -1,27 +1,17 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_parsing.h"
 #include "common/number_text.h"
 #include "common/program_folders.h"
 
 namespace tevorin::cli {
 
 namespace {
-
-// A run of decimal digits as a number; none for an empty run, another character or a value past
-// int32_t.
-std::optional<int32_t> digitsValue(std::string_view digits) {
-  int32_t value = 0;
-  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
 
 // One place number: converted with "." whatever the locale, and within its range.
 double placeNumber(std::string_view option, std::string_view text, double limit) {
@@ -42,44 +32,11 @@ double placeNumber(std::string_view option, std::string_view text, double limit)
 }  // namespace
 
 GregorianDate parseIsoDate(std::string_view text) {
-  const std::size_t firstDash = text.find('-');
-  const std::size_t secondDash =
-      text.find('-', firstDash == std::string_view::npos ? 0 : firstDash + 1);
-  const auto notADate = [&] {
-    return UsageError("'" + std::string(text) + "' is not a date of the form YYYY-MM-DD");
-  };
-  if (firstDash == std::string_view::npos || secondDash == std::string_view::npos) throw notADate();
-  const std::string_view yearText = text.substr(0, firstDash);
-  const std::string_view monthText = text.substr(firstDash + 1, secondDash - firstDash - 1);
-  const std::string_view dayText = text.substr(secondDash + 1);
-  if (monthText.size() > 2 || dayText.size() > 2) throw notADate();
-  const std::optional<int32_t> month = digitsValue(monthText);
-  const std::optional<int32_t> day = digitsValue(dayText);
-  // A year of any number of digits is a date; only its range is wrong.
-  const bool yearDigits =
-      !yearText.empty() && yearText.find_first_not_of("0123456789") == std::string_view::npos;
-  if (!yearDigits || !month || !day) throw notADate();
-  const std::optional<int32_t> year = digitsValue(yearText);
-  if (!year || *year < kMinSafeYear || *year > kMaxSafeYear) {
-    throw UsageError("'" + std::string(text) + "': the year must lie within " +
-                     std::to_string(kMinSafeYear) + ".." + std::to_string(kMaxSafeYear));
+  try {
+    return parseGregorianDate(text);
+  } catch (const DateTextError& error) {
+    throw UsageError(error.what());
   }
-  if (*month < 1 || *month > 12 || *day < 1 || *day > daysInGregorianMonth(*month, *year)) {
-    throw UsageError("'" + std::string(text) + "' is not a date of the calendar");
-  }
-  return {*year, *month, *day};
-}
-
-char* writeIsoDate(char* out, int32_t year, int32_t month, int32_t day) {
-  for (int32_t width = 1000; width > 1 && year < width; width /= 10) *out++ = '0';
-  out = std::to_chars(out, out + 11, year).ptr;
-  *out++ = '-';
-  *out++ = static_cast<char>('0' + month / 10);
-  *out++ = static_cast<char>('0' + month % 10);
-  *out++ = '-';
-  *out++ = static_cast<char>('0' + day / 10);
-  *out++ = static_cast<char>('0' + day % 10);
-  return out;
 }
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
@@ -153,6 +110,66 @@ OptionValues takeOptionValues(std::span<const std::string_view> args,
     taken.values.emplace_back(arg, args[++i]);
   }
   return taken;
+}
+
+std::string_view required(const OptionValues& options, std::string_view option) {
+  const auto value = options.value(option);
+  if (!value) throw UsageError(std::string(option) + " is required");
+  return *value;
+}
+
+int32_t wholeNumber(std::string_view option, std::string_view text, int32_t low, int32_t high) {
+  int32_t value = 0;
+  try {
+    value = parseInteger(text);
+  } catch (const ConversionError& error) {
+    throw UsageError(std::string(option) + ": " + error.what());
+  }
+  if (value < low || value > high) {
+    throw UsageError(std::string(option) + ": '" + std::string(text) + "' is outside " +
+                     std::to_string(low) + ".." + std::to_string(high));
+  }
+  return value;
+}
+
+bool FlagsAndOperands::given(std::string_view flag) const {
+  return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+FlagsAndOperands takeFlags(std::span<const std::string_view> args,
+                           std::initializer_list<std::string_view> flags) {
+  FlagsAndOperands taken;
+  for (const std::string_view arg : args) {
+    if (std::find(flags.begin(), flags.end(), arg) != flags.end()) {
+      if (taken.given(arg)) throw UsageError(std::string(arg) + " is given twice");
+      taken.flags.push_back(arg);
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      throw UsageError("unknown option " + std::string(arg));
+    } else {
+      taken.operands.push_back(arg);
+    }
+  }
+  return taken;
+}
+
+std::variant<GregorianDate, HebrewDate> dateOperand(std::span<const std::string_view> words,
+                                                    bool afterSunset) {
+  if (words.empty()) throw UsageError("needs a date, YYYY-MM-DD or D MONTH YYYY");
+  // The words of a Hebrew date need no quotes: "convert 3 Tevet 5787".
+  std::string text;
+  for (const std::string_view word : words) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  std::variant<GregorianDate, HebrewDate> date;
+  try {
+    date = parseDate(text);
+  } catch (const DateTextError& error) {
+    throw UsageError(error.what());
+  }
+  if (afterSunset && std::holds_alternative<HebrewDate>(date))
+    throw UsageError("--after-sunset belongs to a Gregorian date, not to '" + text + "'");
+  return date;
 }
 
 void refuseOperands(const CommandLine& line) {

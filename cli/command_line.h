@@ -9,9 +9,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "calendar/calendar_day.h"
+// writeIsoDate, which the commands share.
+#include "calendar/date_text.h"
 #include "sun/location_list.h"
 
 namespace tevorin::cli {
@@ -22,12 +25,8 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads YYYY-MM-DD; the date must exist and its year lie within kMinSafeYear..kMaxSafeYear.
-// Throws UsageError.
+// Reads YYYY-MM-DD as parseGregorianDate does; throws UsageError.
 GregorianDate parseIsoDate(std::string_view text);
-
-// Writes YYYY-MM-DD, the year in at least four digits, at out; returns the end of the text.
-char* writeIsoDate(char* out, int32_t year, int32_t month, int32_t day);
 
 // What the commands that print days share.
 struct DayOptions {
@@ -59,6 +58,29 @@ struct OptionValues {
 // Throws UsageError for an option given twice or without a value.
 OptionValues takeOptionValues(std::span<const std::string_view> args,
                               std::initializer_list<std::string_view> options);
+
+// The value of an option that must be given; throws UsageError naming it.
+std::string_view required(const OptionValues& options, std::string_view option);
+
+// The value of an option as a whole number within low..high; throws UsageError naming the option.
+int32_t wholeNumber(std::string_view option, std::string_view text, int32_t low, int32_t high);
+
+// The flags and operands of a command without the day options: each flag at most once, any other
+// option refused. Throws UsageError.
+struct FlagsAndOperands {
+  std::vector<std::string_view> flags;
+  std::vector<std::string_view> operands;
+
+  bool given(std::string_view flag) const;
+};
+FlagsAndOperands takeFlags(std::span<const std::string_view> args,
+                           std::initializer_list<std::string_view> flags);
+
+// The DATE operand of convert and anniversary, its words joined by blanks: YYYY-MM-DD, or
+// D MONTH YYYY of the Hebrew calendar. Throws UsageError for none, for one that cannot be read and
+// for --after-sunset with a Hebrew date.
+std::variant<GregorianDate, HebrewDate> dateOperand(std::span<const std::string_view> words,
+                                                    bool afterSunset);
 
 // Throws UsageError naming the first operand, for commands that take none.
 void refuseOperands(const CommandLine& line);

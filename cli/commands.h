@@ -32,4 +32,12 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
 // text holds TEXT, compared without regard to case and accents.
 int runPlaces(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// convert DATE [--after-sunset]: a Gregorian date's Hebrew date as days writes it, a Hebrew date's
+// YYYY-MM-DD.
+int runConvert(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// anniversary --yahrzeit|--birthday DATE [--after-sunset] --from YEAR --to YEAR: one line per day
+// on which the date is kept in those Gregorian years, its YYYY-MM-DD and its Hebrew date.
+int runAnniversary(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 }  // namespace tevorin::cli

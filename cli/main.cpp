@@ -15,6 +15,8 @@
 
 namespace {
 
+using tevorin::cli::runAnniversary;
+using tevorin::cli::runConvert;
 using tevorin::cli::runDays;
 using tevorin::cli::runHtml;
 using tevorin::cli::runIcs;
@@ -84,6 +86,32 @@ constexpr char kPlacesHelp[] =
     "accents (all places without TEXT): INDEX for --place, name and country, latitude, longitude,\n"
     "offset of the standard time from UTC in hours. Finding none is a failure (status 1).\n";
 
+constexpr char kAfterSunsetHelp[] =
+    "  --after-sunset            the evening of the Gregorian date, which belongs to the next\n"
+    "                            Hebrew day\n";
+
+const std::string kConvertHelp =
+    std::string(
+        "A Gregorian date YYYY-MM-DD gives its Hebrew date as `days` writes it (3 Tevet 5787);\n"
+        "a Hebrew date D MONTH YYYY gives its YYYY-MM-DD. The months are named as `days` names\n"
+        "them or in a common variant (Cheshvan, Tishrei, Teves, Shvat, Adar 1), in any case; Adar\n"
+        "I and Adar II are months of a leap year, Adar of a common one. Hebrew letters are read\n"
+        "too (\"כ״ה כסלו תשפ״ז\"). The words of a date need no quotes.\n") +
+    kAfterSunsetHelp;
+
+const std::string kAnniversaryHelp =
+    std::string(
+        "One line per day on which the date is kept in the Gregorian years FROM to TO: its\n"
+        "YYYY-MM-DD, a tab and its Hebrew date. DATE is Gregorian or Hebrew, as for convert.\n"
+        "  --yahrzeit                a date of death, kept from the next Hebrew year on: 30\n"
+        "                            Heshvan or Kislev as the first year after it has it, Adar II\n"
+        "                            in the year's last Adar, 30 Adar I as 30 Shevat in a common\n"
+        "                            year\n"
+        "  --birthday                a birthday or another anniversary: Adar of a common year and\n"
+        "                            Adar II in the year's last Adar, a 30th the month lacks on\n"
+        "                            the 1st of the next\n") +
+    kAfterSunsetHelp + "  --from YEAR --to YEAR     the Gregorian years, within 1..9999\n";
+
 const Command kCommands[] = {
     {"days",
      "days FROM TO [--israel] [--ashkenazi] [--more-days] "
@@ -100,6 +128,9 @@ const Command kCommands[] = {
      kIcsHelp, runIcs},
     {"today", "today [--place INDEX | --lat X --lon Y --utc Z]", kTodayHelp, runToday},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
+    {"convert", "convert DATE [--after-sunset]", kConvertHelp, runConvert},
+    {"anniversary", "anniversary --yahrzeit|--birthday DATE [--after-sunset] --from YEAR --to YEAR",
+     kAnniversaryHelp, runAnniversary},
 };
 
 bool isHelpOption(std::string_view arg) {
@@ -117,7 +148,8 @@ void printUsage(std::ostream& out) {
   for (const Command& command : kCommands) out << "  tevorin-cli " << command.usage << '\n';
   out << "  tevorin-cli help [COMMAND]\n"
          "  tevorin-cli --version\n"
-         "Dates are written YYYY-MM-DD.\n";
+         "Dates are written YYYY-MM-DD; convert and anniversary also take a Hebrew date,\n"
+         "D MONTH YYYY.\n";
 }
 
 int printHelp(std::ostream& out) {

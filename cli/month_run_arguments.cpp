@@ -11,26 +11,6 @@ namespace tevorin::cli {
 
 namespace {
 
-int32_t wholeNumber(std::string_view option, std::string_view text, int32_t low, int32_t high) {
-  int32_t value = 0;
-  try {
-    value = parseInteger(text);
-  } catch (const ConversionError& error) {
-    throw UsageError(std::string(option) + ": " + error.what());
-  }
-  if (value < low || value > high) {
-    throw UsageError(std::string(option) + ": '" + std::string(text) + "' is outside " +
-                     std::to_string(low) + ".." + std::to_string(high));
-  }
-  return value;
-}
-
-std::string_view required(const OptionValues& options, std::string_view option) {
-  const auto value = options.value(option);
-  if (!value) throw UsageError(std::string(option) + " is required");
-  return *value;
-}
-
 // The place of the captions and sun times: a line of the place files, or the given numbers.
 NamedPlace choosePlace(const OptionValues& options, const CommandLine& line) {
   const auto index = placeIndexOption(options, line);

@@ -66,6 +66,15 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   }
 }
 
+std::optional<std::string> readFileIfAny(const std::filesystem::path& file) {
+  std::optional<std::string> text = readWholeFile(file);
+  if (text) return text;
+  std::error_code ignored;
+  if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found)
+    return std::nullopt;
+  throw FileOpenError("Cannot open file " + std::filesystem::absolute(file, ignored).string());
+}
+
 std::vector<std::string> readLines(const std::filesystem::path& file) {
   const std::optional<std::string> text = readWholeFile(file);
   if (!text) throw FileOpenError("Cannot open file " + std::filesystem::absolute(file).string());

@@ -15,6 +15,11 @@ std::vector<std::string> splitLines(std::string_view text);
 // FIFO, a device); never waits for a writer.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
+// The whole file, or none when there is no file (a link to none included). One that exists but
+// cannot be read (no right to, a folder, a FIFO) throws FileOpenError: taken as empty, it would be
+// written over at the next write.
+std::optional<std::string> readFileIfAny(const std::filesystem::path& file);
+
 // Reads a whole text file as lines; throws FileOpenError.
 std::vector<std::string> readLines(const std::filesystem::path& file);
 

@@ -6,10 +6,13 @@
 #include <cstdint>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_parsing.h"
+#include "calendar/date_text.h"
 #include "calendar/day_names.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
 #include "calendar/portions.h"
+#include "calendar/shown_names.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -60,6 +63,15 @@ void checkDay(const CalendarDay& day) {
   if (const auto portion = tevorin::weeklyPortion(day)) {
     FUZZ_CHECK(day.dayOfWeek() == tevorin::Saturday && !portion->empty());
   }
+  // In Hebrew letters every name is shown in them.
+  if (day.hebrewNames()) {
+    for (const auto name : {tevorin::shownHolidayName(day), tevorin::shownWeeklyPortion(day)})
+      FUZZ_CHECK(!name || (!name->empty() && static_cast<unsigned char>(name->front()) >= 0x80));
+  }
+  // The Hebrew date as written reads back; a year of whole thousands in letters reads as one of
+  // the 5000s, as the peers write it.
+  if (!day.hebrewNames() || day.hebrewYear() % 1000 != 0)
+    FUZZ_CHECK(tevorin::parseHebrewDate(tevorin::hebrewDateText(day)) == day.hebrewDate());
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ void checkDay(const CalendarDay& day) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   tevorin::Rules rules;
-  rules.names = in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
+  rules.names = static_cast<tevorin::NameForm>(in.ConsumeIntegralInRange(0, 2));
   rules.inIsrael = in.ConsumeBool();
   rules.moreDays = in.ConsumeBool();
   const auto month = in.ConsumeIntegral<int32_t>();

@@ -76,6 +76,18 @@ write("calendar", "edges-of-the-safe-years",
       Seed().byte(0).byte(1).int32(12).int32(31).int32(9999).byte(2).steps(-1000).byte(0)
       .int32(1).int32(1).int32(1).byte(2).steps(1000).data())
 
+DATES = {
+    "gregorian": "2026-12-13",
+    "hebrew": "3 Tevet 5787",
+    "hebrew-letters": "כ״ה אדר א׳ תשפ״ד",
+    "thousands": "א׳ תשרי ו׳א׳",
+    "dates-file": "\ufeff# Family\r\nYahrzeit; Miriam; 1998-03-14 after sunset\r\n"
+                  "Birthday; David; 30 Heshvan 5780\nAnniversary; A; B; 30 Adar I 5784\n"
+                  "Yahrzit; broken; 2001-01-01\r\nBirthday; Noa; 30 Tevet 5787\r",
+}
+for name, text in DATES.items():
+    write("dates", name, text.encode())
+
 write("html", "november-2007-fourteen-months",
       Seed().text("14").text("Jerusalem, Israel").text("31.78").text("35.22").text("2")
       .int32(11).int32(2007).byte(0).byte(0).data())

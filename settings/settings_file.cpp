@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/file_error.h"
 #include "common/plain_text.h"
 #include "common/replacement_file.h"
 #include "common/text_file.h"
@@ -42,12 +41,8 @@ std::string oneLine(std::string_view value) {
 }  // namespace
 
 SettingsFile SettingsFile::read(const std::filesystem::path& file) {
-  const std::optional<std::string> text = readWholeFile(file);
-  if (text) return parse(*text);
-  std::error_code ignored;
-  if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found)
-    return {};
-  throw FileOpenError("Cannot open file " + std::filesystem::absolute(file, ignored).string());
+  const std::optional<std::string> text = readFileIfAny(file);
+  return text ? parse(*text) : SettingsFile();
 }
 
 SettingsFile SettingsFile::parse(std::string_view text) {

@@ -79,6 +79,18 @@ TEST_F(TextFileOnDisk, WhatIsNoRegularFileIsRefusedAtOnce) {
   }
 }
 
+// No file is an empty one; a file that cannot be read is an error, never an empty file to write
+// over.
+TEST_F(TextFileOnDisk, ReadFileIfAnyTellsAMissingFileFromAnUnreadableOne) {
+  testing::writeFile(dir_ / "dates.txt", "a\r\nb");
+  EXPECT_EQ(readFileIfAny(dir_ / "dates.txt"), "a\r\nb");
+  EXPECT_EQ(readFileIfAny(dir_ / "missing.txt"), std::nullopt);
+  std::filesystem::create_symlink(dir_ / "nowhere.txt", dir_ / "dangling.txt");
+  EXPECT_EQ(readFileIfAny(dir_ / "dangling.txt"), std::nullopt);
+  std::filesystem::create_directory(dir_ / "folder.txt");
+  EXPECT_THROW(readFileIfAny(dir_ / "folder.txt"), FileOpenError);
+}
+
 TEST_F(TextFileOnDisk, AnEmptyFileHasNoEntries) {
   testing::writeFile(dir_ / "empty.txt", "");
   EXPECT_TRUE(readLines(dir_ / "empty.txt").empty());

@@ -1,0 +1,187 @@
+// Typed dates of both calendars read into dates, with one line naming what is wrong.
+#include "calendar/date_parsing.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/hebrew_numerals.h"
+#include "common/plain_text.h"
+
+namespace tevorin {
+
+namespace {
+
+// A run of decimal digits as a number; none for an empty run, another character or a value past
+// int32_t.
+std::optional<int32_t> digitsValue(std::string_view digits) {
+  int32_t value = 0;
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// Adar as typed without a number: the month of a common year, in a leap year a question.
+constexpr int32_t kPlainAdar = 0;
+
+struct MonthName {
+  std::string_view name;
+  int32_t month;
+};
+
+// The program's names first, then the spellings users type; Hebrew ones as Hebrew calendars print
+// them, with or without the geresh.
+constexpr MonthName kMonthNames[] = {
+    {"Nisan", Nisan},        {"Nissan", Nisan},
+    {"Iyar", Iyar},          {"Iyyar", Iyar},
+    {"Sivan", Sivan},        {"Tammuz", Tammuz},
+    {"Tamuz", Tammuz},       {"Av", Av},
+    {"Elul", Elul},          {"Tishri", Tishri},
+    {"Tishrei", Tishri},     {"Heshvan", Heshvan},
+    {"Cheshvan", Heshvan},   {"Marcheshvan", Heshvan},
+    {"Marheshvan", Heshvan}, {"Kislev", Kislev},
+    {"Tevet", Tevet},        {"Teves", Tevet},
+    {"Teveth", Tevet},       {"Shevat", Shevat},
+    {"Shvat", Shevat},       {"Sh'vat", Shevat},
+    {"Adar", kPlainAdar},    {"Adar I", Adar},
+    {"Adar 1", Adar},        {"Adar II", AdarII},
+    {"Adar 2", AdarII},      {"ניסן", Nisan},
+    {"אייר", Iyar},          {"איר", Iyar},
+    {"סיון", Sivan},         {"סיוון", Sivan},
+    {"תמוז", Tammuz},        {"אב", Av},
+    {"מנחם אב", Av},         {"אלול", Elul},
+    {"תשרי", Tishri},        {"חשון", Heshvan},
+    {"חשוון", Heshvan},      {"מרחשון", Heshvan},
+    {"מרחשוון", Heshvan},    {"כסלו", Kislev},
+    {"טבת", Tevet},          {"שבט", Shevat},
+    {"אדר", kPlainAdar},     {"אדר א׳", Adar},
+    {"אדר א'", Adar},        {"אדר א", Adar},
+    {"אדר ב׳", AdarII},      {"אדר ב'", AdarII},
+    {"אדר ב", AdarII},
+};
+
+std::vector<std::string_view> blankSeparated(std::string_view text) {
+  std::vector<std::string_view> words;
+  while (true) {
+    text = trimBlanks(text);
+    if (text.empty()) return words;
+    std::size_t end = 0;
+    while (end < text.size() && !isBlank(text[end])) ++end;
+    words.push_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+}
+
+std::optional<int32_t> monthOf(std::string_view name) {
+  for (const MonthName& candidate : kMonthNames) {
+    if (equalIgnoringCase(candidate.name, name)) return candidate.month;
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> dayValue(std::string_view text) {
+  if (const auto digits = digitsValue(text)) return digits;
+  return hebrewNumeralValue(text);
+}
+
+std::optional<int32_t> yearValue(std::string_view text) {
+  if (const auto digits = digitsValue(text)) return digits;
+  return hebrewYearValue(text);
+}
+
+}  // namespace
+
+GregorianDate parseGregorianDate(std::string_view text) {
+  const std::size_t firstDash = text.find('-');
+  const std::size_t secondDash =
+      text.find('-', firstDash == std::string_view::npos ? 0 : firstDash + 1);
+  const auto notADate = [&] {
+    return DateTextError("'" + std::string(text) + "' is not a date of the form YYYY-MM-DD");
+  };
+  if (firstDash == std::string_view::npos || secondDash == std::string_view::npos) throw notADate();
+  const std::string_view yearText = text.substr(0, firstDash);
+  const std::string_view monthText = text.substr(firstDash + 1, secondDash - firstDash - 1);
+  const std::string_view dayText = text.substr(secondDash + 1);
+  if (monthText.size() > 2 || dayText.size() > 2) throw notADate();
+  const std::optional<int32_t> month = digitsValue(monthText);
+  const std::optional<int32_t> day = digitsValue(dayText);
+  // A year of any number of digits is a date; only its range is wrong.
+  const bool yearDigits =
+      !yearText.empty() && yearText.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!yearDigits || !month || !day) throw notADate();
+  const std::optional<int32_t> year = digitsValue(yearText);
+  if (!year || *year < kMinSafeYear || *year > kMaxSafeYear) {
+    throw DateTextError("'" + std::string(text) + "': the year must lie within " +
+                        std::to_string(kMinSafeYear) + ".." + std::to_string(kMaxSafeYear));
+  }
+  if (*month < 1 || *month > 12 || *day < 1 || *day > daysInGregorianMonth(*month, *year)) {
+    throw DateTextError("'" + std::string(text) + "' is not a date of the calendar");
+  }
+  return {*year, *month, *day};
+}
+
+HebrewDate parseHebrewDate(std::string_view text) {
+  const std::string quoted = "'" + std::string(text) + "'";
+  const std::vector<std::string_view> words = blankSeparated(text);
+  const std::optional<int32_t> day = words.size() >= 3 ? dayValue(words.front()) : std::nullopt;
+  if (!day || *day < 1)
+    throw DateTextError(quoted + " is not a Hebrew date of the form D MONTH YYYY");
+
+  std::string monthText(words[1]);
+  for (std::size_t i = 2; i + 1 < words.size(); ++i) (monthText += ' ') += words[i];
+  const std::optional<int32_t> typed = monthOf(monthText);
+  if (!typed) {
+    throw DateTextError(quoted + ": '" + monthText + "' is not the name of a Hebrew month");
+  }
+
+  const std::optional<int32_t> year = yearValue(words.back());
+  if (!year || *year < kMinSafeHebrewYear || *year > kMaxSafeHebrewYear) {
+    throw DateTextError(quoted + ": the year must lie within " +
+                        std::to_string(kMinSafeHebrewYear) + ".." +
+                        std::to_string(kMaxSafeHebrewYear));
+  }
+  const bool leap = isHebrewLeapYear(*year);
+  if (*typed == kPlainAdar && leap) {
+    throw DateTextError(quoted + ": " + std::to_string(*year) +
+                        " is a leap year, with Adar I and Adar II");
+  }
+  if ((*typed == Adar || *typed == AdarII) && !leap) {
+    throw DateTextError(quoted + ": " + std::to_string(*year) + " is a common year, with one Adar");
+  }
+  const int32_t month = *typed == kPlainAdar ? Adar : *typed;
+  const int32_t length = hebrewMonthLength(month, *year);
+  if (*day > length) {
+    throw DateTextError(quoted + ": " +
+                        std::string(hebrewMonthNameOf(month, leap, NameForm::Sephardi)) + " " +
+                        std::to_string(*year) + " has " + std::to_string(length) + " days");
+  }
+  const HebrewDate date{*year, month, *day};
+  if (!dayOfHebrewDate(date)) {
+    throw DateTextError(quoted +
+                        " lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan "
+                        "13760");
+  }
+  return date;
+}
+
+std::variant<GregorianDate, HebrewDate> parseDate(std::string_view text) {
+  const std::string_view date = trimBlanks(text);
+  if (date.find_first_of(" \t") != std::string_view::npos) return parseHebrewDate(date);
+  if (date.find('-') == std::string_view::npos) {
+    throw DateTextError("'" + std::string(text) +
+                        "' is not a date of the form YYYY-MM-DD or D MONTH YYYY");
+  }
+  return parseGregorianDate(date);
+}
+
+CalendarDay parseDay(std::string_view text, Rules rules) {
+  const auto date = parseDate(text);
+  // Both parsers refuse what the calendar lacks, so a day is always there.
+  if (const auto* gregorian = std::get_if<GregorianDate>(&date))
+    return *dayOfGregorianDate(*gregorian, rules);
+  return *dayOfHebrewDate(std::get<HebrewDate>(date), rules);
+}
+
+}  // namespace tevorin

@@ -1,0 +1,55 @@
+// The user's dates: which rule each keeps, on which days, and how a day names it.
+#include "calendar/my_dates.h"
+
+namespace tevorin {
+
+namespace {
+
+// By DateKind: the English name and the Hebrew one.
+constexpr std::string_view kKindNames[][2] = {
+    {"Yahrzeit", "יארצייט"}, {"Birthday", "יום הולדת"}, {"Anniversary", "יום שנה"}};
+
+}  // namespace
+
+AnniversaryRule ruleOf(DateKind kind) {
+  return kind == DateKind::Yahrzeit ? AnniversaryRule::Yahrzeit : AnniversaryRule::Birthday;
+}
+
+std::string_view dateKindName(DateKind kind, NameForm form) {
+  const std::string_view* names = kKindNames[static_cast<std::size_t>(kind)];
+  return names[form == NameForm::Hebrew ? 1 : 0];
+}
+
+HebrewDate keptHebrewDate(const DateEntry& entry) {
+  if (const auto* gregorian = std::get_if<GregorianDate>(&entry.date))
+    return hebrewDateOfEvent(*gregorian, entry.afterSunset);
+  return std::get<HebrewDate>(entry.date);
+}
+
+std::string entryText(const DateEntry& entry, NameForm form) {
+  return std::string(dateKindName(entry.kind, form)) + ": " + entry.name;
+}
+
+std::vector<KeptEntry> keptEntries(std::span<const DateEntry> entries) {
+  std::vector<KeptEntry> kept;
+  for (const DateEntry& entry : entries)
+    kept.push_back({&entry, ruleOf(entry.kind), keptHebrewDate(entry)});
+  return kept;
+}
+
+std::vector<const DateEntry*> entriesOn(const CalendarDay& day,
+                                        std::span<const KeptEntry> entries) {
+  std::vector<const DateEntry*> on;
+  for (const KeptEntry& kept : entries) {
+    if (anniversaryIn(kept.rule, day.hebrewYear(), kept.date) == day.hebrewDate())
+      on.push_back(kept.entry);
+  }
+  return on;
+}
+
+std::vector<CalendarDay> entryDaysIn(const DateEntry& entry, int32_t firstYear, int32_t lastYear,
+                                     Rules rules) {
+  return anniversariesIn(ruleOf(entry.kind), keptHebrewDate(entry), firstYear, lastYear, rules);
+}
+
+}  // namespace tevorin

@@ -1,0 +1,58 @@
+#pragma once
+
+// The user's own dates: a yahrzeit, a birthday or an anniversary, with a name and the date it
+// keeps, given as a Gregorian date (after sunset: the next Hebrew day) or as a Hebrew date.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calendar/anniversaries.h"
+#include "calendar/calendar_day.h"
+
+namespace tevorin {
+
+enum class DateKind : uint8_t { Yahrzeit, Birthday, Anniversary };
+
+struct DateEntry {
+  DateKind kind = DateKind::Yahrzeit;
+  std::string name;
+  std::variant<GregorianDate, HebrewDate> date;
+  // For a Gregorian date: the event was after sunset, on the next Hebrew day.
+  bool afterSunset = false;
+
+  bool operator==(const DateEntry&) const = default;
+};
+
+// The yahrzeit rule for a yahrzeit, the birthday rule for the other two.
+AnniversaryRule ruleOf(DateKind kind);
+
+// "Yahrzeit", "Birthday", "Anniversary"; in Hebrew letters with NameForm::Hebrew.
+std::string_view dateKindName(DateKind kind, NameForm form);
+
+// The Hebrew date the entry keeps: its Hebrew date, or its Gregorian date's (the next one after
+// sunset). The entry's Gregorian date lies within the safe years.
+HebrewDate keptHebrewDate(const DateEntry& entry);
+
+// "Yahrzeit: Miriam", as a day's names show it.
+std::string entryText(const DateEntry& entry, NameForm form);
+
+// An entry with its rule and Hebrew date worked out once, for a walk over many days.
+struct KeptEntry {
+  const DateEntry* entry;
+  AnniversaryRule rule;
+  HebrewDate date;
+};
+std::vector<KeptEntry> keptEntries(std::span<const DateEntry> entries);
+
+// The entries kept on the day, in their order.
+std::vector<const DateEntry*> entriesOn(const CalendarDay& day, std::span<const KeptEntry> entries);
+
+// The days the entry is kept on in the Gregorian years firstYear..lastYear, in order.
+std::vector<CalendarDay> entryDaysIn(const DateEntry& entry, int32_t firstYear, int32_t lastYear,
+                                     Rules rules = {});
+
+}  // namespace tevorin

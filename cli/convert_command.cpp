@@ -1,0 +1,27 @@
+// tevorin-cli convert: a Gregorian date's Hebrew date, a Hebrew date's Gregorian one.
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "calendar/anniversaries.h"
+#include "calendar/date_text.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+
+namespace tevorin::cli {
+
+int runConvert(std::span<const std::string_view> args, std::ostream& out, std::ostream&) {
+  const FlagsAndOperands line = takeFlags(args, {"--after-sunset"});
+  const bool afterSunset = line.given("--after-sunset");
+  const auto date = dateOperand(line.operands, afterSunset);
+  if (const auto* gregorian = std::get_if<GregorianDate>(&date)) {
+    out << hebrewDateText(hebrewDateOfEvent(*gregorian, afterSunset), NameForm::Sephardi) << '\n';
+  } else {
+    out << isoDateText(dayOfHebrewDate(std::get<HebrewDate>(date))->gregorianDate()) << '\n';
+  }
+  finishOutput(out);
+  return 0;
+}
+
+}  // namespace tevorin::cli

@@ -1,0 +1,122 @@
+#include "calendar/date_parsing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/date_text.h"
+
+namespace tevorin {
+namespace {
+
+std::string fault(std::string_view text) {
+  try {
+    parseDate(text);
+  } catch (const DateTextError& error) {
+    return error.what();
+  }
+  return "read";
+}
+
+TEST(DateParsing, HebrewDatesInEveryAcceptedSpelling) {
+  struct Row {
+    const char* text;
+    HebrewDate date;
+  };
+  const Row rows[] = {
+      {"3 Tevet 5787", {5787, Tevet, 3}},
+      {"3 teves 5787", {5787, Tevet, 3}},
+      {"  3\tTEVET   5787 ", {5787, Tevet, 3}},
+      {"03 Tevet 5787", {5787, Tevet, 3}},
+      {"30 Cheshvan 5780", {5780, Heshvan, 30}},
+      {"30 Marcheshvan 5780", {5780, Heshvan, 30}},
+      {"1 Tishrei 5787", {5787, Tishri, 1}},
+      {"15 Shvat 5786", {5786, Shevat, 15}},
+      {"14 Adar 5785", {5785, Adar, 14}},
+      {"14 Adar I 5784", {5784, Adar, 14}},
+      {"14 Adar 1 5784", {5784, Adar, 14}},
+      {"14 adar ii 5784", {5784, AdarII, 14}},
+      {"14 Adar 2 5784", {5784, AdarII, 14}},
+      {"5 Iyyar 5708", {5708, Iyar, 5}},
+      {"9 Av 5785", {5785, Av, 9}},
+      {"כ״ה כסלו תשפ״ז", {5787, Kislev, 25}},
+      {"כה כסלו תשפז", {5787, Kislev, 25}},
+      {"כ\"ה כסלו ה'תשפ\"ז", {5787, Kislev, 25}},
+      {"י״ד אדר ב׳ תשפ״ד", {5784, AdarII, 14}},
+      {"א׳ תשרי ו׳א׳", {6001, Tishri, 1}},
+      {"25 כסלו 5787", {5787, Kislev, 25}},
+      {"18 Tevet 3761", {3761, Tevet, 18}},
+      {"28 Heshvan 13760", {13760, Heshvan, 28}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(parseHebrewDate(row.text), row.date) << row.text;
+    EXPECT_EQ(std::get<HebrewDate>(parseDate(row.text)), row.date) << row.text;
+  }
+}
+
+TEST(DateParsing, GregorianDates) {
+  EXPECT_EQ(std::get<GregorianDate>(parseDate("2026-12-13")), (GregorianDate{2026, 12, 13}));
+  EXPECT_EQ(std::get<GregorianDate>(parseDate(" 0001-1-1 ")), (GregorianDate{1, 1, 1}));
+  const CalendarDay day = parseDay("2026-12-13", Rules{true, NameForm::Ashkenazi});
+  EXPECT_EQ(hebrewDateText(day), "3 Tevet 5787");
+  EXPECT_TRUE(day.inIsrael());
+  EXPECT_EQ(parseDay("3 Tevet 5787").gregorianDate(), (GregorianDate{2026, 12, 13}));
+}
+
+TEST(DateParsing, FaultsAreNamed) {
+  struct Row {
+    const char* text;
+    const char* fault;
+  };
+  const Row rows[] = {
+      {"31 Tishri 5787", "'31 Tishri 5787': Tishri 5787 has 30 days"},
+      {"30 Tevet 5787", "'30 Tevet 5787': Tevet 5787 has 29 days"},
+      {"30 Heshvan 5781", "'30 Heshvan 5781': Heshvan 5781 has 29 days"},
+      {"30 Adar 5785", "'30 Adar 5785': Adar 5785 has 29 days"},
+      {"30 Adar II 5784", "'30 Adar II 5784': Adar II 5784 has 29 days"},
+      {"3 Tevez 5787", "'3 Tevez 5787': 'Tevez' is not the name of a Hebrew month"},
+      {"3 Rosh Chodesh Tevet 5787",
+       "'3 Rosh Chodesh Tevet 5787': 'Rosh Chodesh Tevet' is not the name of a Hebrew month"},
+      {"14 Adar 5784", "'14 Adar 5784': 5784 is a leap year, with Adar I and Adar II"},
+      {"14 Adar I 5785", "'14 Adar I 5785': 5785 is a common year, with one Adar"},
+      {"14 Adar II 5785", "'14 Adar II 5785': 5785 is a common year, with one Adar"},
+      {"0 Tevet 5787", "'0 Tevet 5787' is not a Hebrew date of the form D MONTH YYYY"},
+      {"Tevet 3 5787", "'Tevet 3 5787' is not a Hebrew date of the form D MONTH YYYY"},
+      {"3 Tevet", "'3 Tevet' is not a Hebrew date of the form D MONTH YYYY"},
+      {"3 Tevet 5787x", "'3 Tevet 5787x': the year must lie within 3761..13760"},
+      {"3 Tevet 3000", "'3 Tevet 3000': the year must lie within 3761..13760"},
+      {"3 Tevet 99999999999", "'3 Tevet 99999999999': the year must lie within 3761..13760"},
+      {"1 Tishri 3761",
+       "'1 Tishri 3761' lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan "
+       "13760"},
+      {"29 Heshvan 13760",
+       "'29 Heshvan 13760' lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan "
+       "13760"},
+      {"2026-02-30", "'2026-02-30' is not a date of the calendar"},
+      {"2026/12/13", "'2026/12/13' is not a date of the form YYYY-MM-DD or D MONTH YYYY"},
+      {"10000-01-01", "'10000-01-01': the year must lie within 1..9999"},
+      {"tomorrow", "'tomorrow' is not a date of the form YYYY-MM-DD or D MONTH YYYY"},
+      {"", "'' is not a date of the form YYYY-MM-DD or D MONTH YYYY"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(fault(row.text), row.fault);
+}
+
+// Every day the program shows, written as it writes it, reads back as the same day.
+TEST(DateParsing, EveryShownDayRoundTrips) {
+  CalendarDay day(1, 1, kFirstShownYear);
+  CalendarDay hebrew(1, 1, kFirstShownYear, Rules{false, NameForm::Hebrew});
+  const CalendarDay last(12, 31, kLastShownYear);
+  for (; day.absoluteDay() <= last.absoluteDay(); day.nextDay(), hebrew.nextDay()) {
+    ASSERT_EQ(parseDay(hebrewDateText(day)).absoluteDay(), day.absoluteDay())
+        << hebrewDateText(day);
+    // The year 6000 is written "ו׳", as the peers write it, which reads as 5006.
+    if (day.hebrewYear() != 6000) {
+      ASSERT_EQ(parseHebrewDate(hebrewDateText(hebrew)), day.hebrewDate())
+          << hebrewDateText(hebrew);
+    }
+    ASSERT_EQ(parseGregorianDate(isoDateText(day.gregorianDate())), day.gregorianDate());
+  }
+}
+
+}  // namespace
+}  // namespace tevorin
