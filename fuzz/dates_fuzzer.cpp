@@ -9,7 +9,7 @@
 
 #include "calendar/date_parsing.h"
 #include "calendar/date_text.h"
-#include "calendar/dates_file.h"
+#include "settings/dates_file.h"
 #include "calendar/hebrew_numerals.h"
 #include "fuzz/fuzz_support.h"
 

@@ -1,5 +1,5 @@
 // The dates file: the user's dates as lines a person reads and edits, read and written whole.
-#include "calendar/dates_file.h"
+#include "settings/dates_file.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "calendar/dates_file.h"
+#include "settings/dates_file.h"
 
 #include <gtest/gtest.h>
 
