@@ -1,12 +1,16 @@
+// Ending the run on SIGTERM, SIGHUP and SIGINT, whatever the window is waiting for.
 #include "app/end_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 namespace tevorin {
 
@@ -35,11 +39,22 @@ EndOnSignals::EndOnSignals(QObject* parent) : QObject(parent) {
   action.sa_flags = SA_RESTART;
   for (const int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
 
+  // Handled by whatever loop runs: the event loop, a box's own, or a yield while a month is drawn.
   notifier_ = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, this);
-  notifier_->setEnabled(false);
-  connect(notifier_, &QSocketNotifier::activated, this, [] {
+  connect(notifier_, &QSocketNotifier::activated, this, [this] {
     char bytes[16];
     while (::read(endPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    if (!ending_) {
+      ending_ = true;
+      emit endRequested();
+    }
+    for (int boxes = 0; boxes < 16; ++boxes) {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr) break;
+      if (auto* message = qobject_cast<QMessageBox*>(box))
+        std::fprintf(stderr, "tevorin: %s\n", message->text().toLocal8Bit().constData());
+      box->reject();
     }
     QCoreApplication::quit();
   });
@@ -56,10 +71,6 @@ EndOnSignals::~EndOnSignals() {
   ::close(endPipe[0]);
   ::close(endPipe[1]);
   endPipe[0] = endPipe[1] = -1;
-}
-
-void EndOnSignals::listen() {
-  if (notifier_ != nullptr) notifier_->setEnabled(true);
 }
 
 }  // namespace tevorin

@@ -1,3 +1,4 @@
+// The program's entry: the application, one copy per settings file, the window and its end.
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +8,13 @@
 #include "app/end_signals.h"
 #include "app/main_window.h"
 #include "app/one_copy.h"
-#include "ui/program_resources.h"
-#include "settings/settings_location.h"
-#include "ui/error_report.h"
 #include "common/product.h"
 #include "common/program_folders.h"
 #include "common/standard_streams.h"
 #include "pages/tray_display.h"
+#include "settings/settings_location.h"
+#include "ui/error_report.h"
+#include "ui/program_resources.h"
 
 namespace {
 
@@ -38,8 +39,12 @@ int main(int argc, char** argv) {
   tevorin::ErrorReportingApplication application(argc, argv);
   QCoreApplication::setApplicationName(tevorin::kApplicationTitle);
   QGuiApplication::setDesktopFileName(tevorin::kApplicationId);
-  // Before the window exists: an end asked for from now on waits for the event loop.
+  // Before the window exists: a start-up fault's box must not keep a logout waiting either.
   tevorin::EndOnSignals endOnSignals;
+  QObject::connect(&endOnSignals, &tevorin::EndOnSignals::endRequested, [] {
+    tevorin::setErrorReporter(
+        [](const std::string& message) { std::fprintf(stderr, "tevorin: %s\n", message.c_str()); });
+  });
 
   const std::filesystem::path programDir = tevorin::programFolder();
   const std::filesystem::path dataDir = tevorin::dataFolder(programDir);
@@ -62,9 +67,11 @@ int main(int argc, char** argv) {
     // The session may end the program without closing its window once it has asked for this.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      &tevorin::TForm1::writeSettings);
+    // Asked to end while the window was made (a box of its start, say): it ends as it would have
+    // at once, and the window's end writes the settings.
+    if (endOnSignals.ending()) return 0;
     form.show();
     copy.listen();
-    endOnSignals.listen();
     // Registered last, so that it runs before what Qt set up for the window is torn down.
     runningWindow = &form;
     std::atexit(saveSettingsAtExit);

@@ -71,6 +71,60 @@ TEST_F(RunningProgram, SettingsAreWrittenWhenTheProgramIsAskedToEnd) {
   }
 }
 
+// A box waiting for the user at the start or at the end must not keep a logout waiting: the signal
+// closes it, its text goes to stderr, the settings are written as at any end, and the program ends.
+TEST_F(RunningProgram, ASignalEndsTheRunWhileABoxWaits) {
+  const struct {
+    const char* what;
+    const char* settings;
+    const char* missingFile;
+    const char* said;  // on stderr
+    const char* year;  // written at the end
+  } starts[] = {
+      {"a place file missing", "[CHMonth]\r\nYear=2010\r\n", "uto.dat", "Cannot open file ",
+       "2010"},
+      {"a year too large", "[CHMonth]\r\nYear=99999999999999\r\n", nullptr,
+       "[CHMonth] Year=99999999999999 is not a year", "2007"},
+      {"a place that is no number", "[Location]\r\nListCountry=0x10\r\n[CHMonth]\r\nYear=2010\r\n",
+       nullptr, "[Location] ListCountry=0x10 is not a whole number", "2010"},
+  };
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const auto& start : starts) {
+      SCOPED_TRACE(std::string(::strsignal(number)) + ", " + start.what);
+      const fs::path bin = root_ / "bin";
+      fs::remove_all(bin);
+      copyBuiltProgram(bin);
+      if (start.missingFile) fs::remove(bin / start.missingFile);
+      writeFile(bin / "tvrn.ini", start.settings);
+      const fs::path said = root_ / "said.txt";
+      ProgramRun program(bin / "tevorin", environment(), false, {}, {}, said);
+      // The box is up well within this; a signal that came before it would close it all the same.
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      program.signal(number);
+      EXPECT_EQ(program.waitForEnd(std::chrono::seconds(10)), 0) << "the box kept the run alive";
+      EXPECT_NE(readFile(said).find(start.said), std::string::npos) << readFile(said);
+      EXPECT_EQ(value(bin / "tvrn.ini", "CHMonth", "Year"), start.year);
+      EXPECT_EQ(value(bin / "tvrn.ini", "Generate", "NoMonthsGen"), "1") << "not written";
+    }
+  }
+
+  // The settings could not be written at the end: the box that says so closes on the next signal,
+  // and its reason goes to stderr.
+  const fs::path bin = root_ / "bin-end";
+  copyBuiltProgram(bin);
+  fs::create_symlink("gone/tvrn.ini", bin / "tvrn.ini");
+  const fs::path said = root_ / "said-end.txt";
+  ProgramRun program(bin / "tevorin", environment(), false, {}, {}, said);
+  ASSERT_TRUE(waitUntilListening(runtime_));
+  program.signal(SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.waitForEnd(std::chrono::seconds(10)), 0) << "the box kept the run alive";
+  EXPECT_NE(readFile(said).find("The choices of this run were not saved. Cannot create file"),
+            std::string::npos)
+      << readFile(said);
+}
+
 // A session without a session manager ends with the X server; Qt then ends the program at once.
 TEST_F(RunningProgram, SettingsAreWrittenWhenTheDisplayGoesAway) {
   const fs::path xvfb = "/usr/bin/Xvfb";

@@ -28,12 +28,12 @@ inline void copyBuiltProgram(const std::filesystem::path& folder) {
 
 // A program in a process of its own, with the environment given ("NAME=value", offscreen and PATH
 // unless given); as the user "nobody" when asked and the test runs as root; its standard output
-// to the file output when one is given.
+// to the file output and its standard error to the file errors when they are given.
 class ProgramRun {
  public:
   ProgramRun(const std::filesystem::path& program, std::vector<std::string> environment,
              bool asNobody = false, std::vector<std::string> arguments = {},
-             const std::filesystem::path& output = {}) {
+             const std::filesystem::path& output = {}, const std::filesystem::path& errors = {}) {
     environment.push_back("QT_QPA_PLATFORM=offscreen");
     environment.push_back("PATH=/usr/bin:/bin");
     pid_ = ::fork();
@@ -43,6 +43,10 @@ class ProgramRun {
     if (!output.empty()) {
       const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (out < 0 || ::dup2(out, 1) < 0) ::_exit(121);
+    }
+    if (!errors.empty()) {
+      const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (err < 0 || ::dup2(err, 2) < 0) ::_exit(122);
     }
     std::vector<char*> env;
     for (std::string& entry : environment) env.push_back(entry.data());
