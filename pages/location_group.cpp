@@ -48,7 +48,7 @@ void showNames(QComboBox* list, const std::vector<std::string>& names) {
 LocationGroup::LocationGroup(QWidget* parent) : QGroupBox(" Personal location ", parent) {
   setObjectName("GroupBox1");
   setStyleSheet(kGroupStyle);
-  LocCountryComboBox = new QComboBox(this);
+  LocCountryComboBox = new LongDropDown(this);
   LocCountryComboBox->setObjectName("LocCountryComboBox");
   LocCountryComboBox->setModel(new QStringListModel(LocCountryComboBox));
   LocCountryComboBox->setAccessibleName("Location and country");

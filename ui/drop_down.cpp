@@ -2,6 +2,9 @@
 #include "ui/drop_down.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -70,7 +73,54 @@ class TypeAhead : public QObject {
   QElapsedTimer typing_;
 };
 
+class LongDropDownAccessible : public QAccessibleWidget {
+ public:
+  explicit LongDropDownAccessible(LongDropDown* dropDown)
+      : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
+
+  int childCount() const override { return listShown() ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && listShown() ? QAccessible::queryAccessibleInterface(dropDown()->view())
+                                     : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && listShown() && child->object() == dropDown()->view() ? 0 : -1;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return dropDown()->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = listShown();
+    state.collapsed = !listShown();
+    return state;
+  }
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) dropDown()->showPopup();
+  }
+
+ private:
+  LongDropDown* dropDown() const { return static_cast<LongDropDown*>(widget()); }
+  bool listShown() const { return dropDown()->view() && dropDown()->view()->isVisible(); }
+};
+
+QAccessibleInterface* longDropDownAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("tevorin::LongDropDown")) return nullptr;
+  return new LongDropDownAccessible(static_cast<LongDropDown*>(object));
+}
+
 }  // namespace
+
+LongDropDown::LongDropDown(QWidget* parent) : QComboBox(parent) {
+  [[maybe_unused]] static const bool factoryInstalled =
+      (QAccessible::installFactory(longDropDownAccessible), true);
+}
 
 void takeWheelOnlyWithFocus(QComboBox* dropDown) {
   dropDown->setFocusPolicy(Qt::StrongFocus);

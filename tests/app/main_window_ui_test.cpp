@@ -598,5 +598,28 @@ TEST_F(WindowTest, ThePlaceListIsSpokenWithItsLabel) {
   EXPECT_EQ(form->GroupBox1->Label1->buddy(), form->GroupBox1->LocCountryComboBox);
 }
 
+// Closed, the list of thousands of places is the drop-down and its choice to a screen reader; the
+// open list offers every place.
+TEST_F(WindowTest, TheClosedPlaceListIsItsChoiceAndTheOpenOneEveryPlace) {
+  copyShippedPlaces();
+  const auto form = openWindow();
+  form->show();
+  QCoreApplication::processEvents();
+  QComboBox* places = form->GroupBox1->LocCountryComboBox;
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(places);
+  EXPECT_EQ(list->role(), QAccessible::ComboBox);
+  EXPECT_EQ(list->text(QAccessible::Value), "Jerusalem, Israel");
+  EXPECT_EQ(list->childCount(), 0);
+  EXPECT_TRUE(list->state().collapsed);
+  list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(list->childCount(), 1);
+  EXPECT_TRUE(list->state().expanded);
+  EXPECT_EQ(list->child(0)->childCount(), 12428);
+  places->hidePopup();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list->childCount(), 0);
+}
+
 }  // namespace
 }  // namespace tevorin::testing
