@@ -12,6 +12,7 @@
 #include "app/shell/error_report.h"
 #include "common/product.h"
 #include "common/program_folders.h"
+#include "common/replacement_file.h"
 #include "common/standard_streams.h"
 #include "views/tray_display.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dataDir = tevorin::dataFolder(programDir);
   const tevorin::SettingsLocation settings =
       tevorin::findSettings(tevorin::settingsFactsFor(programDir, dataDir));
+  tevorin::removeLeftoverTemporaryFiles(settings.file);
   tevorin::OneCopy copy(settings.file);
   if (!copy.isFirst()) {
     if (copy.askFirstToShow()) return 0;
