@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "common/product.h"
+#include "common/replacement_file.h"
 #include "common/standard_streams.h"
 #include "sun/location_list.h"
 
@@ -150,6 +151,7 @@ int help(std::span<const std::string_view> args) {
 
 int main(int argc, char** argv) {
   tevorin::openStandardStreams();
+  tevorin::removeTemporaryFilesOnSignals();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return refuse("a command is needed", std::cerr);
   const std::string_view first = args.front();

@@ -83,6 +83,7 @@ TEST(CliDays, RefusesBadArgumentsWithOneLineThenTheUsageAndExitCodeTwo) {
       "days 2007-01-01 2007-01-02 --lat nan --lon 35.22 --utc 2",
       "days 2007-01-01 2007-01-02 --lat 91 --lon 35.22 --utc 2",
       "days 2007-01-01 2007-01-02 --lat 31.78",
+      "days 2007-01-01 2007-01-02 --lat 31.78 --lon 35.22",
       "days 2007-01-01 2007-01-02 --lat 31.78 --lon 35.22 --utc",
       "days 2007-01-01 2007-01-02 --place 12428",
       "days 2007-01-01 2007-01-02 --place x",
@@ -113,6 +114,8 @@ TEST(CliDays, TellsTheReasonOfARefusal) {
       {"days 2007-01-01 2007-01-02 --lat 31,78 --lon 35.22 --utc 2",
        "tevorin-cli days: --lat: '31,78' is not a valid floating point value\n"},
       {"days 2007-01-01 2007-01-02 --zone 2", "tevorin-cli days: unknown option --zone\n"},
+      {"days 2007-01-01 2007-01-02 --lat 31.78 --lon 35.22",
+       "tevorin-cli days: --lat, --lon and --utc must be given together\n"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(beforeUsage(runCli(row.arguments).err, "days"), row.message);
