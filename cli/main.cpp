@@ -9,6 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/one_line.h"
 #include "common/product.h"
 #include "common/replacement_file.h"
 #include "common/standard_streams.h"
@@ -133,7 +134,7 @@ int printCommandHelp(const Command& command, std::ostream& out) {
 
 // The one line naming the fault is printed; the usage follows it.
 int refuse(std::string_view fault, std::ostream& err) {
-  err << "tevorin-cli: " << fault << '\n';
+  err << "tevorin-cli: " << tevorin::cli::oneLine(fault) << '\n';
   printUsage(err);
   return 2;
 }
@@ -168,12 +169,14 @@ int main(int argc, char** argv) {
   try {
     return command->run(rest, std::cout, std::cerr);
   } catch (const tevorin::cli::UsageError& error) {
-    std::cerr << "tevorin-cli " << command->name << ": " << error.what() << '\n'
+    std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
+              << '\n'
               << "usage: tevorin-cli " << command->usage << '\n';
     return 2;
   } catch (const std::exception& error) {
     // The place files, the output: what the command needed and could not have.
-    std::cerr << "tevorin-cli " << command->name << ": " << error.what() << '\n';
+    std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
+              << '\n';
     return 1;
   }
 }
