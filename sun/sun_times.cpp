@@ -130,9 +130,9 @@ std::optional<SunHours> sunHours(const GeoLocation& place, int32_t year, int32_t
   return SunHours{rise, set, noon, staysUp};
 }
 
-// The shown minute of a time and the day it falls on, counted from the date asked for. The day is
-// the one whose solar noon the date's falls on, so that only a sunrise before midnight or a sunset
-// after it moves to the day before or after.
+// The shown minute of a time and the day it falls on, counted from the date asked for: from the
+// day on which the date's solar noon falls, so that only a sunrise before that day's midnight or a
+// sunset after it moves to the day before or after.
 std::optional<ShownTime> shownEvent(double hours, double noon) {
   const double wrapped = wrapHours(hours);
   auto shown = shownTimeOf(wrapped);
