@@ -99,6 +99,10 @@ write("ics", "long-place-with-commas-israel-ashkenazi-hebrew-dates",
       .text("32.08").text("34.78").text("2")
       .int32(3).int32(2008).byte(1).byte(1).byte(1).byte(1).byte(1).byte(1).byte(1)
       .int32(0).data())
+write("ics", "apia-thirteen-hours-ahead-at-172-west",
+      Seed().text("1").text("Apia, Samoa").text("-13.8333").text("-171.75").text("13")
+      .int32(1).int32(2024).byte(0).byte(0).byte(0).byte(0).byte(0).byte(1).byte(0)
+      .int32(0).data())
 write("ics", "polar-night",
       Seed().text("2").text("Longyearbyen, Svalbard").text("78.22").text("15.65").text("1")
       .int32(11).int32(2007).byte(0).byte(0).byte(1).byte(1).byte(1).byte(1).byte(0)
