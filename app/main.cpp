@@ -10,6 +10,7 @@
 #include "app/one_copy.h"
 #include "common/product.h"
 #include "common/program_folders.h"
+#include "common/replacement_file.h"
 #include "common/standard_streams.h"
 #include "pages/tray_display.h"
 #include "settings/settings_location.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dataDir = tevorin::dataFolder(programDir);
   const tevorin::SettingsLocation settings =
       tevorin::findSettings(tevorin::settingsFactsFor(programDir, dataDir));
+  tevorin::removeLeftoverTemporaryFiles(settings.file);
   tevorin::OneCopy copy(settings.file);
   if (!copy.isFirst()) {
     if (copy.askFirstToShow()) return 0;

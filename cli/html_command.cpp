@@ -11,14 +11,17 @@ namespace tevorin::cli {
 
 int runHtml(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
   const MonthRunArguments run = parseMonthRunArguments(args);
+  if (namesStdout(run.outputPath)) {
+    throw UsageError("--out: '" + std::string(run.outputPath) +
+                     "' is stdout, but an HTML calendar needs a file, to put the portions page "
+                     "beside it");
+  }
   HtmlCalendarRequest request;
   static_cast<MonthRun&>(request) = run.months;
   request.outputPath = run.outputPath;
   request.programDir = dataDir();
 
-  const auto outcome =
-      writeHtmlCalendar(request, [&err](std::string_view text) { err << text << '\n'; });
-  return outcome == RunOutcome::Written ? 0 : 1;
+  return runWriter(run, err, [&](const LogLine& log) { return writeHtmlCalendar(request, log); });
 }
 
 }  // namespace tevorin::cli

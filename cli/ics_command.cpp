@@ -25,21 +25,19 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
   static_cast<MonthRun&>(request) = run.months;
   request.stamp = icsStampNow();
 
-  const LogLine log = [&err](std::string_view text) { err << text << '\n'; };
-  RunOutcome outcome;
-  if (run.outputPath == "-") {
-    // A pipe cannot be replaced whole; a failed write still ends the run before its last line.
-    outcome = writeIcsCalendar(
-        request,
-        [&out](std::string_view bytes) {
-          out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-          finishOutput(out);
-        },
-        log);
-  } else {
-    outcome = writeIcsCalendarFile(request, run.outputPath, dataDir(), log);
-  }
-  return outcome == RunOutcome::Written ? 0 : 1;
+  return runWriter(run, err, [&](const LogLine& log) {
+    if (namesStdout(run.outputPath)) {
+      // A pipe cannot be replaced whole; a failed write still ends the run before its last line.
+      return writeIcsCalendar(
+          request,
+          [&out](std::string_view bytes) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            finishOutput(out);
+          },
+          log);
+    }
+    return writeIcsCalendarFile(request, run.outputPath, dataDir(), log);
+  });
 }
 
 }  // namespace tevorin::cli

@@ -9,7 +9,9 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/one_line.h"
 #include "common/product.h"
+#include "common/replacement_file.h"
 #include "common/standard_streams.h"
 #include "sun/location_list.h"
 
@@ -170,7 +172,7 @@ int printCommandHelp(const Command& command, std::ostream& out) {
 
 // The one line naming the fault is printed; the usage follows it.
 int refuse(std::string_view fault, std::ostream& err) {
-  err << "tevorin-cli: " << fault << '\n';
+  err << "tevorin-cli: " << tevorin::cli::oneLine(fault) << '\n';
   printUsage(err);
   return 2;
 }
@@ -188,6 +190,7 @@ int help(std::span<const std::string_view> args) {
 
 int main(int argc, char** argv) {
   tevorin::openStandardStreams();
+  tevorin::removeTemporaryFilesOnSignals();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return refuse("a command is needed", std::cerr);
   const std::string_view first = args.front();
@@ -204,12 +207,14 @@ int main(int argc, char** argv) {
   try {
     return command->run(rest, std::cout, std::cerr);
   } catch (const tevorin::cli::UsageError& error) {
-    std::cerr << "tevorin-cli " << command->name << ": " << error.what() << '\n'
+    std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
+              << '\n'
               << "usage: tevorin-cli " << command->usage << '\n';
     return 2;
   } catch (const std::exception& error) {
     // The place files, the output: what the command needed and could not have.
-    std::cerr << "tevorin-cli " << command->name << ": " << error.what() << '\n';
+    std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
+              << '\n';
     return 1;
   }
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "calendar/calendar_day.h"
 #include "common/number_text.h"
 #include "publish/month_run.h"
 
@@ -56,6 +57,29 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
   months.place = place.numbers;
   months.placeName = place.displayText;
   return run;
+}
+
+bool namesStdout(std::string_view outputPath) {
+  return outputPath == "-" || outputPath == "/dev/stdout" || outputPath == "/dev/fd/1" ||
+         outputPath == "/proc/self/fd/1";
+}
+
+int runWriter(const MonthRunArguments& run, std::ostream& err,
+              const std::function<RunOutcome(const LogLine&)>& write) {
+  std::string_view refusal;
+  const RunOutcome outcome = write([&](std::string_view line) {
+    if (line == kYearOutOfRange || line == kBadFilename)
+      refusal = line;
+    else
+      err << line << '\n';
+  });
+  if (outcome == RunOutcome::Written) return 0;
+  if (refusal == kYearOutOfRange) {
+    throw UsageError(std::string(kYearOutOfRange) + ": the months must lie within the years " +
+                     std::to_string(kMinSafeYear) + ".." + std::to_string(kMaxSafeYear));
+  }
+  throw UsageError("--out: " + std::string(kBadFilename) + " '" + std::string(run.outputPath) +
+                   "'");
 }
 
 }  // namespace tevorin::cli

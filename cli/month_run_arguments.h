@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,5 +29,14 @@ struct MonthRunArguments {
 // Throws UsageError for a command line that cannot be followed, then what placeFromFiles throws.
 MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
                                          std::initializer_list<std::string_view> ownFlags = {});
+
+// "-" and the names the system gives stdout (/dev/stdout, /dev/fd/1, /proc/self/fd/1): written
+// to as a file, they would replace the file that stdout was redirected into.
+bool namesStdout(std::string_view outputPath);
+
+// Runs a writer with its log on err and returns the exit code. A refusal of the writer (a year
+// out of range, a path it may not write) is a wrong argument: thrown as UsageError, not logged.
+int runWriter(const MonthRunArguments& run, std::ostream& err,
+              const std::function<RunOutcome(const LogLine&)>& write);
 
 }  // namespace tevorin::cli

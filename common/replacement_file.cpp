@@ -1,9 +1,14 @@
 #include "common/replacement_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <random>
@@ -38,21 +43,15 @@ std::string hexText(unsigned value) {
   return text;
 }
 
-// The file a path ends at after its links, even one still to be made: a link to the document
-// (from a web folder, say) must keep pointing at the new text. Left unnormalised, as ".." after a
-// linked folder is for the system to resolve.
-std::filesystem::path linkedFile(std::filesystem::path path) {
-  std::error_code ignored;
-  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(path, ignored); ++hops) {
-    const auto next = std::filesystem::read_symlink(path, ignored);
-    if (next.empty()) break;
-    path = path.parent_path() / next;  // an absolute link replaces the whole path
-  }
-  return path;
-}
-
 std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// A link among the system's files of a process, as /proc/self/fd/1 is (and /dev/stdout through
+// it): it names what a descriptor holds now.
+bool isProcessLink(const std::filesystem::path& link) {
+  struct statfs info {};
+  return ::statfs(folderOf(link).c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
 }
 
 // The start of the temporary names of file: its name, cut at a character's start where the
@@ -81,7 +80,7 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
 }
 
 // Removes what runs killed while writing the same file left behind; a write going on now in
-// another run has touched its file since this run began.
+// another run has touched its file since this run began. own is kept.
 void removeLeftovers(const std::filesystem::path& own, std::string_view prefix) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folderOf(own), error), end; !error && entry != end;
@@ -95,10 +94,88 @@ void removeLeftovers(const std::filesystem::path& own, std::string_view prefix) 
   }
 }
 
+// The signals that end a process unless it catches them, and that a user, a terminal or the
+// system sends to end it early.
+constexpr int kEndSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGXFSZ};
+
+// The names of the temporary files being written, for the signal handler, which may only read
+// them: a slot holds the name from the file's creation until it is renamed or removed.
+std::atomic<const char*> writing[8];
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+extern "C" void removeTemporariesAndEnd(int signal) {
+  for (const auto& slot : writing) {
+    if (const char* name = slot.load()) ::unlink(name);
+  }
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  ::sigaction(signal, &action, nullptr);
+  // Blocked while the handler runs: delivered as it returns, to end the process as before.
+  ::raise(signal);
+}
+
+// Holds back the end signals while a temporary file is made and its name put into a slot, so
+// that none ends the process between the two.
+class EndSignalsHeld {
+ public:
+  EndSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kEndSignals) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~EndSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndSignalsHeld(const EndSignalsHeld&) = delete;
+  EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// The slot that now holds name, or none when all are taken (the file is then left to the next
+// write of its target).
+std::atomic<const char*>* holdName(const char* name) {
+  for (auto& slot : writing) {
+    const char* empty = nullptr;
+    if (slot.compare_exchange_strong(empty, name)) return &slot;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::filesystem::path linkedFile(std::filesystem::path path) {
+  std::error_code ignored;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(path, ignored); ++hops) {
+    if (isProcessLink(path)) return {};
+    const auto next = std::filesystem::read_symlink(path, ignored);
+    if (next.empty()) break;
+    path = path.parent_path() / next;  // an absolute link replaces the whole path
+  }
+  return path;
+}
+
+void removeTemporaryFilesOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = removeTemporariesAndEnd;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kEndSignals) {
+    struct sigaction before {};
+    // nohup and a shell's background jobs ignore some: they stay ignored.
+    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL)
+      ::sigaction(signal, &action, nullptr);
+  }
+}
+
+void removeLeftoverTemporaryFiles(const std::filesystem::path& target) {
+  const std::filesystem::path replaced = linkedFile(target);
+  if (!replaced.empty()) removeLeftovers(replaced, temporaryPrefix(replaced));
+}
 
 ReplacementFile::ReplacementFile(std::filesystem::path target)
     : target_(std::move(target)), replaced_(linkedFile(target_)) {
+  // Replaced, the file a stream was redirected into would lose what the stream wrote there.
+  if (replaced_.empty()) fail("Cannot write file", "an open stream, not a file");
   std::error_code ignored;
   const auto old = std::filesystem::status(replaced_, ignored);
   // Only an existing file is written over; anything else is created.
@@ -116,10 +193,14 @@ ReplacementFile::ReplacementFile(std::filesystem::path target)
   }
   const std::string prefix = temporaryPrefix(replaced_);
   std::random_device random;
-  for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
-    temporary_ = folderOf(replaced_) / (prefix + hexText(random()) + std::string(kTemporaryEnd));
-    file_ = std::fopen(temporary_.c_str(), "wbx");
-    if (!file_ && errno != EEXIST) break;
+  {
+    const EndSignalsHeld held;
+    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+      temporary_ = folderOf(replaced_) / (prefix + hexText(random()) + std::string(kTemporaryEnd));
+      file_ = std::fopen(temporary_.c_str(), "wbx");
+      if (!file_ && errno != EEXIST) break;
+    }
+    if (file_) slot_ = holdName(temporary_.c_str());
   }
   if (!file_) {
     const int error = errno;
@@ -129,8 +210,20 @@ ReplacementFile::ReplacementFile(std::filesystem::path target)
   removeLeftovers(temporary_, prefix);
   // The caller hands over whole tables; a second buffer would only copy them again.
   std::setvbuf(file_, nullptr, _IONBF, 0);
-  if (std::filesystem::exists(old))
-    std::filesystem::permissions(temporary_, old.permissions(), ignored);
+  if (std::filesystem::exists(old)) keepOwnerAndMode();
+}
+
+void ReplacementFile::keepOwnerAndMode() {
+  struct stat old {};
+  if (::stat(replaced_.c_str(), &old) != 0) return;
+  // Root may give the file back to its owner, a user only to another group of theirs; the system
+  // refuses the rest, and the new file then stays the writer's. Before the mode, as a change of
+  // owner clears the set-user-ID and set-group-ID bits.
+  const int fd = ::fileno(file_);
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+  ::fchmod(fd, old.st_mode & 07777);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -151,7 +244,7 @@ void ReplacementFile::commit() {
   std::error_code error;
   std::filesystem::rename(temporary_, replaced_, error);
   if (error) fail("Cannot write file", error.value());
-  temporary_.clear();
+  forgetTemporary();
 }
 
 void ReplacementFile::discard() {
@@ -159,8 +252,14 @@ void ReplacementFile::discard() {
   if (!temporary_.empty()) {
     std::error_code ignored;
     std::filesystem::remove(temporary_, ignored);
-    temporary_.clear();
+    forgetTemporary();
   }
+}
+
+void ReplacementFile::forgetTemporary() {
+  // Gone by now: a signal that comes before the slot is freed finds no file by that name.
+  if (slot_ != nullptr) std::exchange(slot_, nullptr)->store(nullptr);
+  temporary_.clear();
 }
 
 void ReplacementFile::fail(const char* what, int error) {

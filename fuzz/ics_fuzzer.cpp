@@ -1,9 +1,12 @@
 // The iCalendar writer for any start month and year, any month count the callers let through, any
 // place text and any choice of events: the file is one calendar of CR LF lines of at most 75
-// octets, each a whole UTF-8 text, with unique UIDs, and a clean place text reads back as written.
+// octets, each a whole UTF-8 text, with unique UIDs, every sunrise and sunset on the day of its
+// cell (or the one before and after), and a clean place text reads back as written.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
@@ -55,6 +58,26 @@ bool clean(std::string_view text) {
   for (const char c : text)
     if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return false;
   return wholeUtf8(text);
+}
+
+// YYYYMMDD as a day count.
+std::chrono::sys_days dayOf(std::string_view digits) {
+  const auto number = [&](std::size_t at, std::size_t length) {
+    return tevorin::parseInteger(digits.substr(at, length));
+  };
+  return std::chrono::year(number(0, 4)) / number(4, 2) / number(6, 2);
+}
+
+// A sunrise or sunset falls on the day of its UID in the place's standard time, or, for a sunrise
+// before midnight, on the day before, and for a sunset after midnight, on the day after.
+void checkSunEventDay(std::string_view uid, std::string_view start, double utcOffset) {
+  const bool sunrise = uid.find("-sunrise-") != std::string_view::npos;
+  FUZZ_CHECK(sunrise || uid.find("-sunset-") != std::string_view::npos);
+  const auto local = dayOf(start) + std::chrono::hours(tevorin::parseInteger(start.substr(9, 2))) +
+                     std::chrono::minutes(tevorin::parseInteger(start.substr(11, 2)) +
+                                          std::lround(utcOffset * 60));
+  const auto days = (std::chrono::floor<std::chrono::days>(local) - dayOf(uid)).count();
+  FUZZ_CHECK(sunrise ? days == 0 || days == -1 : days == 0 || days == 1);
 }
 
 }  // namespace
@@ -122,10 +145,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::set<std::string> uids;
   std::size_t begins = 0, ends = 0;
   std::string name;
+  std::string uid;
   for (const std::string& line : tevorin::testing::unfoldedLines(file)) {
     begins += line == "BEGIN:VEVENT" ? 1 : 0;
     ends += line == "END:VEVENT" ? 1 : 0;
-    if (line.starts_with("UID:")) FUZZ_CHECK(uids.insert(line).second);
+    if (line.starts_with("UID:")) {
+      FUZZ_CHECK(uids.insert(line).second);
+      uid = line.substr(4);
+    }
+    if (line.starts_with("DTSTART:"))
+      checkSunEventDay(uid, line.substr(8), request.place.utcOffset);
     if (line.starts_with("X-WR-CALNAME:")) name = tevorin::testing::unescapedText(line.substr(13));
   }
   FUZZ_CHECK(begins == ends && begins == uids.size());

@@ -13,8 +13,8 @@ class Seed:
         self.front = b""
         self.back = b""  # in the order the target takes it
 
-    def text(self, value):
-        self.front += value.encode("latin-1").replace(b"\\", b"\\\\") + b"\\\n"
+    def text(self, value, encoding="latin-1"):
+        self.front += value.encode(encoding).replace(b"\\", b"\\\\") + b"\\\n"
         return self
 
     def int32(self, value):
@@ -26,7 +26,10 @@ class Seed:
         return self
 
     def steps(self, value):  # a number within -1000..1000
-        self.back += struct.pack(">H", value + 1000)
+        return self.uint16(value + 1000)
+
+    def uint16(self, value):  # a number of a range of two bytes, from its start
+        self.back += struct.pack(">H", value)
         return self
 
     def data(self):
@@ -108,7 +111,70 @@ write("ics", "long-place-with-commas-israel-ashkenazi-hebrew-dates",
       .text("32.08").text("34.78").text("2")
       .int32(3).int32(2008).byte(1).byte(1).byte(1).byte(1).byte(1).byte(1).byte(1)
       .int32(0).data())
+write("ics", "apia-thirteen-hours-ahead-at-172-west",
+      Seed().text("1").text("Apia, Samoa").text("-13.8333").text("-171.75").text("13")
+      .int32(1).int32(2024).byte(0).byte(0).byte(0).byte(0).byte(0).byte(1).byte(0)
+      .int32(0).data())
 write("ics", "polar-night",
       Seed().text("2").text("Longyearbyen, Svalbard").text("78.22").text("15.65").text("1")
       .int32(11).int32(2007).byte(0).byte(0).byte(1).byte(1).byte(1).byte(1).byte(0)
       .int32(0).data())
+
+# cli: the first byte chooses what is checked: 0 dates, 1 days, 2 a command line, 3 the place search.
+# A command line's tokens are indexes into the target's kTokens; the last index takes a text.
+CLI_TOKENS = ["--israel", "--ashkenazi", "--place", "--lat", "--lon", "--utc", "--month", "--year",
+              "--months", "--out", "--sun", "--hebrew-dates", "--no-holidays", "--no-portions",
+              "--no-omer", "--help", "-", "/dev/stdout", "--", "", "2024-01-01", "2024-02-29", "1",
+              "12", "2024", "0", "9999", "539", "4935", "31.78", "-171.75", "13", "calendar.ics",
+              "calendar.html", "zurich", "new york"]
+CLI_COMMANDS = ["days", "today", "places", "ics", "html"]
+
+
+def cli_date(seed, year, month, day):
+    return seed.uint16(year - 1).byte(month - 1).byte(day - 1)
+
+
+def cli_command(command, tokens):
+    seed = Seed().byte(2).byte(CLI_COMMANDS.index(command)).byte(len(tokens))
+    for token in tokens:
+        if token in CLI_TOKENS:
+            seed.byte(CLI_TOKENS.index(token))
+        else:
+            seed.byte(len(CLI_TOKENS)).text(token, "utf-8")
+    return seed.data()
+
+write("cli", "dates-leap-day", cli_date(Seed().byte(0).text("2024-02-29"), 2024, 2, 29).data())
+write("cli", "dates-short-parts-and-last-day", cli_date(Seed().byte(0).text("7-1-5"), 9999, 12, 31)
+      .data())
+write("cli", "days-apia-january-2024",
+      cli_date(Seed().byte(1), 2024, 1, 1).uint16(30).byte(0).byte(0).byte(1)
+      .uint16(539 + 1).data())
+write("cli", "days-new-york-year-israel-ashkenazi",
+      cli_date(Seed().byte(1), 2007, 6, 1).uint16(365).byte(1).byte(1).byte(2)
+      .text("40.71").text("-74.01").text("-5").data())
+write("cli", "days-past-the-last-year",
+      cli_date(Seed().byte(1), 9999, 12, 1).uint16(40).byte(0).byte(0).byte(0).data())
+write("cli", "command-days-place",
+      cli_command("days", ["2024-01-01", "2024-02-29", "--place", "539", "--ashkenazi"]))
+write("cli", "command-ics-stdout",
+      cli_command("ics", ["--month", "1", "--year", "2024", "--months", "1", "--out", "-",
+                          "--sun"]))
+write("cli", "command-ics-dev-stdout-hebrew-dates",
+      cli_command("ics", ["--month", "12", "--year", "2024", "--months", "1", "--out",
+                          "/dev/stdout", "--hebrew-dates"]))
+write("cli", "command-html-year-out-of-range",
+      cli_command("html", ["--month", "12", "--year", "9999", "--months", "12", "--out",
+                           "calendar.html"]))
+write("cli", "command-html-to-a-file",
+      cli_command("html", ["--month", "1", "--year", "2024", "--months", "1", "--out",
+                           "calendar.html", "--israel"]))
+write("cli", "command-html-stdout", cli_command("html", ["--month", "1", "--year", "2024",
+                                                          "--months", "1", "--out", "-"]))
+write("cli", "command-places-accents", cli_command("places", ["Z\u00fcrich"]))
+write("cli", "command-places-two-words", cli_command("places", ["new york"]))
+write("cli", "command-today-place", cli_command("today", ["--place", "4935"]))
+write("cli", "command-today-lat-without-utc", cli_command("today", ["--lat", "31.78", "--lon",
+                                                                     "-171.75"]))
+write("cli", "search-accented-names",
+      Seed().byte(3).byte(3 - 1).text("Z\u00fcrich, Switzerland", "utf-8")
+      .text("\u0141\u00f3d\u017a", "utf-8").text("S\u00e3o Paulo, Brazil", "utf-8").data())

@@ -160,12 +160,26 @@ void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarR
   out += kMonthTableEnd;
 }
 
-// A document in the place of the portions page's copy would be replaced by it; letter case is
+// The file a write to path ends at, for comparing: its links followed, even to a file still to
+// be made, and "." and ".." resolved.
+std::filesystem::path endOfLinks(const std::filesystem::path& path) {
+  const auto linked = linkedFile(path);
+  std::error_code error;
+  const auto resolved = std::filesystem::weakly_canonical(linked, error);
+  return error ? linked.lexically_normal() : resolved;
+}
+
+// A document in the place of the portions page's copy would be replaced by it, and the copy
+// written through a link to the document would replace the document; the names are checked where
+// the links lead too, as a document written there would be some folder's copy. Letter case is
 // ignored, as some file systems and servers do.
 bool takesThePortionsCopysPlace(const std::filesystem::path& document) {
+  const auto copy = document.parent_path() / kPortionsPageCopy;
   std::error_code ignored;
   return equalIgnoringCase(document.filename().string(), kPortionsPageCopy) ||
-         std::filesystem::equivalent(document, document.parent_path() / kPortionsPageCopy, ignored);
+         equalIgnoringCase(linkedFile(document).filename().string(), kPortionsPageCopy) ||
+         std::filesystem::equivalent(document, copy, ignored) ||
+         endOfLinks(document) == endOfLinks(copy);
 }
 
 // Through the same whole-or-nothing writer as the document: a copy that fails half-way leaves an

@@ -7,6 +7,7 @@
 #include "calendar/calendar_day.h"
 #include "common/number_text.h"
 #include "common/plain_text.h"
+#include "common/replacement_file.h"
 #include "sun/location_list.h"
 
 namespace tevorin {
@@ -65,7 +66,9 @@ std::filesystem::path checkedOutputPath(std::string_view pathText,
                                         const std::filesystem::path& programDir,
                                         const LogLine& log) {
   const auto path = fullOutputPath(pathText);
-  if (path.empty() || namesAFileOfTheProgram(path, programDir)) {
+  // The name, and where its links lead, even to a file still to be made.
+  if (path.empty() || namesAFileOfTheProgram(path, programDir) ||
+      namesAFileOfTheProgram(linkedFile(path), programDir)) {
     log(kBadFilename);
     return {};
   }

@@ -58,8 +58,8 @@ std::filesystem::path fullOutputPath(std::string_view pathText);
 
 // fullOutputPath of the output path; empty once kBadFilename is logged, for a path with nothing
 // to expand or one that names a file beside the program that it reads (the portions page, the place
-// files) through a link, in other letter case, or still missing: written over, the program would
-// lose it while the run reports success.
+// files) through links (even to a file still to be made), in other letter case, or still missing:
+// written over, the program would lose it while the run reports success.
 std::filesystem::path checkedOutputPath(std::string_view pathText,
                                         const std::filesystem::path& programDir,
                                         const LogLine& log);

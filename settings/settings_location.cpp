@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
+
+#include "common/file_error.h"
 
 namespace tevorin {
 
@@ -74,7 +77,11 @@ void makeFoldersFor(const fs::path& file) {
   const fs::path folder = file.parent_path();
   if (folder.empty() || present(folder)) return;
   makeFoldersFor(folder);
-  ::mkdir(folder.c_str(), 0700);
+  // Another run may have made it since.
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    throw FileError("Cannot create folder '" + folder.string() +
+                    "': " + std::generic_category().message(errno));
+  }
 }
 
 }  // namespace tevorin

@@ -36,8 +36,9 @@ SettingsLocation findSettings(const SettingsFacts& facts);
 SettingsFacts settingsFactsFor(const std::filesystem::path& programDir,
                                const std::filesystem::path& dataDir);
 
-// Makes the missing folders above file, open to their owner only as a configuration folder is; a
-// folder that cannot be made makes the write that follows fail.
+// Makes the missing folders above file, open to their owner only as a configuration folder is.
+// Throws FileError for a folder that cannot be made: "Cannot create folder '<path>': Permission
+// denied".
 void makeFoldersFor(const std::filesystem::path& file);
 
 }  // namespace tevorin

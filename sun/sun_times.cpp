@@ -74,10 +74,11 @@ char* writeHours(char* out, double hours) {
 struct SunHours {
   double rise;
   double set;
+  // Solar noon between them, as far from the date's midnight as they are: whole days away where
+  // the equation of time comes out near a whole day (around 21 September), or where the offset
+  // is far from the longitude's (thirteen hours ahead at 172 degrees west, as in Samoa).
+  double noon;
   bool staysUp;  // rise and set are then noon less and plus twelve hours
-  // The equation of time came out near a whole day (around 21 September): both times are a day
-  // late before the wrap brings them back.
-  bool dayLate;
 };
 
 std::optional<SunHours> sunHours(const GeoLocation& place, int32_t year, int32_t month,
@@ -125,15 +126,20 @@ std::optional<SunHours> sunHours(const GeoLocation& place, int32_t year, int32_t
       12 - 12 * halfDay / kPi + utcOffset - longitude * (1.0 / 15) + equationOfTime * (1.0 / 60);
   const double set =
       12 + 12 * halfDay / kPi + utcOffset - longitude * (1.0 / 15) + equationOfTime * (1.0 / 60);
-  return SunHours{rise, set, staysUp, equationOfTime > 720};
+  const double noon = 12 + utcOffset - longitude * (1.0 / 15) + equationOfTime * (1.0 / 60);
+  return SunHours{rise, set, noon, staysUp};
 }
 
-// The shown minute of a time and the day it falls on, counted from the date asked for.
-std::optional<ShownTime> shownEvent(double hours, bool dayLate) {
+// The shown minute of a time and the day it falls on, counted from the date asked for: from the
+// day on which the date's solar noon falls, so that only a sunrise before that day's midnight or a
+// sunset after it moves to the day before or after.
+std::optional<ShownTime> shownEvent(double hours, double noon) {
   const double wrapped = wrapHours(hours);
   auto shown = shownTimeOf(wrapped);
-  if (shown)
-    shown->dayShift = static_cast<int32_t>(std::lround((hours - wrapped) / 24)) - (dayLate ? 1 : 0);
+  if (shown) {
+    const double fromNoonsDay = hours - 24 * std::floor(noon / 24);
+    shown->dayShift = static_cast<int32_t>(std::lround((fromNoonsDay - wrapped) / 24));
+  }
   return shown;
 }
 
@@ -158,8 +164,8 @@ std::optional<SunEvents> sunEventsAt(const GeoLocation& place, int32_t year, int
     return std::nullopt;
   const auto hours = sunHours(place, year, month, day);
   if (!hours || hours->staysUp) return std::nullopt;
-  const auto rise = shownEvent(hours->rise, hours->dayLate);
-  const auto set = shownEvent(hours->set, hours->dayLate);
+  const auto rise = shownEvent(hours->rise, hours->noon);
+  const auto set = shownEvent(hours->set, hours->noon);
   if (!rise || !set) return std::nullopt;
   return SunEvents{*rise, *set};
 }

@@ -133,6 +133,18 @@ TEST_F(WindowTest, SettingsThatCannotBeWrittenAtTheEndAreReported) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "tvrn.ini"));
 }
 
+// The folder of the settings cannot be made (here a file has its name): that is the reason given,
+// not the file that could then not be created in it.
+TEST_F(WindowTest, SettingsWhoseFolderCannotBeMadeAreReportedWithThatReason) {
+  writeSmallPlaces();
+  writeFile("config", "a file, not a folder");
+  const fs::path file = dir_ / "config" / "tevorin" / "tvrn.ini";
+  std::make_unique<TForm1>(dir_, SettingsLocation{file, file}).reset();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "The choices of this run were not saved. Cannot create folder '" +
+                           (dir_ / "config" / "tevorin").string() + "': Not a directory");
+}
+
 // Taken as empty and written over at the end, such a file would lose the stored place and all
 // else it holds. The run goes on with the defaults and says so once.
 TEST_F(WindowTest, SettingsThatCannotBeReadAreKeptAndSaidOnce) {

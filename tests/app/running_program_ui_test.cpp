@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -123,6 +124,23 @@ TEST_F(RunningProgram, ASignalEndsTheRunWhileABoxWaits) {
   EXPECT_NE(readFile(said).find("The choices of this run were not saved. Cannot create file"),
             std::string::npos)
       << readFile(said);
+}
+
+// A run killed while writing its settings (SIGKILL, a power cut) leaves a temporary file beside
+// them; the next run removes it as it starts, though it writes the settings only at its end.
+TEST_F(RunningProgram, TemporarySettingsFilesOfKilledRunsAreRemovedAtTheStart) {
+  const fs::path bin = root_ / "bin";
+  copyBuiltProgram(bin);
+  writeFile(bin / "tvrn.ini", "[Location]\r\nListCountry=7615\r\n");
+  const fs::path leftover = bin / "tvrn.ini.tevorin-0123abcd.tmp";
+  writeFile(leftover, "[Location]\r\n");
+  fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ProgramRun program(bin / "tevorin", environment());
+  ASSERT_TRUE(waitUntilListening(runtime_));
+  EXPECT_FALSE(fs::exists(leftover));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.waitForEnd(), 0);
+  EXPECT_EQ(value(bin / "tvrn.ini", "Location", "ListCountry"), "7615");
 }
 
 // A session without a session manager ends with the X server; Qt then ends the program at once.

@@ -94,6 +94,8 @@ TEST(CliDays, RefusesBadArgumentsWithOneLineThenTheUsageAndExitCodeTwo) {
       "days 2007-01-01 2007-01-02 --lat nan --lon 35.22 --utc 2",
       "days 2007-01-01 2007-01-02 --lat 91 --lon 35.22 --utc 2",
       "days 2007-01-01 2007-01-02 --lat 31.78",
+      "days 2007-01-01 2007-01-02 --lat 31.78 --lon 35.22",
+      "days 2007-01-01 '2007-01-02\nx'",
       "days 2007-01-01 2007-01-02 --lat 31.78 --lon 35.22 --utc",
       "days 2007-01-01 2007-01-02 --place 12428",
       "days 2007-01-01 2007-01-02 --place x",
@@ -124,6 +126,13 @@ TEST(CliDays, TellsTheReasonOfARefusal) {
       {"days 2007-01-01 2007-01-02 --lat 31,78 --lon 35.22 --utc 2",
        "tevorin-cli days: --lat: '31,78' is not a valid floating point value\n"},
       {"days 2007-01-01 2007-01-02 --zone 2", "tevorin-cli days: unknown option --zone\n"},
+      {"days 2007-01-01 2007-01-02 --lat 31.78 --lon 35.22",
+       "tevorin-cli days: --lat, --lon and --utc must be given together\n"},
+      // An argument that holds a line break or another control character stays on the line.
+      {"days 2007-01-01 '2007-01-02\nx'",
+       "tevorin-cli days: '2007-01-02\\nx' is not a date of the form YYYY-MM-DD\n"},
+      {"days 2007-01-01 2007-01-02 --lat \"$(printf '1\\033[2J')\" --lon 2 --utc 3",
+       "tevorin-cli days: --lat: '1\\x1b[2J' is not a valid floating point value\n"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(beforeUsage(runCli(row.arguments).err, "days"), row.message);
@@ -141,6 +150,7 @@ TEST(Cli, WithoutAKnownCommandNamesTheFaultThenShowsUsage) {
       {"help weeks", "tevorin-cli: help: unknown command 'weeks'"},
       {"help days html", "tevorin-cli: help takes one command"},
       {"--version 2", "tevorin-cli: --version takes no arguments"},
+      {"'we\neks'", "tevorin-cli: unknown command 'we\\neks'"},
   };
   for (const Row& row : rows) {
     const CliRun run = runCli(row.arguments);

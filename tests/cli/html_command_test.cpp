@@ -92,6 +92,8 @@ TEST_F(CliHtmlTest, MoreDaysAreNamedOnlyWhenChosen) {
 
 TEST_F(CliHtmlTest, FailuresExitNonZeroWithTheirText) {
   const std::string missingFolder = (outputDir / "missing" / "calendar.html").string();
+  const std::string kYearOutOfRange =
+      "tevorin-cli html: Year out of range: the months must lie within the years 1..9999\n";
   const struct {
     std::string args;
     int status;
@@ -110,9 +112,23 @@ TEST_F(CliHtmlTest, FailuresExitNonZeroWithTheirText) {
        "tevorin-cli html: unknown option --colour\n"},
       {"--month 1 --year 2007 --months 1 --out c.html extra", 2,
        "tevorin-cli html: unexpected argument 'extra'\n"},
-      {"--month 1 --year 9999 --months 13 --out c.html", 1, "Year out of range\n"},
-      {"--month 1 --year 2007 --months 1 --out '" + (programDir / "locco.dat").string() + "'", 1,
-       "Bad filename or path\n"},
+      // The writer's refusals are wrong arguments too.
+      {"--month 1 --year 9999 --months 13 --out c.html", 2, kYearOutOfRange},
+      {"--month 1 --year 0 --months 1 --out c.html", 2, kYearOutOfRange},
+      {"--month 1 --year 10000 --months 1 --out c.html", 2, kYearOutOfRange},
+      {"--month 12 --year 9999 --months 2 --out c.html", 2, kYearOutOfRange},
+      {"--month 1 --year 2007 --months 1 --out ''", 2,
+       "tevorin-cli html: --out: Bad filename or path ''\n"},
+      {"--month 1 --year 2007 --months 1 --out '" + (programDir / "locco.dat").string() + "'", 2,
+       "tevorin-cli html: --out: Bad filename or path '" + (programDir / "locco.dat").string() +
+           "'\n"},
+      // A document on stdout could not have the portions page beside it.
+      {"--month 1 --year 2007 --months 1 --out -", 2,
+       "tevorin-cli html: --out: '-' is stdout, but an HTML calendar needs a file, to put the "
+       "portions page beside it\n"},
+      {"--month 1 --year 2007 --months 1 --out /dev/stdout", 2,
+       "tevorin-cli html: --out: '/dev/stdout' is stdout, but an HTML calendar needs a file, to "
+       "put the portions page beside it\n"},
       {"--month 1 --year 2007 --months 1 --out " + missingFolder, 1,
        "tevorin-cli html: Cannot create file '" + missingFolder + "': No such file or directory\n"},
   };

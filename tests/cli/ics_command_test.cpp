@@ -88,6 +88,27 @@ TEST_F(CliIcsTest, DashWritesTheSameBytesToStdout) {
   EXPECT_EQ(folderEntries(outputDir), std::set<std::string>{"calendar.ics"});
 }
 
+// /dev/stdout and its kin are stdout, whether a file, appended to, or a pipe: replacing the file
+// behind them would lose what the file held, and a pipe is no file to replace.
+TEST_F(CliIcsTest, NamesOfStdoutWriteToTheStream) {
+  const std::string args = "--month 9 --year 2007 --months 2 --sun --out ";
+  const std::string streamed = run(args + "-").out;
+  ASSERT_THAT(streamed, StartsWith("BEGIN:VCALENDAR\r\n"));
+  for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const auto piped = run(args + name);
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.out, streamed);
+    EXPECT_EQ(piped.err, kLog);
+    writeFile(outputDir / "log.txt", "kept\n");
+    const auto appended = run(args + name + " >> log.txt");
+    EXPECT_EQ(appended.exitCode, 0);
+    EXPECT_EQ(appended.err, kLog);
+    EXPECT_EQ(readFile(outputDir / "log.txt"), "kept\n" + streamed);
+    EXPECT_EQ(folderEntries(outputDir), std::set<std::string>{"log.txt"});
+  }
+}
+
 TEST_F(CliIcsTest, FlagsChooseTheEventsAndTheRules) {
   const struct {
     std::string flags;
@@ -185,8 +206,18 @@ TEST_F(CliIcsTest, FailuresExitNonZeroWithTheirText) {
        "tevorin-cli ics: unexpected argument 'extra'\n"},
       {"--month 1 --year 2007 --months 1 --out c.ics --no-holidays --no-portions --no-omer", 2,
        "tevorin-cli ics: --no-holidays, --no-portions and --no-omer leave no events to write\n"},
-      {"--month 1 --year 9999 --months 13 --out c.ics", 1, "Year out of range\n"},
-      {"--month 1 --year 2007 --months 1 --out " + placeFile, 1, "Bad filename or path\n"},
+      // The writer's refusals are wrong arguments too.
+      {"--month 1 --year 9999 --months 13 --out c.ics", 2,
+       "tevorin-cli ics: Year out of range: the months must lie within the years 1..9999\n"},
+      {"--month 1 --year 0 --months 1 --out -", 2,
+       "tevorin-cli ics: Year out of range: the months must lie within the years 1..9999\n"},
+      {"--month 1 --year 2007 --months 1 --out " + placeFile, 2,
+       "tevorin-cli ics: --out: Bad filename or path '" + placeFile + "'\n"},
+      {"--month 1 --year 2007 --months 1 --out ''", 2,
+       "tevorin-cli ics: --out: Bad filename or path ''\n"},
+      // Replaced, the file that stderr was redirected into would lose the log.
+      {"--month 1 --year 2007 --months 1 --out /dev/stderr", 1,
+       "tevorin-cli ics: Cannot write file '/dev/stderr': an open stream, not a file\n"},
       {"--month 1 --year 2007 --months 1 --out " + missingFolder, 1,
        "tevorin-cli ics: Cannot create file '" + missingFolder + "': No such file or directory\n"},
       {"--month 1 --year 2007 --months 1 --out " + folder, 1,

@@ -1,9 +1,13 @@
 #include "common/replacement_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <set>
 #include <string>
 
@@ -60,6 +64,28 @@ TEST(ReplacementFileTest, ReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(std::filesystem::status(target).permissions(), mode);
 }
 
+// Root writing over a user's file must leave it that user's: made anew, it would be root's, and
+// mode 0640 would lock its owner out.
+TEST(ReplacementFileTest, FileWrittenOverByRootKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kNogroup = 65534;
+  ScratchFolder folder;
+  const auto target = folder.path() / "owned.ics";
+  writeFile(target, "old");
+  ASSERT_EQ(::chown(target.c_str(), kNobody, kNogroup), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ReplacementFile file(target);
+  file.write("new");
+  file.commit();
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNogroup);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(readFile(target), "new");
+}
+
 TEST(ReplacementFileTest, NewFileIsCreated) {
   ScratchFolder folder;
   const auto target = folder.path() / "new.html";
@@ -104,6 +130,65 @@ TEST(ReplacementFileTest, TargetThatIsNoRegularFileIsRefused) {
   EXPECT_EQ(folderEntries(folder.path()), std::set<std::string>{"folder"});
 }
 
+// /dev/stdout and /proc/self/fd/N name whatever a descriptor holds now: replacing the file that a
+// stream was redirected into would lose what the stream had written there.
+TEST(ReplacementFileTest, NamesOfOpenStreamsAreRefused) {
+  ScratchFolder folder;
+  const auto log = folder.path() / "log.txt";
+  writeFile(log, "kept\n");
+  const int stream = ::open(log.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(stream, 0);
+  const std::string number = std::to_string(stream);
+  for (const std::string& target : {"/proc/self/fd/" + number, "/dev/fd/" + number}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(testing::fileErrorOf([&] {
+                ReplacementFile file(target);
+                file.write("calendar");
+                file.commit();
+              }),
+              "Cannot write file '" + target + "': an open stream, not a file");
+  }
+  ::close(stream);
+  EXPECT_EQ(readFile(log), "kept\n");
+  EXPECT_EQ(folderEntries(folder.path()), std::set<std::string>{"log.txt"});
+}
+
+// Ctrl+C, a closed terminal or the session's end during a long write must not leave the
+// temporary file behind; the process still ends by the signal, as a shell expects. A signal that
+// was ignored (nohup) stays ignored, and the write goes on.
+TEST(ReplacementFileTest, EndSignalsRemoveTheTemporaryFileAndStillEndTheProcess) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    SCOPED_TRACE(signal);
+    ScratchFolder folder;
+    const auto target = folder.path() / "calendar.ics";
+    writeFile(target, "old");
+    EXPECT_EXIT(
+        {
+          removeTemporaryFilesOnSignals();
+          ReplacementFile file(target);
+          file.write("half a calendar");
+          std::raise(signal);
+        },
+        ::testing::KilledBySignal(signal), "");
+    EXPECT_EQ(folderEntries(folder.path()), std::set<std::string>{"calendar.ics"});
+    EXPECT_EQ(readFile(target), "old");
+  }
+  ScratchFolder folder;
+  const auto target = folder.path() / "calendar.ics";
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_IGN);
+        removeTemporaryFilesOnSignals();
+        ReplacementFile file(target);
+        std::raise(SIGHUP);
+        file.write("whole");
+        file.commit();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readFile(target), "whole");
+}
+
 // The temporary file beside the target says whose it is, should a killed run leave it behind.
 TEST(ReplacementFileTest, TemporaryNameTellsWhatItIs) {
   ScratchFolder folder;
@@ -134,7 +219,8 @@ TEST(ReplacementFileTest, NamesUpToTheLongestAreWritten) {
 }
 
 // A run killed while writing leaves its temporary file; the next write of the same file removes
-// it, and nothing else: not another file's, not one another run may be writing now.
+// it, and so does the sweep a program makes at its start of the file it writes only at its end,
+// and nothing else: not another file's, not one another run may be writing now.
 TEST(ReplacementFileTest, LeftoversOfEndedRunsGoWithTheNextWrite) {
   const std::string longName(255, 'l');
   const struct {
@@ -150,20 +236,29 @@ TEST(ReplacementFileTest, LeftoversOfEndedRunsGoWithTheNextWrite) {
       {"calendar.html", "calendar.html.tevorin-0123abcd.tmp.html", true, false},
       {longName, longName.substr(0, 234) + ".tevorin-0123abcd.tmp", true, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.entry);
-    ScratchFolder folder;
-    const auto leftover = folder.path() / c.entry;
-    writeFile(leftover, "half a calendar");
-    if (c.old) {
-      std::filesystem::last_write_time(
-          leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  for (const bool sweptAtStart : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.entry + (sweptAtStart ? ", swept at the start" : ", on the next write"));
+      ScratchFolder folder;
+      const auto leftover = folder.path() / c.entry;
+      writeFile(leftover, "half a calendar");
+      if (c.old) {
+        std::filesystem::last_write_time(
+            leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+      }
+      const auto target = folder.path() / c.target;
+      if (sweptAtStart) {
+        writeFile(target, "old");
+        removeLeftoverTemporaryFiles(target);
+        EXPECT_EQ(readFile(target), "old");
+      } else {
+        ReplacementFile file(target);
+        file.write("text");
+        file.commit();
+        EXPECT_EQ(readFile(target), "text");
+      }
+      EXPECT_EQ(std::filesystem::exists(leftover), !c.removed);
     }
-    ReplacementFile file(folder.path() / c.target);
-    file.write("text");
-    file.commit();
-    EXPECT_EQ(std::filesystem::exists(leftover), !c.removed);
-    EXPECT_EQ(readFile(folder.path() / c.target), "text");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -536,6 +537,66 @@ TEST_F(HtmlWriterTest, YearsAtTheEdgesOfTheEnginesRangeAreWritten) {
     const auto tables = monthTables(generate(c.month, c.year, c.count));
     ASSERT_EQ(tables.size(), size_t(parseInteger(c.count)));
     EXPECT_EQ(tables[0].caption, c.firstCaption);
+  }
+}
+
+// A start month outside the year never reaches the cursor: month 13 would be written as the
+// December before it.
+TEST_F(HtmlWriterTest, StartMonthOutsideTheYearFailsBeforeTheOldDocumentIsTouched) {
+  writeFile(output, "an earlier calendar");
+  for (const int32_t month : {0, 13, -1, std::numeric_limits<int32_t>::max()}) {
+    SCOPED_TRACE(month);
+    EXPECT_THROW(run(request(month, 2007, "1")), std::invalid_argument);
+  }
+  EXPECT_THAT(log, IsEmpty());
+  EXPECT_EQ(readFile(output), "an earlier calendar");
+  EXPECT_EQ(folderEntries(outputDir), std::set<std::string>{"calendar.html"});
+}
+
+// Links are followed before the names are checked: a document written through a link to the
+// portions page's copy, even one not made yet, would be replaced by the copy right after, and a
+// copy written through a link to the document would replace it; either way the run would report
+// success. So would a document written through a link to a place file the program reads.
+TEST_F(HtmlWriterTest, LinksToThePortionsCopyOrTheProgramsFilesAreRefused) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    fs::path link;
+    fs::path to;
+    bool portionsCopyExists;
+    const char* output;
+  } cases[] = {
+      {"a link to the copy still to be made", outputDir / "link.html", "Parshiyot.htm", false,
+       "link.html"},
+      {"a link to the copy", outputDir / "link.html", "Parshiyot.htm", true, "link.html"},
+      {"a link through a link", outputDir / "link.html", "step.html", false, "link.html"},
+      {"a link to another folder's copy", outputDir / "link.html", "../other/PARSHIYOT.HTM", false,
+       "link.html"},
+      {"the copy's name linked to the document", outputDir / "Parshiyot.htm", "calendar.html",
+       false, "calendar.html"},
+      {"a link to a place file still to be made", outputDir / "link.html", "../program/uto.dat",
+       false, "link.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(outputDir);
+    fs::create_directories(outputDir);
+    fs::create_directories(scratch.path() / "other");
+    fs::create_symlink(c.to, c.link);
+    fs::create_symlink("Parshiyot.htm", outputDir / "step.html");
+    if (c.portionsCopyExists) writeFile(outputDir / "Parshiyot.htm", kPortionsPage);
+    const auto before = folderEntries(outputDir);
+    log.clear();
+    auto refused = request(1, 2007, "1");
+    refused.outputPath = (outputDir / c.output).string();
+    EXPECT_EQ(run(refused), RunOutcome::Refused);
+    EXPECT_THAT(log, ElementsAre("Bad filename or path"));
+    EXPECT_EQ(folderEntries(outputDir), before);
+    EXPECT_THAT(folderEntries(scratch.path() / "other"), IsEmpty());
+    EXPECT_EQ(folderEntries(programDir), std::set<std::string>{"Parsh.htm"});
+    if (c.portionsCopyExists) {
+      EXPECT_EQ(readFile(outputDir / "Parshiyot.htm"), kPortionsPage);
+    }
   }
 }
 

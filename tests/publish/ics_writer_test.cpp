@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -237,6 +238,14 @@ TEST_F(IcsWriterTest, KnownDaysCarryTheirEvents) {
        {"Sun times: Sunrise 20070619T025500Z", "Sun times: Sunset 20070620T000200Z"},
        [](IcsCalendarRequest& r) {
          sunAt(r, {64.1467, -21.94, 0});
+       }},
+      // Shown 6:05/18:55 thirteen hours ahead, at nearly the longitude of twelve behind: both
+      // on the day of the cell, the sunrise still on the day before in UTC.
+      {"Apia",
+       "20240101",
+       {"Sun times: Sunrise 20231231T170500Z", "Sun times: Sunset 20240101T055500Z"},
+       [](IcsCalendarRequest& r) {
+         sunAt(r, {-13.8333, -171.75, 13});
        }},
       // Shown --:--/--:--.
       {"polar night",
@@ -550,7 +559,12 @@ TEST_F(IcsWriterTest, RefusalsAndBadCountsWriteNothing) {
   EXPECT_EQ(run(request(1, 9999, "13"), out), RunOutcome::Refused);
   EXPECT_EQ(run(request(1, 0, "1"), out), RunOutcome::Refused);
   EXPECT_THAT(log, ElementsAre("Year out of range", "Year out of range"));
+  log.clear();
   EXPECT_THROW(run(request(1, 2007, "twelve"), out), ConversionError);
+  // Month 13 would run on as January of the next year.
+  for (const int32_t month : {0, 13})
+    EXPECT_THROW(run(request(month, 2007, "1"), out), std::invalid_argument) << month;
+  EXPECT_THAT(log, IsEmpty());
   EXPECT_EQ(out, "");
 }
 

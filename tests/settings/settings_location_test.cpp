@@ -11,6 +11,7 @@
 
 #include "tests/support/scoped_variable.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/without_root.h"
 
 namespace tevorin {
 namespace {
@@ -138,6 +139,34 @@ TEST(SettingsLocation, FoldersAreMadeForTheFileOpenToTheirOwnerOnly) {
     ASSERT_EQ(::stat(folder.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700U) << folder;
   }
+}
+
+// The settings are written into the folder made first: when it cannot be made, that is the reason
+// the user must see, not the file that then cannot be created in it.
+TEST(SettingsLocation, AFolderThatCannotBeMadeIsTheReasonGiven) {
+  const ScratchFolder scratch;
+  const fs::path& root = scratch.path();
+  fs::create_directories(root / "read-only");
+  writeFile(root / "plain", "a file, not a folder");
+  const struct {
+    fs::path file;
+    fs::path folder;
+    const char* reason;
+  } cases[] = {
+      {root / "read-only" / "config" / "tevorin" / "tvrn.ini", root / "read-only" / "config",
+       "Permission denied"},
+      {root / "plain" / "tevorin" / "tvrn.ini", root / "plain" / "tevorin", "Not a directory"},
+  };
+  fs::permissions(root / "read-only", fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(testing::fileErrorWithoutRoot([&] { makeFoldersFor(c.file); }),
+              "Cannot create folder '" + c.folder.string() + "': " + c.reason);
+  }
+  EXPECT_TRUE(fs::is_empty(root / "read-only"));
+  fs::permissions(root / "read-only", fs::perms::owner_all);
 }
 
 }  // namespace

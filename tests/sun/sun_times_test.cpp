@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 
@@ -105,8 +106,9 @@ TEST(SunTimes, EventsCarryTheShownMinutesOnTheirDays) {
       // Reykjavik, whose text shows 2:55/0:02.
       {{64.1467, -21.94, 0}, 6, 19, SunEvents{{0, 2, 55}, {1, 0, 2}}},
       {{64.1467, -21.94, 0}, 6, 17, SunEvents{{0, 2, 56}, {1, 0, 0}}},
-      // An offset a whole day off its longitude: the text shows 18:01/6:01.
-      {{0, -180, 24}, 6, 21, SunEvents{{1, 18, 1}, {2, 6, 1}}},
+      // An offset a whole day off its longitude: the text shows 18:01/6:01 around a solar noon
+      // at midnight, the sunrise on the evening before.
+      {{0, -180, 24}, 6, 21, SunEvents{{-1, 18, 1}, {0, 6, 1}}},
       {{68.97, 33.08, 3}, 6, 21, std::nullopt},  // sun up all day, shown as 0:49/0:49
       {{68.97, 33.08, 2}, 6, 21, std::nullopt},
       {{78, 15, 1}, 12, 21, std::nullopt},
@@ -161,6 +163,32 @@ TEST(SunTimes, EventsFollowEachOtherByAboutADay) {
       }
       lastRise = rise;
       lastSet = set;
+    }
+  }
+}
+
+// Where the offset sets the clock far from the sun's (Samoa and Tonga, thirteen hours ahead at 172
+// to 176 degrees west), the sunrise and sunset shown for a date still happen on that date there.
+// Every offset, on its own meridian and three hours either side, across the date line.
+TEST(SunTimes, EventsFallOnTheDateShownForEveryOffset) {
+  std::vector<GeoLocation> places = {
+      {-13.8333, -171.75, 13}, {-21.1333, -175.2, 13}, {-13.2825, -176.1736, 12}};
+  for (int offset = -12; offset <= 14; ++offset) {
+    for (const double away : {-45.0, 0.0, 45.0}) {
+      const double longitude = std::remainder(offset * 15 + away, 360.0);
+      for (const double latitude : {-45.0, 0.0, 45.0})
+        places.push_back({latitude, longitude, static_cast<double>(offset)});
+    }
+  }
+  for (const GeoLocation& place : places) {
+    for (CalendarDay date(1, 1, 2024); date.gregorianYear() == 2024; date.nextDay()) {
+      SCOPED_TRACE(::testing::Message()
+                   << place.latitude << "," << place.longitude << " UTC" << place.utcOffset << " "
+                   << date.gregorianMonth() << "-" << date.gregorianDay());
+      const auto events = sunEventsAt(place, 2024, date.gregorianMonth(), date.gregorianDay());
+      ASSERT_TRUE(events.has_value());
+      ASSERT_EQ(events->rise.dayShift, 0);
+      ASSERT_EQ(events->set.dayShift, 0);
     }
   }
 }
