@@ -69,6 +69,7 @@ TEST_F(InstalledProgram, HoldsTheProgramsTheirDataAndTheDesktopFilesOnly) {
       "share/tevorin/lat.dat",
       "share/tevorin/long.dat",
       "share/tevorin/uto.dat",
+      "share/tevorin/zone.dat",
   };
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
