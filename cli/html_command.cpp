@@ -10,7 +10,7 @@
 namespace tevorin::cli {
 
 int runHtml(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
-  const MonthRunArguments run = parseMonthRunArguments(args);
+  const MonthRunArguments run = parseMonthRunArguments(args, {}, "tevorin-cli html", err);
   HtmlCalendarRequest request;
   static_cast<MonthRun&>(request) = run.months;
   request.outputPath = run.outputPath;

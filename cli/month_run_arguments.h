@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,12 @@ struct MonthRunArguments {
   bool given(std::string_view flag) const;
 };
 
-// --month M --year Y --months N --out PATH [--israel] [--ashkenazi]
-// [--place INDEX | --lat X --lon Y --utc Z], and each of the command's own flags at most once.
-// Throws UsageError for a command line that cannot be followed, then what placeFromFiles throws.
+// --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--clock]
+// [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]], and each of the command's own flags at
+// most once. Throws UsageError for a command line that cannot be followed, then what
+// placeFromFiles throws; the line of sun times kept in standard time goes to err, after command.
 MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
-                                         std::initializer_list<std::string_view> ownFlags = {});
+                                         std::initializer_list<std::string_view> ownFlags,
+                                         std::string_view command, std::ostream& err);
 
 }  // namespace tevorin::cli
