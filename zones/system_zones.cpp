@@ -49,19 +49,22 @@ class SystemZoneClock final : public ZoneClock {
     return seconds(zone_.offsetFromUtc(qtInstant(instant)));
   }
 
-  // The changes from `from` up to before `to`, in order. Stepped one at a time: Qt's list of the
-  // changes of a range stops at the last one the database lists when the range begins before it.
+  // The changes from `from` up to before `to`, in order. Stepped back from `to` one at a time: Qt's
+  // list of the changes of a range, and its step forward, stop at the last change the database
+  // lists for some zones (Lord Howe's in 2038), where the step back carries on with the zone's
+  // rule.
   std::vector<Change> changesBetween(sys_seconds from, sys_seconds to) const {
     std::vector<Change> found;
-    QDateTime at = qtInstant(from - seconds(1));
+    QDateTime at = qtInstant(to);
     for (;;) {
-      const QTimeZone::OffsetData next = zone_.nextTransition(at);
-      if (!next.atUtc.isValid()) break;
-      const sys_seconds when(seconds(next.atUtc.toSecsSinceEpoch()));
-      if (when >= to) break;
-      found.push_back({when, seconds(next.offsetFromUtc)});
-      at = next.atUtc;
+      const QTimeZone::OffsetData previous = zone_.previousTransition(at);
+      if (!previous.atUtc.isValid()) break;
+      const sys_seconds when(seconds(previous.atUtc.toSecsSinceEpoch()));
+      if (when < from) break;
+      found.push_back({when, seconds(previous.offsetFromUtc)});
+      at = previous.atUtc;
     }
+    std::reverse(found.begin(), found.end());
     return found;
   }
 
