@@ -174,7 +174,7 @@ std::optional<std::string_view> placeIndexOption(const OptionValues& options,
                                                  const CommandLine& line) {
   const auto index = options.value("--place");
   if (index && line.placeNumbersGiven)
-    throw UsageError("--place and --lat, --lon, --utc, --zone exclude each other");
+    throw UsageError("--place and --lat, --lon, --utc exclude each other");
   return index;
 }
 

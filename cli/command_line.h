@@ -66,8 +66,7 @@ OptionValues takeOptionValues(std::span<const std::string_view> args,
 // Throws UsageError naming the first operand, for commands that take none.
 void refuseOperands(const CommandLine& line);
 
-// The --place value; none without it. Throws UsageError when --lat, --lon, --utc or --zone are
-// given too.
+// The --place value; none without it. Throws UsageError when --lat, --lon and --utc are given too.
 std::optional<std::string_view> placeIndexOption(const OptionValues& options,
                                                  const CommandLine& line);
 

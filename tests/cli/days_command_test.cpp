@@ -112,7 +112,8 @@ TEST(CliDays, TellsTheReasonOfARefusal) {
        "tevorin-cli days: '10000-01-01': the year must lie within 1..9999\n"},
       {"days 2007-01-01 2007-01-02 --lat 31,78 --lon 35.22 --utc 2",
        "tevorin-cli days: --lat: '31,78' is not a valid floating point value\n"},
-      {"days 2007-01-01 2007-01-02 --zone 2", "tevorin-cli days: unknown option --zone\n"},
+      {"days 2007-01-01 2007-01-02 --zone UTC",
+       "tevorin-cli days: --zone goes with --lat, --lon and --utc\n"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(beforeUsage(runCli(row.arguments).err, "days"), row.message);
