@@ -18,7 +18,7 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kRad = kPi / 180;
 constexpr double kSecondsPerDay = 86400;
 constexpr double kMinutesPerDay = 1440;
-// A step of a moment below a tenth of a second ends its search.
+// A moment is settled when what its search has still to go is below a tenth of a second.
 constexpr double kSettled = 0.1 / kSecondsPerDay;
 // The steps shrink about a thousandfold each. Where they do not, within minutes of midnight or noon
 // at the edge of polar day, the moment is bracketed instead.
@@ -58,18 +58,21 @@ double PreciseSun::transit(int64_t n) {
 std::optional<double> PreciseSun::crossing(int64_t n, double cosZenith, bool rising) {
   const double mean = meanNoon(n);
   double t = mean;  // the first step takes the sun of noon
+  double lastStep = 0;
   for (int step = 0; step < kMostSteps; ++step) {
     const SolarPosition sun = sun_.at(t);
     const double cosHourAngle =
         (cosZenith - sinLatitude_ * sun.sinDeclination) / (cosLatitude_ * sun.cosDeclination);
-    if (!(std::fabs(cosHourAngle) <= 1)) {
-      // At noon's declination: the sun stays on one side all day (or the place is a pole).
-      if (step == 0) return std::nullopt;
-      break;
-    }
+    // The sun stays on one side of the angle at this moment's declination; near the edge of
+    // polar day it may still pass it at another, which the bracket finds.
+    if (!(std::fabs(cosHourAngle) <= 1)) break;
     const double halfArc = std::acos(cosHourAngle) / (2 * kPi);
     const double next = mean - sun.equationOfTime / kMinutesPerDay + (rising ? -halfArc : halfArc);
-    if (std::fabs(next - t) < kSettled) return next;
+    // Steps that shrink by a steady factor leave about step * step / (lastStep - step) to go.
+    const double size = std::fabs(next - t);
+    if (size < kSettled || (size < lastStep / 2 && size * size < kSettled * (lastStep - size)))
+      return next;
+    lastStep = size;
     t = next;
   }
   const double noon = transit(n);
@@ -101,38 +104,41 @@ std::optional<double> PreciseSun::momentOf(int64_t n, Moment moment, double cosZ
   return crossing(n, cosZenith, moment == Moment::Rising);
 }
 
-std::optional<sys_seconds> PreciseSun::onDate(sys_days date, Moment moment, double cosZenith,
-                                              const ZoneClock& zone) {
-  // The transit nearest the middle of the clock's day: the mean noon of day n is n + 0.5 less the
-  // longitude's share of a day.
+std::optional<int64_t> PreciseSun::transitDayOf(sys_days date, const ZoneClock& zone) const {
+  // The mean noon of day n is n + 0.5 less the longitude's share of a day.
   const sys_seconds clockNoon = date + std::chrono::hours(12);
   const double noon = daysOf(clockNoon - zone.offsetAt(clockNoon));
   const double transitDay = std::floor(noon + longitude_ / 360);
   // A longitude that is no number, or none on earth, has no transit to count from.
   if (!(std::fabs(transitDay) < 1e9)) return std::nullopt;
-  const auto n = static_cast<int64_t>(transitDay);
+  return static_cast<int64_t>(transitDay);
+}
 
-  auto found = momentOf(n, moment, cosZenith);
-  if (!found) return std::nullopt;
-  sys_seconds instant = instantOf(*found);
-  const sys_days day = clockDate(instant, zone);
-  if (day == date) return instant;
-  // Far from the zone's meridian, or near midnight at high latitudes.
-  found = momentOf(day < date ? n + 1 : n - 1, moment, cosZenith);
-  if (!found) return std::nullopt;
-  instant = instantOf(*found);
-  if (clockDate(instant, zone) == date) return instant;
+std::optional<sys_seconds> PreciseSun::onDate(sys_days date, int64_t n, Moment moment,
+                                              double cosZenith, const ZoneClock& zone) {
+  // Far from the zone's meridian, or near midnight at high latitudes, a neighbour's moment may be
+  // the one on date.
+  for (const int64_t transitDay : {n, n - 1, n + 1}) {
+    const auto found = momentOf(transitDay, moment, cosZenith);
+    if (!found) continue;
+    const sys_seconds instant = instantOf(*found);
+    if (clockDate(instant, zone) == date) return instant;
+  }
   return std::nullopt;
 }
 
 SunCrossings PreciseSun::crossingsOn(sys_days date, double zenith, const ZoneClock& zone) {
+  const auto n = transitDayOf(date, zone);
+  if (!n) return {};
   const double cosZenith = std::cos(zenith * kRad);
-  return {onDate(date, Moment::Rising, cosZenith, zone),
-          onDate(date, Moment::Setting, cosZenith, zone)};
+  return {onDate(date, *n, Moment::Rising, cosZenith, zone),
+          onDate(date, *n, Moment::Setting, cosZenith, zone)};
 }
 
 std::optional<sys_seconds> PreciseSun::noonOn(sys_days date, const ZoneClock& zone) {
-  return onDate(date, Moment::Noon, 0, zone);
+  const auto n = transitDayOf(date, zone);
+  if (!n) return std::nullopt;
+  return onDate(date, *n, Moment::Noon, 0, zone);
 }
 
 }  // namespace tevorin

@@ -57,10 +57,13 @@ class PreciseSun {
   // The passage between a moment with the sun below the angle and one with it above.
   std::optional<double> bracketed(double below, double above, int64_t n, double cosZenith);
   std::optional<double> momentOf(int64_t n, Moment moment, double cosZenith);
-  // The moment of the transit nearest date's middle, or of its neighbour when that one falls on
-  // the day before or after.
-  std::optional<std::chrono::sys_seconds> onDate(std::chrono::sys_days date, Moment moment,
-                                                 double cosZenith, const ZoneClock& zone);
+  // The transit nearest the middle of date on the zone's clock; none for a longitude that is none.
+  std::optional<int64_t> transitDayOf(std::chrono::sys_days date, const ZoneClock& zone) const;
+  // The moment of transit n, the one nearest date's middle, or of a neighbour when n's falls on
+  // another day or is none.
+  std::optional<std::chrono::sys_seconds> onDate(std::chrono::sys_days date, int64_t n,
+                                                 Moment moment, double cosZenith,
+                                                 const ZoneClock& zone);
 
   double sinLatitude_;
   double cosLatitude_;

@@ -11,6 +11,10 @@ namespace tevorin {
 
 namespace {
 
+// Days between the positions kept; a parabola through three of them misses the equations' own
+// values by less than its reading can matter.
+constexpr double kNodeDays = 2;
+
 constexpr double kPi = 3.141592653589793;
 constexpr double kRad = kPi / 180;
 // Julian Day of 1970-01-01 00:00 UTC, and of the epoch J2000.0 (2000-01-01 12:00).
@@ -58,12 +62,12 @@ SolarPosition solarPositionAt(double days) {
 }
 
 SolarPosition SolarDays::at(double days) {
-  const auto nearest = static_cast<int64_t>(std::floor(days + 0.5));
-  const double x = days - static_cast<double>(nearest);  // -0.5 .. 0.5
+  const auto nearest = static_cast<int64_t>(std::floor(days / kNodeDays + 0.5));
+  const double x = days / kNodeDays - static_cast<double>(nearest);  // -0.5 .. 0.5
   const SolarPosition before = sampleOf(nearest - 1);
   const SolarPosition middle = sampleOf(nearest);
   const SolarPosition after = sampleOf(nearest + 1);
-  // The parabola through the three days.
+  // The parabola through the three nodes.
   const auto read = [x](double b, double m, double a) {
     return m + x * (a - b) / 2 + x * x * (a - 2 * m + b) / 2;
   };
@@ -72,11 +76,11 @@ SolarPosition SolarDays::at(double days) {
           read(before.equationOfTime, middle.equationOfTime, after.equationOfTime)};
 }
 
-const SolarPosition& SolarDays::sampleOf(int64_t day) {
-  Sample& sample = samples_[static_cast<std::size_t>(day & 7)];
-  if (sample.day != day) {
-    sample.day = day;
-    sample.position = solarPositionAt(static_cast<double>(day));
+const SolarPosition& SolarDays::sampleOf(int64_t node) {
+  Sample& sample = samples_[static_cast<std::size_t>(node & 7)];
+  if (sample.node != node) {
+    sample.node = node;
+    sample.position = solarPositionAt(static_cast<double>(node) * kNodeDays);
   }
   return sample.position;
 }

@@ -23,18 +23,20 @@ struct SolarPosition {
 SolarPosition solarPositionAt(double days);
 
 // solarPositionAt for instants close together, as the rise and set of consecutive days are: the
-// position at 0h UT of each day is computed once and kept (the last eight days), and any instant
-// is read from the three days nearest it by a parabola, within a thousandth of a second of time.
+// position at 0h UT of every other day is computed once and kept (the last eight of them), and any
+// instant is read from the three nearest by a parabola, within a quarter of a second of arc of the
+// sun's declination and a fiftieth of a second of the equation of time.
 class SolarDays {
  public:
   SolarPosition at(double days);
 
  private:
   struct Sample {
-    int64_t day = std::numeric_limits<int64_t>::min();
+    int64_t node = std::numeric_limits<int64_t>::min();
     SolarPosition position;
   };
-  const SolarPosition& sampleOf(int64_t day);
+  // The position at node n, on day 2n.
+  const SolarPosition& sampleOf(int64_t node);
 
   std::array<Sample, 8> samples_;
 };

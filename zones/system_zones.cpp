@@ -95,6 +95,10 @@ class SystemZoneClock final : public ZoneClock {
   mutable sys_seconds to_{};
   mutable seconds offsetAtFrom_{};
   mutable std::vector<Change> changes_;
+  // The last answer and the instants it holds for, from sameFrom_ up to before sameTo_.
+  mutable sys_seconds sameFrom_{};
+  mutable sys_seconds sameTo_{};
+  mutable seconds sameOffset_{};
 };
 
 }  // namespace

@@ -20,8 +20,8 @@ TEST(SolarPosition, GivesTheWorkedExampleOfTheBook) {
   EXPECT_NEAR(sun.equationOfTime * 60, 13 * 60 + 42.7, 0.1);
 }
 
-// The parabola through the days must read as the equations themselves, in any order of instants:
-// within 2e-7 of a sine (a hundredth of a second of arc) and a hundredth of a second of time.
+// The parabola through the days kept must read as the equations themselves, in any order of
+// instants: within 1.2e-6 of a sine (a quarter second of arc) and a fiftieth of a second of time.
 TEST(SolarPosition, DaysReadBetweenThemselvesAsTheEquations) {
   SolarDays walked;
   SolarDays jumped;
@@ -35,9 +35,9 @@ TEST(SolarPosition, DaysReadBetweenThemselvesAsTheEquations) {
     for (const auto& [table, instant] : {std::pair{&walked, days}, std::pair{&jumped, jump}}) {
       const SolarPosition read = table->at(instant);
       const SolarPosition exact = solarPositionAt(instant);
-      ASSERT_NEAR(read.sinDeclination, exact.sinDeclination, 2e-7) << instant;
-      ASSERT_NEAR(read.cosDeclination, exact.cosDeclination, 2e-7) << instant;
-      ASSERT_NEAR(read.equationOfTime, exact.equationOfTime, 0.01 / 60) << instant;
+      ASSERT_NEAR(read.sinDeclination, exact.sinDeclination, 1.2e-6) << instant;
+      ASSERT_NEAR(read.cosDeclination, exact.cosDeclination, 1.2e-6) << instant;
+      ASSERT_NEAR(read.equationOfTime, exact.equationOfTime, 0.02 / 60) << instant;
     }
   }
 }

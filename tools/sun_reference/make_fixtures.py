@@ -60,6 +60,12 @@ SUN_CASES = [
     ("London, no 16.1 in midsummer", 51.5, -0.13, "Europe/London", "2026-06-21", 16.1),
     ("London, 16.1 in spring", 51.5, -0.13, "Europe/London", "2026-03-20", 16.1),
     ("Helsinki, no 6.45 in midsummer", 60.17, 24.94, "Europe/Helsinki", "2026-06-21", 6.45),
+    ("Warsaw, the first night the sun reaches 16.1 again", 51.85, 19.4167, "Europe/Warsaw",
+     "2026-07-12", 16.1),
+    ("Oulu, the last 11.5, after midnight, none that evening", 65.0142, 25.4719,
+     "Europe/Helsinki", "2026-04-26", 11.5),
+    ("Oulu, 11.5 at 23:58 the evening before and 00:08 the night after", 65.0142, 25.4719,
+     "Europe/Helsinki", "2026-04-22", 11.5),
 ]
 
 # (zone, UTC instant): the clock's offset there, as zoneinfo reads the system's tzdata.

@@ -4,7 +4,9 @@ routine from sun_instants, for one place and one civil date on the zone's clock.
 ephem is set as the almanacs set it for sunrise and sunset: sea level, no atmosphere (pressure 0)
 and the upper limb at 34 minutes of arc below the horizon; for the sun below the horizon at a
 depression, the sun's centre at that depression. The day is [local midnight, next local midnight),
-as the program's own is.
+as the program's own is; where it holds two risings or two settings (at the edge of polar day or of
+polar twilight, one just after midnight and one just before the next), the one of the day's own
+transit counts: the rising before it and the setting after it.
 """
 
 import subprocess
@@ -45,19 +47,29 @@ def ephem_moments(latitude, longitude, zone, day, depression=None):
     observer.horizon = "-0:34" if depression is None else str(-depression)
     use_center = depression is not None
     sun = ephem.Sun()
-    limit = seconds(ephem.Date(end))
+    first, limit = seconds(ephem.Date(start)), seconds(ephem.Date(end))
 
-    def within(search):
-        observer.date = ephem.Date(start)
+    def found(search, since):
+        """search's moment from since, when it falls on the day."""
+        observer.date = since
         try:
-            moment = seconds(search())
+            moment = search(sun, use_center=use_center)
         except (ephem.AlwaysUpError, ephem.NeverUpError):
             return None
-        return moment if moment < limit else None
+        return seconds(moment) if first <= seconds(moment) < limit else None
 
-    return (within(lambda: observer.next_rising(sun, use_center=use_center)),
-            within(lambda: observer.next_setting(sun, use_center=use_center)),
-            within(lambda: observer.next_transit(sun)))
+    observer.date = ephem.Date(start)
+    transit = observer.next_transit(sun)
+    if seconds(transit) >= limit:
+        return (found(observer.next_rising, ephem.Date(start)),
+                found(observer.next_setting, ephem.Date(start)), None)
+    rising = found(observer.previous_rising, transit)
+    if rising is None:
+        rising = found(observer.next_rising, transit)
+    setting = found(observer.next_setting, transit)
+    if setting is None:
+        setting = found(observer.previous_setting, transit)
+    return rising, setting, seconds(transit)
 
 
 def seconds_per_arc_minute(latitude, longitude, moment):
