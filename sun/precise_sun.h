@@ -38,8 +38,9 @@ class PreciseSun {
   // The passages of the zenith angle (degrees) on date. A passage is none when the sun stays above
   // or below the angle all day (polar day and night; twilight in a high-latitude summer), at the
   // poles themselves, and on the rare clock day that holds none (at the edge of polar day, where a
-  // passage falls just before midnight one day and just after the next; on a day the clock skips
-  // an hour).
+  // passage falls just before midnight one day and just after the next). Where a day holds two
+  // (just after midnight and just before the next), it is the one of the day's own transit: the
+  // rising before it, the setting after it.
   SunCrossings crossingsOn(std::chrono::sys_days date, double zenith, const ZoneClock& zone);
 
   // The sun's transit (solar noon) on date; none only on a day whose clock skips it.
