@@ -1,3 +1,5 @@
+// A place's sun times in the clock the user chose: the almanac routine's text in standard time, or
+// the precise moments of the place's civil date read on its zone's clock.
 #include "sun/place_sun_times.h"
 
 #include <charconv>

@@ -68,7 +68,7 @@ std::optional<double> PreciseSun::crossing(int64_t n, double cosZenith, bool ris
     if (!(std::fabs(cosHourAngle) <= 1)) break;
     const double halfArc = std::acos(cosHourAngle) / (2 * kPi);
     const double next = mean - sun.equationOfTime / kMinutesPerDay + (rising ? -halfArc : halfArc);
-    // Steps that shrink by a steady factor leave about step * step / (lastStep - step) to go.
+    // Steps that shrink by a steady factor leave about size * size / (lastStep - size) to go.
     const double size = std::fabs(next - t);
     if (size < kSettled || (size < lastStep / 2 && size * size < kSettled * (lastStep - size)))
       return next;
