@@ -122,7 +122,7 @@ TEST_F(InstalledProgram, DesktopFilesPassTheirValidators) {
 TEST_F(InstalledProgram, TheCommandLineFindsThePlacesInShare) {
   const CliRun run = runCli("places jerusalem", prefix_ / "bin");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "4935\tJerusalem, Israel\t31.78\t35.22\t2\n");
+  EXPECT_EQ(run.out, "4935\tJerusalem, Israel\t31.78\t35.22\t2\tAsia/Jerusalem\n");
 }
 
 // Installed, the program keeps its settings in the user's folder even for a user who may write
