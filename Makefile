@@ -8,7 +8,7 @@ FUZZ_SMOKE_SECONDS ?= 5
 
 BUILD_PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
                     libbenchmark-dev fonts-dejavu-core faketime clang libclang-rt-14-dev xvfb \
-                    python3-icalendar
+                    python3-icalendar tzdata
 # run-deps installs BUILD_PACKAGES first, Xvfb among them (the tests start it too).
 RUN_PACKAGES     := xauth x11-utils xdotool imagemagick xdg-utils
 PACKAGE_PACKAGES := dpkg-dev file

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_parsing.h"
 #include "common/number_text.h"
 #include "common/program_folders.h"
+#include "zones/system_zones.h"
 
 namespace tevorin::cli {
 
@@ -47,6 +51,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   bool israel = false;
   bool ashkenazi = false;
   bool moreDays = false;
+  bool zoneGiven = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -65,6 +70,12 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       once(ashkenazi);
     } else if (arg == "--more-days") {
       once(moreDays);
+    } else if (arg == "--clock") {
+      once(line.clock);
+    } else if (arg == "--zone") {
+      once(zoneGiven);
+      if (i + 1 == args.size()) throw UsageError("--zone needs a time zone after it");
+      line.zone = args[++i];
     } else if (arg == "--lat") {
       value(latitude, 90);
     } else if (arg == "--lon") {
@@ -85,6 +96,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     line.options.place = {*latitude, *longitude, *utcOffset};
     line.placeNumbersGiven = true;
   }
+  if (line.zone && !line.placeNumbersGiven)
+    throw UsageError("--zone goes with --lat, --lon and --utc");
   line.options.rules = {israel, ashkenazi ? NameForm::Ashkenazi : NameForm::Sephardi, moreDays};
   return line;
 }
@@ -194,10 +207,12 @@ std::filesystem::path dataDir() {
   return dataFolder(programFolder());
 }
 
-// An index past the files' end is refused rather than read as an empty place.
+// An index past the files' end is refused rather than read as an empty place, and so are files that
+// do not hold a place on each of their lines.
 NamedPlace placeFromFiles(std::optional<std::string_view> indexText) {
   LocationList list;
   loadLocationList(dataDir(), list);
+  if (!list.fault.empty()) throw std::runtime_error(list.fault);
   int32_t index = kDefaultPlaceIndex;
   if (indexText) {
     try {
@@ -214,7 +229,37 @@ NamedPlace placeFromFiles(std::optional<std::string_view> indexText) {
       throw UsageError("--place: '" + std::string(*indexText) + "' is outside " + range);
     throw std::runtime_error("the default place " + integerText(index) + " is outside " + range);
   }
-  return {geoLocationAt(list, index), list.names[static_cast<std::size_t>(index)]};
+  return {geoLocationAt(list, index), list.names[static_cast<std::size_t>(index)],
+          placeZone(list, index), list.zoneFault};
+}
+
+NamedPlace placeFromNumbers(const CommandLine& line, std::string displayText) {
+  return {line.options.place, std::move(displayText), std::string(line.zone.value_or("")), {}};
+}
+
+std::shared_ptr<const ZoneClock> sunTimesZone(const CommandLine& line, const NamedPlace& place,
+                                              std::string_view command, std::ostream& err) {
+  std::shared_ptr<const ZoneClock> zone;
+  if (line.zone) {
+    zone = systemZoneClock(*line.zone);
+    if (!zone) throw UsageError("--zone: unknown time zone '" + std::string(*line.zone) + "'");
+  }
+  if (!line.clock) return nullptr;
+  if (line.placeNumbersGiven) {
+    if (!zone) throw UsageError("--clock needs --zone with --lat, --lon and --utc");
+    return zone;
+  }
+  // The times can still be given, in standard time; said once, as the window says it.
+  if (!place.zoneFault.empty()) {
+    err << command << ": " << place.zoneFault << ": sun times in standard time\n";
+    return nullptr;
+  }
+  zone = systemZoneClock(place.zone);
+  if (!zone) {
+    err << command << ": the time zone '" << place.zone << "' of " << place.displayText
+        << " is unknown to this system: sun times in standard time\n";
+  }
+  return zone;
 }
 
 }  // namespace tevorin::cli

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -16,6 +17,7 @@
 // writeIsoDate, which the commands share.
 #include "calendar/date_text.h"
 #include "sun/location_list.h"
+#include "sun/zone_clock.h"
 
 namespace tevorin::cli {
 
@@ -37,13 +39,14 @@ struct DayOptions {
 struct CommandLine {
   std::vector<std::string_view> operands;
   DayOptions options;
-  bool placeNumbersGiven = false;  // --lat, --lon and --utc
+  bool placeNumbersGiven = false;        // --lat, --lon and --utc
+  std::optional<std::string_view> zone;  // --zone, given with the place numbers
+  bool clock = false;                    // --clock
 };
 
-// Separates the operands from --israel, --ashkenazi, --more-days and --lat X --lon Y --utc Z (given
-// together).
-// Throws UsageError for an unknown or repeated option and for a missing, unparsable or impossible
-// value.
+// Separates the operands from --israel, --ashkenazi, --more-days, --clock and --lat X --lon Y
+// --utc Z (given together) [--zone NAME]. Throws UsageError for an unknown or repeated option, for
+// a missing, unparsable or impossible value, and for --zone without the place numbers.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 // A command's own options that take a value, taken out of the arguments; the rest, in order, is
@@ -98,11 +101,24 @@ std::filesystem::path dataDir();
 struct NamedPlace {
   GeoLocation numbers;
   std::string displayText;
+  std::string zone;       // the IANA name of its time zone, empty when none is known
+  std::string zoneFault;  // why the place files gave no zones (zone.dat missing, unreadable, short)
 };
 
 // Line indexText of the place files beside the program, or the default place without one. Throws
-// UsageError for an index that is no number or outside the list, FileOpenError and ConversionError
-// for the files themselves.
+// UsageError for an index that is no number or outside the list, FileOpenError for a file that
+// cannot be read and std::runtime_error for a fault of the files' lines, naming the file and line.
 NamedPlace placeFromFiles(std::optional<std::string_view> indexText);
+
+// The place of --lat, --lon, --utc and --zone.
+NamedPlace placeFromNumbers(const CommandLine& line, std::string displayText);
+
+// The zone of the sun times: none without --clock. With it, the place's zone as the system knows
+// it; where the place files give no zone or the system does not know the place's, none, after one
+// line on err that begins with `command` ("tevorin-cli days") and says the times stay in standard
+// time. Throws UsageError for a --zone the system does not know (also without --clock) and for
+// --clock with place numbers but no --zone.
+std::shared_ptr<const ZoneClock> sunTimesZone(const CommandLine& line, const NamedPlace& place,
+                                              std::string_view command, std::ostream& err);
 
 }  // namespace tevorin::cli

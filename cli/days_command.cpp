@@ -11,7 +11,7 @@
 #include "calendar/portions.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "sun/sun_times.h"
+#include "sun/place_sun_times.h"
 
 namespace tevorin::cli {
 
@@ -26,7 +26,7 @@ char* put(char* out, std::string_view text) {
   return std::copy(text.begin(), text.end(), out);
 }
 
-char* putDay(char* out, const CalendarDay& day, const GeoLocation& place) {
+char* putDay(char* out, const CalendarDay& day, PlaceSunTimes& sun) {
   out = writeIsoDate(out, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
   *out++ = '\t';
   out = put(out, day.weekdayName());
@@ -44,20 +44,19 @@ char* putDay(char* out, const CalendarDay& day, const GeoLocation& place) {
   *out++ = '\t';
   out = put(out, weeklyPortion(day).value_or(std::string_view()));
   *out++ = '\t';
-  out = put(out,
-            computeSunTimes(place, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay()));
+  out = put(out, sun.text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay()));
   *out++ = '\n';
   return out;
 }
 
 }  // namespace
 
-int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostream&) {
+int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const OptionValues taken = takeOptionValues(args, {"--place"});
   const CommandLine line = parseCommandLine(taken.rest);
   if (line.operands.size() != 2) throw UsageError("needs two dates, FROM and TO (YYYY-MM-DD)");
   const auto placeIndex = placeIndexOption(taken, line);
-  DayOptions options = line.options;
+  const DayOptions& options = line.options;
   const GregorianDate from = parseIsoDate(line.operands[0]);
   const GregorianDate to = parseIsoDate(line.operands[1]);
   CalendarDay day(from.month, from.day, from.year, options.rules);
@@ -66,7 +65,10 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
     throw UsageError("TO (" + std::string(line.operands[1]) + ") is before FROM (" +
                      std::string(line.operands[0]) + ")");
   }
-  if (!line.placeNumbersGiven) options.place = placeFromFiles(placeIndex).numbers;
+  const NamedPlace place =
+      line.placeNumbersGiven ? placeFromNumbers(line, "") : placeFromFiles(placeIndex);
+  PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard,
+                    sunTimesZone(line, place, "tevorin-cli days", err));
 
   std::vector<char> block(kBlockSize + kLongestLine);
   char* end = block.data();
@@ -75,7 +77,7 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
     end = block.data();
   };
   for (;;) {
-    end = putDay(end, day, options.place);
+    end = putDay(end, day, sun);
     if (day.absoluteDay() == last) break;
     if (static_cast<std::size_t>(end - block.data()) >= kBlockSize) writeBlock();
     day.nextDay();

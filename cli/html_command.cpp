@@ -10,7 +10,7 @@
 namespace tevorin::cli {
 
 int runHtml(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
-  const MonthRunArguments run = parseMonthRunArguments(args);
+  const MonthRunArguments run = parseMonthRunArguments(args, {}, "tevorin-cli html", err);
   if (namesStdout(run.outputPath)) {
     throw UsageError("--out: '" + std::string(run.outputPath) +
                      "' is stdout, but an HTML calendar needs a file, to put the portions page "

@@ -12,7 +12,8 @@ namespace tevorin::cli {
 
 int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const MonthRunArguments run = parseMonthRunArguments(
-      args, {"--no-holidays", "--no-portions", "--no-omer", "--sun", "--hebrew-dates"});
+      args, {"--no-holidays", "--no-portions", "--no-omer", "--sun", "--hebrew-dates"},
+      "tevorin-cli ics", err);
   IcsCalendarRequest request;
   request.kinds.holidays = !run.given("--no-holidays");
   request.kinds.portions = !run.given("--no-portions");

@@ -37,7 +37,14 @@ constexpr char kPlaceHelp[] =
     "  --place INDEX             the place of that number, as `tevorin-cli places` lists it\n"
     "  --lat X --lon Y --utc Z   a place of its own: latitude and longitude in degrees, north and\n"
     "                            east positive, and the offset of its standard time from UTC in\n"
-    "                            hours\n";
+    "                            hours\n"
+    "  --zone NAME               with --lat, --lon and --utc: the place's time zone, as the\n"
+    "                            system names it (America/New_York), for --clock\n";
+
+constexpr char kClockHelp[] =
+    "  --clock                   sunrise and sunset to the minute in the place's clock time,\n"
+    "                            daylight saving included (else in its standard time, to about\n"
+    "                            a minute); --:-- where the day has none\n";
 
 constexpr char kRuleHelp[] =
     "  --israel                  the holidays and weekly portions of Israel (else the diaspora's)\n"
@@ -52,14 +59,14 @@ const std::string kDaysHelp =
         "Hebrew date, holiday or fast, Omer count, weekly portion (on Saturdays),\n"
         "sunrise/sunset. A day of several names (--more-days) joins them with \"; \", the\n"
         "holiday or fast first.\n") +
-    kRuleHelp + kPlaceHelp;
+    kRuleHelp + kClockHelp + kPlaceHelp;
 
 const std::string kHtmlHelp =
     std::string(
         "Writes an HTML calendar of N months (1 to 1000) from month M of year Y to PATH,\n"
         "with the page of the weekly portions, Parshiyot.htm, beside it. Its progress goes\n"
         "to stderr.\n") +
-    kRuleHelp + kPlaceHelp;
+    kRuleHelp + kClockHelp + kPlaceHelp;
 
 const std::string kIcsHelp =
     std::string(
@@ -74,6 +81,9 @@ const std::string kIcsHelp =
         "  --sun                     sunrise and sunset as timed events in UTC, at the minute\n"
         "                            the program shows in standard time (none on polar days\n"
         "                            and nights)\n"
+        "  --clock                   with --sun: the precise sunrise and sunset of each day on "
+        "the\n"
+        "                            place's clock, each at its nearest minute (still in UTC)\n"
         "  --hebrew-dates            the Hebrew date of every day\n") +
     kRuleHelp + kPlaceHelp;
 
@@ -81,12 +91,13 @@ const std::string kTodayHelp =
     std::string(
         "Today's Gregorian and Hebrew date and sun times, as the notification-area icon\n"
         "shows them.\n") +
-    kPlaceHelp;
+    kClockHelp + kPlaceHelp;
 
 constexpr char kPlacesHelp[] =
     "One tab-separated line per place whose name holds TEXT, compared without regard to case and\n"
     "accents (all places without TEXT): INDEX for --place, name and country, latitude, longitude,\n"
-    "offset of the standard time from UTC in hours. Finding none is a failure (status 1).\n";
+    "offset of the standard time from UTC in hours, time zone. Finding none is a failure\n"
+    "(status 1).\n";
 
 constexpr char kAfterSunsetHelp[] =
     "  --after-sunset            the evening of the Gregorian date, which belongs to the next\n"
@@ -116,19 +127,20 @@ const std::string kAnniversaryHelp =
 
 const Command kCommands[] = {
     {"days",
-     "days FROM TO [--israel] [--ashkenazi] [--more-days] "
-     "[--place INDEX | --lat X --lon Y --utc Z]",
+     "days FROM TO [--israel] [--ashkenazi] [--more-days] [--clock] "
+     "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kDaysHelp, runDays},
     {"html",
      "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days] "
-     "[--place INDEX | --lat X --lon Y --utc Z]",
+     "[--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kHtmlHelp, runHtml},
     {"ics",
      "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--more-days] "
-     "[--place INDEX | --lat X --lon Y --utc Z] [--no-holidays] [--no-portions] [--no-omer] "
-     "[--sun] [--hebrew-dates]",
+     "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] [--no-holidays] [--no-portions] "
+     "[--no-omer] [--sun] [--clock] [--hebrew-dates]",
      kIcsHelp, runIcs},
-    {"today", "today [--place INDEX | --lat X --lon Y --utc Z]", kTodayHelp, runToday},
+    {"today", "today [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]", kTodayHelp,
+     runToday},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
     {"convert", "convert DATE [--after-sunset]", kConvertHelp, runConvert},
     {"anniversary", "anniversary --yahrzeit|--birthday DATE [--after-sunset] --from YEAR --to YEAR",
@@ -160,8 +172,8 @@ int printHelp(std::ostream& out) {
   printUsage(out);
   out << "Without a place option the place is " << tevorin::kDefaultPlaceIndex
       << ", Jerusalem. Sun times are in the place's\n"
-         "standard (winter) time. `tevorin-cli help COMMAND` tells more of a command. Wrong\n"
-         "arguments exit with status 2, failures with 1.\n";
+         "standard (winter) time, with --clock in its clock time. `tevorin-cli help COMMAND`\n"
+         "tells more of a command. Wrong arguments exit with status 2, failures with 1.\n";
   return 0;
 }
 

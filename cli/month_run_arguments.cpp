@@ -17,7 +17,8 @@ NamedPlace choosePlace(const OptionValues& options, const CommandLine& line) {
   const auto index = placeIndexOption(options, line);
   if (!line.placeNumbersGiven) return placeFromFiles(index);
   const GeoLocation& numbers = line.options.place;
-  return {numbers, decimalText(numbers.latitude) + ", " + decimalText(numbers.longitude)};
+  return placeFromNumbers(line,
+                          decimalText(numbers.latitude) + ", " + decimalText(numbers.longitude));
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ bool MonthRunArguments::given(std::string_view flag) const {
 }
 
 MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
-                                         std::initializer_list<std::string_view> ownFlags) {
+                                         std::initializer_list<std::string_view> ownFlags,
+                                         std::string_view command, std::ostream& err) {
   const OptionValues options =
       takeOptionValues(args, {"--month", "--year", "--months", "--out", "--place"});
   MonthRunArguments run;
@@ -56,6 +58,8 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
   const NamedPlace place = choosePlace(options, line);
   months.place = place.numbers;
   months.placeName = place.displayText;
+  months.sunClock = line.clock ? SunClock::Clock : SunClock::Standard;
+  months.zone = sunTimesZone(line, place, command, err);
   return run;
 }
 

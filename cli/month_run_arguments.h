@@ -24,11 +24,13 @@ struct MonthRunArguments {
   bool given(std::string_view flag) const;
 };
 
-// --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days]
-// [--place INDEX | --lat X --lon Y --utc Z], and each of the command's own flags at most once.
-// Throws UsageError for a command line that cannot be followed, then what placeFromFiles throws.
+// --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days] [--clock]
+// [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]], and each of the command's own flags at
+// most once. Throws UsageError for a command line that cannot be followed, then what
+// placeFromFiles throws; the line of sun times kept in standard time goes to err, after command.
 MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
-                                         std::initializer_list<std::string_view> ownFlags = {});
+                                         std::initializer_list<std::string_view> ownFlags,
+                                         std::string_view command, std::ostream& err);
 
 // "-" and the names the system gives stdout (/dev/stdout, /dev/fd/1, /proc/self/fd/1): written
 // to as a file, they would replace the file that stdout was redirected into.

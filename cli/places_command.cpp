@@ -15,15 +15,14 @@ namespace tevorin::cli {
 
 namespace {
 
-// A number of a place file as written; empty past the end of a shorter file.
+// A number of a place file as written; the files were checked to be of one length.
 std::string_view entry(const std::vector<std::string>& list, int index) {
-  const auto i = static_cast<std::size_t>(index);
-  return i < list.size() ? trimBlanks(list[i]) : std::string_view();
+  return trimBlanks(list[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
 
-int runPlaces(std::span<const std::string_view> args, std::ostream& out, std::ostream&) {
+int runPlaces(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   std::string text;
   for (const std::string_view arg : args) {
     if (arg.size() > 1 && arg.front() == '-')
@@ -34,12 +33,15 @@ int runPlaces(std::span<const std::string_view> args, std::ostream& out, std::os
   }
   LocationList list;
   loadLocationList(dataDir(), list);
+  if (!list.fault.empty()) throw std::runtime_error(list.fault);
+  // The places are listed all the same, without their zones.
+  if (!list.zoneFault.empty()) err << "tevorin-cli places: " << list.zoneFault << '\n';
   const std::vector<int> found = matchingPlaces(list.names, text);
   if (found.empty()) throw std::runtime_error("no place matches '" + text + "'");
   for (const int index : found) {
     out << index << '\t' << list.names[static_cast<std::size_t>(index)] << '\t'
         << entry(list.latitudes, index) << '\t' << entry(list.longitudes, index) << '\t'
-        << entry(list.utcOffsets, index) << '\n';
+        << entry(list.utcOffsets, index) << '\t' << placeZone(list, index) << '\n';
   }
   finishOutput(out);
   return 0;

@@ -6,12 +6,12 @@
 #include "calendar/calendar_day.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "sun/sun_times.h"
+#include "sun/place_sun_times.h"
 #include "views/tray_text.h"
 
 namespace tevorin::cli {
 
-int runToday(std::span<const std::string_view> args, std::ostream& out, std::ostream&) {
+int runToday(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   for (const std::string_view arg : args) {
     if (arg == "--israel" || arg == "--ashkenazi" || arg == "--more-days")
       throw UsageError("unknown option " + std::string(arg));
@@ -22,11 +22,13 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
   const auto placeIndex = placeIndexOption(options, line);
   // Given numbers name no place, so the text ends with " @ " as for a place without a name.
   const NamedPlace place =
-      line.placeNumbersGiven ? NamedPlace{line.options.place, ""} : placeFromFiles(placeIndex);
+      line.placeNumbersGiven ? placeFromNumbers(line, "") : placeFromFiles(placeIndex);
+  PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard,
+                    sunTimesZone(line, place, "tevorin-cli today", err));
 
   const GregorianDate today = todayLocalDate();
-  std::string text = trayTextFor(
-      today, computeSunTimes(place.numbers, today.year, today.month, today.day), place.displayText);
+  std::string text =
+      trayTextFor(today, sun.text(today.year, today.month, today.day), place.displayText);
   for (char& c : text)
     if (c == '\r') c = '\n';
   out << text << '\n';

@@ -32,6 +32,11 @@ class Seed:
         self.back += struct.pack(">H", value)
         return self
 
+    def within(self, value, low, high):  # ConsumeIntegralInRange(low, high)
+        width = ((high - low).bit_length() + 7) // 8
+        self.back += (value - low).to_bytes(width, "big")
+        return self
+
     def data(self):
         return self.front + self.back[::-1]
 
@@ -60,15 +65,24 @@ write("settings", "empty-file-then-every-key",
       Seed().text("").text("4935").byte(0).text("1").byte(1).text("1").byte(2).text("2007")
       .byte(3).text("1").byte(4).text("1").byte(5).text("2007").byte(6).data())
 
+# The clock's offset in seconds the places target reads last.
+CLOCK = (-15 * 3600, 15 * 3600)
 write("places", "jerusalem-september-2007",
       Seed().text("Jerusalem, Israel\r\n").text("31.78\r\n").text("35.22\r\n").text("2\r\n")
-      .int32(0).int32(2007).int32(9).int32(17).data())
+      .text("Asia/Jerusalem\r\n").int32(0).int32(2007).int32(9).int32(17)
+      .within(3 * 3600, *CLOCK).data())
 write("places", "three-places-lone-line-ends",
       Seed().text("Alpha, A\nBeta, B\rGamma\n").text("1.5\n-2.5\r3").text("10.25\n-20\n30\n")
-      .text("2\n-5\n0").int32(1).int32(2500).int32(12).int32(31).data())
+      .text("2\n-5\n0").text("Etc/GMT-2\nAtlantic/Azores\nUTC").int32(1).int32(2500).int32(12)
+      .int32(31).within(-5 * 3600, *CLOCK).data())
 write("places", "polar-night",
       Seed().text("Longyearbyen, Norway\r\n").text("78.22\r\n").text("15.65\r\n").text("1\r\n")
-      .int32(0).int32(2007).int32(12).int32(21).data())
+      .text("Arctic/Longyearbyen\r\n").int32(0).int32(2007).int32(12).int32(21)
+      .within(3600, *CLOCK).data())
+write("places", "apia-plus-thirteen",
+      Seed().text("\xef\xbb\xbfApia, Samoa\r\n").text("-13.8333\r\n").text("-171.7667\r\n")
+      .text("13\r\n").text("Pacific/Apia\r\n").int32(0).int32(2024).int32(1).int32(1)
+      .within(13 * 3600, *CLOCK).data())
 
 write("calendar", "january-2007-walk-a-year",
       Seed().byte(0).byte(0).int32(1).int32(1).int32(2007).byte(2).steps(365).data())

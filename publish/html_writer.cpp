@@ -15,7 +15,7 @@
 #include "common/product.h"
 #include "common/replacement_file.h"
 #include "common/text_file.h"
-#include "sun/sun_times.h"
+#include "sun/place_sun_times.h"
 
 namespace tevorin {
 
@@ -99,7 +99,7 @@ void appendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-void appendDayCell(std::string& out, const CalendarDay& day, const GeoLocation& place) {
+void appendDayCell(std::string& out, const CalendarDay& day, PlaceSunTimes& sun) {
   const DayNames names = dayNames(day);
   const bool named = !names.empty();
   const bool saturday = day.dayOfWeek() == Saturday;
@@ -134,12 +134,13 @@ void appendDayCell(std::string& out, const CalendarDay& day, const GeoLocation& 
   }
 
   out += kSunTimesOpening;
-  out += computeSunTimes(place, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+  out += sun.text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
   out += saturday ? kSaturdayCellClosing : kOtherCellClosing;
 }
 
 // Writes the table of the cursor's month and leaves the cursor on day 1 of the next month.
-void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarRequest& request) {
+void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarRequest& request,
+                      PlaceSunTimes& sun) {
   const int32_t days = cursor.gregorianMonthLength(cursor.gregorianMonth());
   out += kMonthTableOpening;
   out += kCaptionOpening;
@@ -154,7 +155,7 @@ void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarR
   out += kHeaderRow;
   for (int32_t empty = 1; empty < cursor.dayOfWeek(); ++empty) out += kEmptyCell;
   for (int32_t day = 1; day <= days; ++day) {
-    appendDayCell(out, cursor, request.place);
+    appendDayCell(out, cursor, sun);
     cursor.nextDay();
   }
   out += kMonthTableEnd;
@@ -214,10 +215,11 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   ReplacementFile file(path);
   log(kStartingToGenerate);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
+  PlaceSunTimes sun(request.place, request.sunClock, request.zone);
   std::string out(kDocumentHead);
   out += kBodyOpening;
   for (int32_t table = 1; table <= *monthCount; ++table) {
-    appendMonthTable(out, cursor, request);
+    appendMonthTable(out, cursor, request, sun);
     file.write(out);
     out.clear();
     log(progressLine(table, request.monthCountText));

@@ -15,7 +15,7 @@
 #include "common/number_text.h"
 #include "common/product.h"
 #include "common/replacement_file.h"
-#include "sun/sun_times.h"
+#include "sun/place_sun_times.h"
 
 namespace tevorin {
 
@@ -235,13 +235,10 @@ class EventWriter {
     appendClosing(out, kNameCategories[static_cast<std::size_t>(name.kind)], name.text);
   }
 
-  // A sunrise or sunset of date's cell, in UTC: the shown minute, as long as a minute (a calendar
-  // may not end an event where it starts, and some give one without an end an hour).
-  void appendSunEvent(std::string& out, sys_days date, EventKind kind, const ShownTime& shown) {
+  // A sunrise or sunset of date's cell at the minute shown, as long as a minute (a calendar may not
+  // end an event where it starts, and some give one without an end an hour).
+  void appendSunEvent(std::string& out, sys_days date, EventKind kind, sys_seconds moment) {
     appendOpening(out, date, kind);
-    const auto offset = minutes(std::lround(request_.place.utcOffset * 60));
-    const auto moment = date + days(shown.dayShift) + std::chrono::hours(shown.hours) +
-                        minutes(shown.minutes) - offset;
     out += "DTSTART:";
     appendUtc(out, moment);
     out += "\r\nDTEND:";
@@ -295,7 +292,7 @@ class EventWriter {
 
 // The events of the day the cursor stands on.
 void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& day, sys_days date,
-                     const IcsCalendarRequest& request) {
+                     const IcsCalendarRequest& request, PlaceSunTimes& sun) {
   const IcsEventKinds& kinds = request.kinds;
   if (kinds.hebrewDates) {
     // As the month page's detail line gives it: "11 Tevet 5767".
@@ -318,11 +315,9 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
     }
   }
   if (kinds.sunTimes) {
-    if (const auto sun = sunEventsAt(request.place, day.gregorianYear(), day.gregorianMonth(),
-                                     day.gregorianDay())) {
-      events.appendSunEvent(out, date, Sunrise, sun->rise);
-      events.appendSunEvent(out, date, Sunset, sun->set);
-    }
+    const SunInstants instants = sun.instants(date);
+    if (instants.rise) events.appendSunEvent(out, date, Sunrise, *instants.rise);
+    if (instants.set) events.appendSunEvent(out, date, Sunset, *instants.set);
   }
 }
 
@@ -337,13 +332,14 @@ void writeMonths(const IcsCalendarRequest& request, int32_t monthCount, const Ic
                  const LogLine& log) {
   EventWriter events(request);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
+  PlaceSunTimes sun(request.place, request.sunClock, request.zone);
   sys_days date = std::chrono::year(request.startYear) / request.startMonth / 1;
   std::string out;
   events.appendCalendarHead(out);
   for (int32_t month = 1; month <= monthCount; ++month) {
     const int32_t length = cursor.gregorianMonthLength(cursor.gregorianMonth());
     for (int32_t day = 1; day <= length; ++day) {
-      appendDayEvents(out, events, cursor, date, request);
+      appendDayEvents(out, events, cursor, date, request, sun);
       cursor.nextDay();
       date += days(1);
     }

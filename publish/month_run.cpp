@@ -38,7 +38,8 @@ bool namesAFileOfTheProgram(const std::filesystem::path& path,
     return (inProgramDir && equalIgnoringCase(path.filename().string(), name)) ||
            std::filesystem::equivalent(path, programDir / name, ignored);
   };
-  return isNamed(kPortionsPageSource) || std::ranges::any_of(kPlaceFiles, isNamed);
+  return isNamed(kPortionsPageSource) || isNamed(kZoneFile) ||
+         std::ranges::any_of(kPlaceFiles, isNamed);
 }
 
 }  // namespace

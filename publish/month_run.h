@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calendar/rules.h"
 #include "sun/location_list.h"
+#include "sun/place_sun_times.h"
+#include "sun/zone_clock.h"
 
 namespace tevorin {
 
@@ -23,6 +26,9 @@ struct MonthRun {
   std::string placeName;  // as the place file writes it; each writer makes it safe for its format
   GeoLocation place;
   Rules rules;
+  // Clock time needs the place's zone; without one the sun times stay in standard time.
+  SunClock sunClock = SunClock::Standard;
+  std::shared_ptr<const ZoneClock> zone;
 };
 
 // The most months the Generate page and the command line put into one file.

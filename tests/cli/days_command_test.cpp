@@ -125,7 +125,8 @@ TEST(CliDays, TellsTheReasonOfARefusal) {
        "tevorin-cli days: '10000-01-01': the year must lie within 1..9999\n"},
       {"days 2007-01-01 2007-01-02 --lat 31,78 --lon 35.22 --utc 2",
        "tevorin-cli days: --lat: '31,78' is not a valid floating point value\n"},
-      {"days 2007-01-01 2007-01-02 --zone 2", "tevorin-cli days: unknown option --zone\n"},
+      {"days 2007-01-01 2007-01-02 --zone UTC",
+       "tevorin-cli days: --zone goes with --lat, --lon and --utc\n"},
       {"days 2007-01-01 2007-01-02 --lat 31.78 --lon 35.22",
        "tevorin-cli days: --lat, --lon and --utc must be given together\n"},
       // An argument that holds a line break or another control character stays on the line.

@@ -13,18 +13,22 @@ using testing::CliRun;
 using testing::lines;
 using testing::runCli;
 
-TEST(CliPlaces, PrintsIndexNameCoordinatesAndOffsetOfEveryMatch) {
+TEST(CliPlaces, PrintsIndexNameCoordinatesOffsetAndZoneOfEveryMatch) {
   struct Row {
     const char* arguments;
     std::vector<std::string> expected;
   };
   const Row rows[] = {
-      {"places jerusalem", {"4935\tJerusalem, Israel\t31.78\t35.22\t2"}},
-      {"places 'JERUSALEM, ISRAEL'", {"4935\tJerusalem, Israel\t31.78\t35.22\t2"}},
-      {"places 'sao paulo, brazil'", {"9804\tSao Paulo, Brazil\t-23.55\t-46.6333\t-3"}},
-      {"places 'Be'\\''er Ya'\\''akov'", {"1196\tBe'er Ya'akov, Israel\t31.9436\t34.8392\t2"}},
+      {"places jerusalem", {"4935\tJerusalem, Israel\t31.78\t35.22\t2\tAsia/Jerusalem"}},
+      {"places 'JERUSALEM, ISRAEL'", {"4935\tJerusalem, Israel\t31.78\t35.22\t2\tAsia/Jerusalem"}},
+      {"places 'sao paulo, brazil'",
+       {"9804\tSao Paulo, Brazil\t-23.55\t-46.6333\t-3\tAmerica/Sao_Paulo"}},
+      {"places 'Be'\\''er Ya'\\''akov'",
+       {"1196\tBe'er Ya'akov, Israel\t31.9436\t34.8392\t2\tAsia/Jerusalem"}},
       // The words of a name need no quotes.
-      {"places west new york", {"11846\tWest New York, United States\t40.7857\t-74.0094\t-5"}},
+      {"places west new york",
+       {"11846\tWest New York, United States\t40.7857\t-74.0094\t-5\tAmerica/New_York"}},
+      {"places kathmandu", {"5320\tKathmandu, Nepal\t27.7172\t85.324\t5.75\tAsia/Kathmandu"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arguments);
@@ -64,14 +68,15 @@ TEST(CliPlaces, WithoutTextListsEveryPlaceInFileOrder) {
   const std::vector<std::string> all = lines(runCli("places").out);
   ASSERT_EQ(all.size(), 12428U);
   EXPECT_EQ(all.front().rfind("0\t", 0), 0U);
-  EXPECT_EQ(all[4935], "4935\tJerusalem, Israel\t31.78\t35.22\t2");
+  EXPECT_EQ(all[4935], "4935\tJerusalem, Israel\t31.78\t35.22\t2\tAsia/Jerusalem");
   EXPECT_EQ(all.back().rfind("12427\t", 0), 0U);
 }
 
 TEST(CliPlaces, PrintedIndexIsThePlaceOfTodayAndDays) {
   const std::string found = runCli("places 'New York, United States'").out;
-  ASSERT_NE(found.find("\n7615\tNew York, United States\t40.6943\t-73.9249\t-5\n"),
-            std::string::npos)
+  ASSERT_NE(
+      found.find("\n7615\tNew York, United States\t40.6943\t-73.9249\t-5\tAmerica/New_York\n"),
+      std::string::npos)
       << found;
   EXPECT_EQ(runCli("days 2007-06-21 2007-06-21 --place 7615").out,
             runCli("days 2007-06-21 2007-06-21 --lat 40.6943 --lon -73.9249 --utc -5").out);
@@ -106,22 +111,63 @@ class CliPlacesFiles : public ::testing::Test {
   const std::filesystem::path& dir_ = scratch_.path();
 };
 
-TEST_F(CliPlacesFiles, ShortNumberFilesLeaveEmptyColumnsAndMissingFilesFail) {
-  testing::writeFile(dir_ / "locco.dat", "Alpha, A\r\nBeta, B\r\n");
-  testing::writeFile(dir_ / "lat.dat", " 1.5 \r\n-2.5\r\n");
-  testing::writeFile(dir_ / "long.dat", "10.25\r\n");
-  testing::writeFile(dir_ / "uto.dat", "2\r\n");
-  const CliRun run = runCli("places a", dir_);
+// Files that do not hold a place on each line are refused, naming the file and the line; a missing
+// zone.dat only leaves the zones out.
+TEST_F(CliPlacesFiles, FilesThatHoldNoPlaceOnALineAreRefusedNamingIt) {
+  const auto writePlaces = [&] {
+    testing::writeFile(dir_ / "locco.dat", "Alpha, A\r\nBeta, B\r\n");
+    testing::writeFile(dir_ / "lat.dat", " 1.5 \r\n-2.5\r\n");
+    testing::writeFile(dir_ / "long.dat", "10.25\r\n-20\r\n");
+    testing::writeFile(dir_ / "uto.dat", "2\r\n-1\r\n");
+    testing::writeFile(dir_ / "zone.dat", "Etc/GMT-2\r\nAtlantic/Azores\r\n");
+  };
+  writePlaces();
+  CliRun run = runCli("places a", dir_);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(lines(run.out),
-            (std::vector<std::string>{"0\tAlpha, A\t1.5\t10.25\t2", "1\tBeta, B\t-2.5\t\t"}));
+            (std::vector<std::string>{"0\tAlpha, A\t1.5\t10.25\t2\tEtc/GMT-2",
+                                      "1\tBeta, B\t-2.5\t-20\t-1\tAtlantic/Azores"}));
 
-  std::filesystem::remove(dir_ / "uto.dat");
-  const CliRun missing = runCli("places a", dir_);
-  EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err,
-            "tevorin-cli places: Cannot open file " + (dir_ / "uto.dat").string() + "\n");
+  struct Row {
+    const char* file;
+    const char* text;  // nullptr: the file is missing
+    int exitCode;
+    std::string err;
+  };
+  const auto path = [&](const char* name) { return (dir_ / name).string(); };
+  const Row rows[] = {
+      {"long.dat", "10.25\r\n", 1,
+       "tevorin-cli places: " + path("long.dat") + ": 1 lines, where locco.dat has 2\n"},
+      {"lat.dat", "1.5\r\n999\r\n", 1,
+       "tevorin-cli places: " + path("lat.dat") + ", line 2: '999' is outside -90..90\n"},
+      {"uto.dat", "99\r\n-1\r\n", 1,
+       "tevorin-cli places: " + path("uto.dat") + ", line 1: '99' is outside -12..14\n"},
+      {"uto.dat", nullptr, 1, "tevorin-cli places: Cannot open file " + path("uto.dat") + "\n"},
+      // A byte-order mark is no part of the first name.
+      {"locco.dat",
+       "\xEF\xBB\xBF"
+       "Alpha, A\r\nBeta, B\r\n",
+       0, ""},
+      {"zone.dat", nullptr, 0, "tevorin-cli places: Cannot open file " + path("zone.dat") + "\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.file) + " " + (row.text ? row.text : "missing"));
+    writePlaces();
+    if (row.text) {
+      testing::writeFile(dir_ / row.file, row.text);
+    } else {
+      std::filesystem::remove(dir_ / row.file);
+    }
+    run = runCli("places alpha", dir_);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    EXPECT_EQ(run.err, row.err);
+    if (row.exitCode == 0) {
+      const std::string zone = std::string(row.file) == "zone.dat" ? "" : "Etc/GMT-2";
+      EXPECT_EQ(run.out, "0\tAlpha, A\t1.5\t10.25\t2\t" + zone + "\n");
+    } else {
+      EXPECT_EQ(run.out, "");
+    }
+  }
 }
 
 }  // namespace

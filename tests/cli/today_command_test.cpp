@@ -75,11 +75,13 @@ class CliTodayPlaceFiles : public ::testing::Test {
  protected:
   void SetUp() override { testing::copyBuiltCli(dir_); }
 
+  // One place, or none for empty names.
   void writePlaces(const char* names, const char* latitudes) {
+    const bool none = *names == '\0';
     testing::writeFile(dir_ / "locco.dat", names);
     testing::writeFile(dir_ / "lat.dat", latitudes);
-    testing::writeFile(dir_ / "long.dat", "35.22\r\n");
-    testing::writeFile(dir_ / "uto.dat", "2\r\n");
+    testing::writeFile(dir_ / "long.dat", none ? "" : "35.22\r\n");
+    testing::writeFile(dir_ / "uto.dat", none ? "" : "2\r\n");
   }
 
   testing::ScratchFolder scratch_;

@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/number_text.h"
 #include "sun/location_list.h"
+#include "zones/system_zones.h"
 
 namespace tevorin {
 namespace {
@@ -50,16 +54,21 @@ class ShippedPlaces : public testing::Test {
 
 LocationList* ShippedPlaces::places_ = nullptr;
 
-TEST_F(ShippedPlaces, FourFilesLineForLineWithOver8000Places) {
+TEST_F(ShippedPlaces, FiveFilesLineForLineWithOver8000Places) {
   const std::size_t count = places().names.size();
   EXPECT_GT(count, 8000u);
   EXPECT_EQ(places().latitudes.size(), count);
   EXPECT_EQ(places().longitudes.size(), count);
   EXPECT_EQ(places().utcOffsets.size(), count);
+  EXPECT_EQ(places().zones.size(), count);
+  EXPECT_EQ(places().fault, "");
+  EXPECT_EQ(places().zoneFault, "");
 }
 
 TEST(ShippedPlaceFiles, EveryLineEndsWithCrLfAndNoLineIsEmpty) {
-  for (const char* name : kPlaceFiles) {
+  std::vector<const char*> files(std::begin(kPlaceFiles), std::end(kPlaceFiles));
+  files.push_back(kZoneFile);
+  for (const char* name : files) {
     SCOPED_TRACE(name);
     std::ifstream file(kDataDir / name, std::ios::binary);
     ASSERT_TRUE(file) << "cannot open";
@@ -155,6 +164,52 @@ TEST_F(ShippedPlaces, KnownPlacesHaveTheirOffsetAndPosition) {
     EXPECT_DOUBLE_EQ(found.utcOffset, place.utcOffset);
     EXPECT_NEAR(found.latitude, place.latitude, 0.3);
     EXPECT_NEAR(found.longitude, place.longitude, 0.3);
+  }
+}
+
+// The tzdata release the place files were checked against, or an older one: its zones' rules of
+// 2026 changed the standard time of four of them.
+bool tzdataHasThe2026Changes() {
+  std::ifstream file("/usr/share/zoneinfo/tzdata.zi");
+  std::string first;
+  std::getline(file, first);
+  const std::string prefix = "# version ";
+  return first.starts_with(prefix) && first.substr(prefix.size()) >= "2026a";
+}
+
+// The standard offset of a zone in a year, in hours: the smaller of its offsets in mid-January and
+// mid-July, as tools/places reckons it.
+double standardOffset(const ZoneClock& zone, int year) {
+  using std::chrono::hours;
+  const auto at = [&](unsigned month) {
+    return zone.offsetAt(std::chrono::sys_days(std::chrono::year(year) / month / 15) + hours(12));
+  };
+  return std::min(at(1), at(7)).count() / 3600.0;
+}
+
+// Each place's zone is one the system knows, and its standard time is uto.dat's offset, in the
+// rules of 2030 from which uto.dat was made, and in 2026 but for the zones whose standard time
+// changes during that year (tools/places/README.md).
+TEST_F(ShippedPlaces, EveryZoneIsKnownAndKeepsItsPlacesOffset) {
+  if (!tzdataHasThe2026Changes()) GTEST_SKIP() << "tzdata older than 2026a";
+  // Their standard offsets before the change.
+  const std::map<std::string, double> changedIn2026 = {{"Africa/Casablanca", 1},
+                                                       {"America/Edmonton", -7},
+                                                       {"America/Vancouver", -8},
+                                                       {"America/Winnipeg", -6}};
+  std::map<std::string, std::shared_ptr<const ZoneClock>> zones;
+  for (std::size_t i = 0; i < places().names.size(); ++i) {
+    SCOPED_TRACE(places().names[i]);
+    const std::string name = placeZone(places(), static_cast<int>(i));
+    auto& zone = zones[name];
+    if (!zone) zone = systemZoneClock(name);
+    ASSERT_TRUE(zone) << "unknown zone " << name;
+    const double offset = geoLocationAt(places(), static_cast<int>(i)).utcOffset;
+    EXPECT_EQ(standardOffset(*zone, 2030), offset) << name;
+    const auto changed = changedIn2026.find(name);
+    EXPECT_EQ(standardOffset(*zone, 2026),
+              changed == changedIn2026.end() ? offset : changed->second)
+        << name;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,7 @@
 #include "tests/support/ics_reading.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/step_zone.h"
 
 namespace tevorin {
 namespace {
@@ -283,6 +286,33 @@ TEST_F(IcsWriterTest, PolarMonthsHaveNoSunEvents) {
   run.place = {78, 15, 1};
   for (const auto& event : readIcs(generate(run)).events)
     EXPECT_NE(unescapedText(event.at("CATEGORIES")), "Sun times") << event.at("UID");
+}
+
+// In clock time each sunrise and sunset lies on its own day of the place's clock, however far east
+// its zone (Apia, +13), at a whole minute.
+TEST_F(IcsWriterTest, ClockTimeSunEventsFallOnTheirDayOfTheClock) {
+  auto run = request(1, 2024, "12");
+  sunAt(run, {-13.83, -171.77, 13});
+  run.sunClock = SunClock::Clock;
+  run.zone = std::make_shared<testing::StepZone>(13 * 3600);
+  int sunEvents = 0;
+  for (const auto& event : readIcs(generate(run)).events) {
+    if (unescapedText(event.at("CATEGORIES")) != "Sun times") continue;
+    ++sunEvents;
+    const std::string start = event.at("DTSTART");  // YYYYMMDDTHHMMSSZ
+    ASSERT_EQ(start.size(), 16U) << start;
+    const auto instant = testing::utcInstant(start.substr(0, 4) + "-" + start.substr(4, 2) + "-" +
+                                             start.substr(6, 2) + " " + start.substr(9, 2) + ":" +
+                                             start.substr(11, 2) + ":" + start.substr(13, 2));
+    const std::chrono::year_month_day clockDay(
+        std::chrono::floor<std::chrono::days>(instant + std::chrono::hours(13)));
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d%02u%02u", int{clockDay.year()}, unsigned{clockDay.month()},
+                  unsigned{clockDay.day()});
+    EXPECT_THAT(event.at("UID"), StartsWith(std::string(day) + "-sun")) << start;
+    EXPECT_EQ(start.substr(13, 2), "00");
+  }
+  EXPECT_EQ(sunEvents, 2 * 366);
 }
 
 // The event whose UID begins with start.

@@ -9,8 +9,9 @@ namespace tevorin::testing {
 // The place files that ship with the program, copied from the build into folder, so that a run
 // that wrote over them would cost no other test its places.
 inline void copyShippedPlaces(const std::filesystem::path& folder) {
-  for (const char* name : kPlaceFiles)
-    std::filesystem::copy_file(std::filesystem::path(TEVORIN_BIN_DIR) / name, folder / name);
+  const std::filesystem::path built(TEVORIN_BIN_DIR);
+  for (const char* name : kPlaceFiles) std::filesystem::copy_file(built / name, folder / name);
+  std::filesystem::copy_file(built / kZoneFile, folder / kZoneFile);
 }
 
 }  // namespace tevorin::testing

@@ -69,6 +69,7 @@ TEST_F(InstalledProgram, HoldsTheProgramsTheirDataAndTheDesktopFilesOnly) {
       "share/tevorin/lat.dat",
       "share/tevorin/long.dat",
       "share/tevorin/uto.dat",
+      "share/tevorin/zone.dat",
   };
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
@@ -121,7 +122,7 @@ TEST_F(InstalledProgram, DesktopFilesPassTheirValidators) {
 TEST_F(InstalledProgram, TheCommandLineFindsThePlacesInShare) {
   const CliRun run = runCli("places jerusalem", prefix_ / "bin");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "4935\tJerusalem, Israel\t31.78\t35.22\t2\n");
+  EXPECT_EQ(run.out, "4935\tJerusalem, Israel\t31.78\t35.22\t2\tAsia/Jerusalem\n");
 }
 
 // Installed, the program keeps its settings in the user's folder even for a user who may write
