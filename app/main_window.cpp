@@ -151,6 +151,8 @@ void TForm1::FormCreate() {
   selectTab(kAboutPage);
   try {
     GroupBox1->loadLists(services.dataDir);
+    // Once: the places that can be used are shown with their sun times, the others without.
+    if (!GroupBox1->places().fault.empty()) reportError(GroupBox1->places().fault);
   } catch (const FileOpenError& error) {
     reportError(error.what());
   }

@@ -118,7 +118,7 @@ int LocationGroup::placeCount() const {
 }
 
 bool LocationGroup::hasPlace() const {
-  return index_ >= 0 && index_ < placeCount();
+  return isUsablePlace(places_, index_);
 }
 
 std::string LocationGroup::placeName() const {

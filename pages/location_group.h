@@ -32,7 +32,7 @@ class LocationGroup : public QGroupBox {
   // place, or none when nothing was loaded.
   void selectStoredPlace(int index);
 
-  // True when the selected index is a line of all four files.
+  // True when the selected place is a line of all four files whose numbers can be used.
   bool hasPlace() const;
   // The selected place's display text, empty when none is selected.
   std::string placeName() const;

@@ -19,6 +19,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/number_text.h"
 #include "common/product.h"
 #include "pages/about_page.h"
 #include "pages/generate_page.h"
@@ -386,7 +387,6 @@ TEST_F(WindowTest, ActivationKeepsTheSelectedDayAndAClickThatActivatesSelectsIts
 // still name the same month.
 TEST_F(WindowTest, AnActivationThatCannotDrawLeavesHeadersAndControlsOnOneMonth) {
   writeSmallPlaces();
-  writeFile("lat.dat", "1.5\r\nx\r\n3\r\n");
   writeFile("tvrn.ini", "[Location]\nListCountry=0\n[CHMonth]\nMonth=8\nYear=2007\n");
   const auto form = openWindow();
   form->selectTab(0);
@@ -394,7 +394,9 @@ TEST_F(WindowTest, AnActivationThatCannotDrawLeavesHeadersAndControlsOnOneMonth)
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   MonthPage* page = form->ScrollBox1;
   ASSERT_EQ(page->MonthLabel1->text(), "September 2007");
-  form->GroupBox1->setSelectedIndex(1);
+  form->services.placeGeoLocation = []() -> GeoLocation {
+    throw ConversionError("'x' is not a valid floating point value");
+  };
   errors.clear();
   activate(*form);
   EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});

@@ -77,14 +77,17 @@ TEST_F(WindowTest, MissingOrEmptyPlacesAreReportedOnceAndLeaveNoBrokenPlaceSelec
     const char* missing;  // a file removed after the small places are written
     const char* emptied;  // a file made empty
     const char* stored;   // ListCountry in the settings
-    bool reported;
+    const char* said;     // after the folder's path, once at the start
     int place;
     const char* storedAfterwards;
   } cases[] = {
-      {"locco.dat", nullptr, "2", true, -1, "2"}, {"lat.dat", nullptr, "2", true, -1, "2"},
-      {"uto.dat", nullptr, "2", true, -1, "2"},   {nullptr, "locco.dat", "2", false, -1, "2"},
-      {nullptr, "long.dat", "1", false, -1, "1"}, {nullptr, nullptr, "99", false, 0, "0"},
-      {nullptr, nullptr, "-1", false, 0, "0"},
+      {"locco.dat", nullptr, "2", "locco.dat", -1, "2"},
+      {"lat.dat", nullptr, "2", "lat.dat", -1, "2"},
+      {"uto.dat", nullptr, "2", "uto.dat", -1, "2"},
+      {nullptr, "locco.dat", "2", "lat.dat: 3 lines, where locco.dat has 0", -1, "2"},
+      {nullptr, "long.dat", "1", "long.dat: 0 lines, where locco.dat has 3", -1, "1"},
+      {nullptr, nullptr, "99", nullptr, 0, "0"},
+      {nullptr, nullptr, "-1", nullptr, 0, "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.missing ? c.missing : "") + (c.emptied ? c.emptied : "") +
@@ -97,11 +100,10 @@ TEST_F(WindowTest, MissingOrEmptyPlacesAreReportedOnceAndLeaveNoBrokenPlaceSelec
               std::string("[Location]\nListCountry=") + c.stored + "\n[CHMonth]\nYear=2010\n");
     {
       const auto form = openWindow();
-      if (c.reported)
-        EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file " +
-                                                   fs::absolute(dir_ / c.missing).string()});
-      else
-        EXPECT_TRUE(errors.empty()) << "a page computed sun times without asking hasPlace()";
+      std::vector<std::string> said;
+      if (c.missing) said.push_back("Cannot open file " + fs::absolute(dir_ / c.missing).string());
+      if (c.said && !c.missing) said.push_back(dir_.string() + "/" + c.said);
+      EXPECT_EQ(errors, said) << "a page computed sun times without asking hasPlace()";
       EXPECT_EQ(form->GroupBox1->selectedIndex(), c.place);
       EXPECT_EQ(form->services.hasPlace(), c.place >= 0);
       // The settings after the place list are read all the same, and no page fails for want of a
@@ -109,7 +111,7 @@ TEST_F(WindowTest, MissingOrEmptyPlacesAreReportedOnceAndLeaveNoBrokenPlaceSelec
       EXPECT_EQ(form->ScrollBox1->YearEdit1->text().toStdString(), "2010");
       form->show();
       QCoreApplication::processEvents();
-      EXPECT_EQ(errors.size(), c.reported ? 1u : 0u) << "the fault is reported once";
+      EXPECT_EQ(errors, said) << "the fault is reported once";
     }
     EXPECT_NE(readFile("tvrn.ini").find(std::string("ListCountry=") + c.storedAfterwards + "\r\n"),
               std::string::npos)

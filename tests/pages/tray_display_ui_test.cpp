@@ -107,6 +107,7 @@ TEST_F(TrayTest, FirstTickShowsTodayThenEveryThirtySeconds) {
 TEST_F(TrayTest, ChoosingAPlaceUpdatesTheTooltipAtOnce) {
   writeFaultyPlaces();
   openWindow();
+  errors.clear();  // Beta's latitude, said at the start
   tray->Timer1Timer();
   ASSERT_EQ(tooltip(), "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Alpha");
 
@@ -116,32 +117,52 @@ TEST_F(TrayTest, ChoosingAPlaceUpdatesTheTooltipAtOnce) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(TrayTest, AFailingUpdateIsReportedOnceAndKeepsTheLastText) {
+// A place file's line that is no place is said once, at the start, naming the file and the line;
+// the place shows no sun times, and nothing fails at every tick.
+TEST_F(TrayTest, APlaceThatCannotBeUsedIsSaidOnceAndShowsNoSunTimes) {
   writeFaultyPlaces();
   openWindow();
-  tray->Timer1Timer();
-  const std::string alpha = tooltip();
-  ASSERT_TRUE(alpha.ends_with(" @ Alpha")) << alpha;
+  EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "lat.dat").string() +
+                                             ", line 3: 'x' is not a valid floating point value"});
   errors.clear();
-
   form->GroupBox1->setSelectedIndex(1);
-  choosePlace(Qt::Key_Down);  // Beta: its latitude does not convert
+  choosePlace(Qt::Key_Down);  // Beta
+  for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
+  EXPECT_EQ(tooltip(), "September 17, 2007 - 5 Tishri 5768\n--:--/--:-- @ Beta");
+  EXPECT_EQ(tray->Timer1->interval(), 30000);
+  EXPECT_TRUE(errors.empty());
+}
+
+// Numbers that fail when read (none do from checked place files, but the place is the window's to
+// give) are reported once until an update succeeds again; the icon keeps its last text.
+TEST_F(TrayTest, AFailingUpdateIsReportedOnceAndKeepsTheLastText) {
+  copyShippedPlaces();
+  openWindow();
+  tray->Timer1Timer();
+  const std::string before = tooltip();
+  const auto place = form->services.placeGeoLocation;
+  form->services.placeGeoLocation = []() -> GeoLocation {
+    throw ConversionError("'x' is not a valid floating point value");
+  };
   for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
   EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
-  EXPECT_EQ(tooltip(), alpha);
+  EXPECT_EQ(tooltip(), before);
   EXPECT_EQ(tray->Timer1->interval(), 30000) << "a failure must not come back every second";
-
-  choosePlace(Qt::Key_Up);  // Gamma mends it
-  EXPECT_TRUE(tooltip().ends_with(" @ ")) << tooltip();
-  choosePlace(Qt::Key_Down);  // a new failure is news again
+  form->services.placeGeoLocation = place;
+  tray->Timer1Timer();
+  form->services.placeGeoLocation = []() -> GeoLocation {
+    throw ConversionError("'x' is not a valid floating point value");
+  };
+  tray->Timer1Timer();  // a new failure is news again
   EXPECT_EQ(errors.size(), 2u);
 }
 
 TEST_F(TrayTest, AFailingFirstUpdateDoesNotComeBackEverySecond) {
-  writeFaultyPlaces();
-  writeFile("tvrn.ini", "[Location]\r\nListCountry=2\r\n");
+  copyShippedPlaces();
   openWindow();
-  errors.clear();  // the month view's own complaint about Beta
+  form->services.placeGeoLocation = []() -> GeoLocation {
+    throw ConversionError("'x' is not a valid floating point value");
+  };
   EXPECT_TRUE(eventually([&] { return !errors.empty(); }));
   EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
   EXPECT_EQ(tray->Timer1->interval(), 30000);
@@ -384,7 +405,9 @@ TEST_F(TrayTest, ARestoreWithoutAMonthViewFocusesNoHiddenBox) {
   ASSERT_EQ(focusedBox(), 23);
   const std::string alpha = tooltip();
 
-  form->GroupBox1->setSelectedIndex(2);  // Beta: no day can be drawn
+  form->services.placeGeoLocation = []() -> GeoLocation {
+    throw ConversionError("'x' is not a valid floating point value");
+  };
   errors.clear();
   today = {2007, 12, 31};
   EXPECT_THROW(tray->TrayIcon1Restore(), ConversionError);
