@@ -15,7 +15,7 @@ namespace tevorin::cli {
 int runAnniversary(std::span<const std::string_view> args, std::ostream& out, std::ostream&) {
   const OptionValues options = takeOptionValues(args, {"--from", "--to"});
   const FlagsAndOperands line =
-      takeFlags(options.rest, {"--yahrzeit", "--birthday", "--after-sunset"});
+      takeFlags(options.rest, {"--yahrzeit", "--birthday", "--after-sunset", "--hebrew"});
   const bool yahrzeit = line.given("--yahrzeit");
   if (yahrzeit && line.given("--birthday"))
     throw UsageError("--yahrzeit and --birthday exclude each other");
@@ -34,7 +34,8 @@ int runAnniversary(std::span<const std::string_view> args, std::ostream& out, st
                                   ? std::get<HebrewDate>(date)
                                   : hebrewDateOfEvent(std::get<GregorianDate>(date), afterSunset);
   const AnniversaryRule rule = yahrzeit ? AnniversaryRule::Yahrzeit : AnniversaryRule::Birthday;
-  for (const CalendarDay& day : anniversariesIn(rule, original, from, to)) {
+  const Rules rules{.names = line.given("--hebrew") ? NameForm::Hebrew : NameForm::Sephardi};
+  for (const CalendarDay& day : anniversariesIn(rule, original, from, to, rules)) {
     out << isoDateText(day.gregorianDate()) << '\t' << hebrewDateText(day) << '\n';
   }
   finishOutput(out);

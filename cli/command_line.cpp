@@ -50,6 +50,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   std::optional<double> utcOffset;
   bool israel = false;
   bool ashkenazi = false;
+  bool hebrew = false;
   bool moreDays = false;
   bool zoneGiven = false;
 
@@ -68,6 +69,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       once(israel);
     } else if (arg == "--ashkenazi") {
       once(ashkenazi);
+    } else if (arg == "--hebrew") {
+      once(hebrew);
     } else if (arg == "--more-days") {
       once(moreDays);
     } else if (arg == "--clock") {
@@ -98,7 +101,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   }
   if (line.zone && !line.placeNumbersGiven)
     throw UsageError("--zone goes with --lat, --lon and --utc");
-  line.options.rules = {israel, ashkenazi ? NameForm::Ashkenazi : NameForm::Sephardi, moreDays};
+  // Hebrew letters leave no spelling to choose, as the settings ignore Ashkenazi beside them.
+  const NameForm names = hebrew      ? NameForm::Hebrew
+                         : ashkenazi ? NameForm::Ashkenazi
+                                     : NameForm::Sephardi;
+  line.options.rules = {israel, names, moreDays};
   return line;
 }
 

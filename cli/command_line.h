@@ -44,9 +44,10 @@ struct CommandLine {
   bool clock = false;                    // --clock
 };
 
-// Separates the operands from --israel, --ashkenazi, --more-days, --clock and --lat X --lon Y
-// --utc Z (given together) [--zone NAME]. Throws UsageError for an unknown or repeated option, for
-// a missing, unparsable or impossible value, and for --zone without the place numbers.
+// Separates the operands from --israel, --ashkenazi, --hebrew (which outweighs --ashkenazi),
+// --more-days, --clock and --lat X --lon Y --utc Z (given together) [--zone NAME]. Throws
+// UsageError for an unknown or repeated option, for a missing, unparsable or impossible value, and
+// for --zone without the place numbers.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 // A command's own options that take a value, taken out of the arguments; the rest, in order, is

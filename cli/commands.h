@@ -11,33 +11,36 @@ namespace tevorin::cli {
 // and other exceptions for what it could not do; main reports them in one line, a command line
 // it cannot follow with the command's usage after it.
 
-// days FROM TO [--israel] [--ashkenazi] [--more-days] [--place INDEX | --lat X --lon Y --utc Z]:
-// one tab-separated line per day.
+// days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE]
+// [--place INDEX | --lat X --lon Y --utc Z]: one tab-separated line per day.
 int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days]
-//      [--place INDEX | --lat X --lon Y --utc Z]: writes an HTML calendar, its log lines on err.
+// html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] [--more-days]
+//      [--dates FILE] [--place INDEX | --lat X --lon Y --utc Z]: writes an HTML calendar, its log
+//      lines on err.
 int runHtml(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--more-days]
-//     [--place INDEX | --lat X --lon Y --utc Z] [--no-holidays] [--no-portions] [--no-omer] [--sun]
-//     [--hebrew-dates]: writes an iCalendar file, or to out for "-", its log lines on err.
+// ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] [--more-days]
+//     [--dates FILE] [--place INDEX | --lat X --lon Y --utc Z] [--no-holidays] [--no-portions]
+//     [--no-omer] [--sun] [--hebrew-dates]: writes an iCalendar file, or to out for "-", its log
+//     lines on err.
 int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// today [--place INDEX | --lat X --lon Y --utc Z]: the notification area's text for today, its
-// carriage return printed as a line break.
+// today [--hebrew] [--place INDEX | --lat X --lon Y --utc Z]: the notification area's text for
+// today, its carriage return printed as a line break.
 int runToday(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // places [TEXT]: index, display text, latitude, longitude and offset of every place whose display
 // text holds TEXT, compared without regard to case and accents.
 int runPlaces(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// convert DATE [--after-sunset]: a Gregorian date's Hebrew date as days writes it, a Hebrew date's
-// YYYY-MM-DD.
+// convert DATE [--after-sunset] [--hebrew]: a Gregorian date's Hebrew date as days writes it, a
+// Hebrew date's YYYY-MM-DD.
 int runConvert(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// anniversary --yahrzeit|--birthday DATE [--after-sunset] --from YEAR --to YEAR: one line per day
-// on which the date is kept in those Gregorian years, its YYYY-MM-DD and its Hebrew date.
+// anniversary --yahrzeit|--birthday DATE [--after-sunset] --from YEAR --to YEAR [--hebrew]: one
+// line per day on which the date is kept in those Gregorian years, its YYYY-MM-DD and its Hebrew
+// date.
 int runAnniversary(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace tevorin::cli

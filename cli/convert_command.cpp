@@ -12,11 +12,12 @@
 namespace tevorin::cli {
 
 int runConvert(std::span<const std::string_view> args, std::ostream& out, std::ostream&) {
-  const FlagsAndOperands line = takeFlags(args, {"--after-sunset"});
+  const FlagsAndOperands line = takeFlags(args, {"--after-sunset", "--hebrew"});
   const bool afterSunset = line.given("--after-sunset");
   const auto date = dateOperand(line.operands, afterSunset);
   if (const auto* gregorian = std::get_if<GregorianDate>(&date)) {
-    out << hebrewDateText(hebrewDateOfEvent(*gregorian, afterSunset), NameForm::Sephardi) << '\n';
+    const NameForm form = line.given("--hebrew") ? NameForm::Hebrew : NameForm::Sephardi;
+    out << hebrewDateText(hebrewDateOfEvent(*gregorian, afterSunset), form) << '\n';
   } else {
     out << isoDateText(dayOfHebrewDate(std::get<HebrewDate>(date))->gregorianDate()) << '\n';
   }

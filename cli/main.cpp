@@ -50,23 +50,33 @@ constexpr char kRuleHelp[] =
     "  --israel                  the holidays and weekly portions of Israel (else the diaspora's)\n"
     "  --ashkenazi               the Ashkenazi spelling of holiday and portion names (else the\n"
     "                            Sephardi)\n"
+    "  --hebrew                  the Hebrew date and the names of the Jewish year in Hebrew\n"
+    "                            letters (כ״ה כסלו תשפ״ז); the Gregorian months and weekdays stay\n"
+    "                            English, and --ashkenazi changes nothing beside it\n"
     "  --more-days               Rosh Chodesh, the special Shabbatot, Israel's modern days and\n"
     "                            the minor observances besides the holidays and fasts\n";
+
+constexpr char kDatesHelp[] =
+    "  --dates FILE              the yahrzeits, birthdays and anniversaries of a dates file, one\n"
+    "                            \"KIND; NAME; DATE\" a line (Yahrzeit; Miriam; 1998-03-14 after\n"
+    "                            sunset), on the days they are kept; each line that cannot be\n"
+    "                            read is told on stderr and passed over\n";
 
 const std::string kDaysHelp =
     std::string(
         "One tab-separated line per day from FROM to TO, both included: date, weekday,\n"
         "Hebrew date, holiday or fast, Omer count, weekly portion (on Saturdays),\n"
-        "sunrise/sunset. A day of several names (--more-days) joins them with \"; \", the\n"
-        "holiday or fast first.\n") +
-    kRuleHelp + kClockHelp + kPlaceHelp;
+        "sunrise/sunset. A day of several names (--more-days, --dates) joins them with \"; \",\n"
+        "the holiday or fast first and the user's dates (\"Yahrzeit: Miriam\") last.\n") +
+    kRuleHelp + kDatesHelp + kClockHelp + kPlaceHelp;
 
 const std::string kHtmlHelp =
     std::string(
         "Writes an HTML calendar of N months (1 to 1000) from month M of year Y to PATH,\n"
         "with the page of the weekly portions, Parshiyot.htm, beside it. Its progress goes\n"
-        "to stderr.\n") +
-    kRuleHelp + kClockHelp + kPlaceHelp;
+        "to stderr. With --hebrew or --dates the document is UTF-8; each of the user's dates\n"
+        "is a line of its own in the day's cell.\n") +
+    kRuleHelp + kDatesHelp + kClockHelp + kPlaceHelp;
 
 const std::string kIcsHelp =
     std::string(
@@ -85,12 +95,16 @@ const std::string kIcsHelp =
         "the\n"
         "                            place's clock, each at its nearest minute (still in UTC)\n"
         "  --hebrew-dates            the Hebrew date of every day\n") +
-    kRuleHelp + kPlaceHelp;
+    kRuleHelp +
+    "  --dates FILE              as for days: each day an entry of the file is kept on is an\n"
+    "                            event, whatever else is left out\n" +
+    kPlaceHelp;
 
 const std::string kTodayHelp =
     std::string(
         "Today's Gregorian and Hebrew date and sun times, as the notification-area icon\n"
-        "shows them.\n") +
+        "shows them.\n"
+        "  --hebrew                  the Hebrew date in Hebrew letters\n") +
     kClockHelp + kPlaceHelp;
 
 constexpr char kPlacesHelp[] =
@@ -110,7 +124,8 @@ const std::string kConvertHelp =
         "them or in a common variant (Cheshvan, Tishrei, Teves, Shvat, Adar 1), in any case; Adar\n"
         "I and Adar II are months of a leap year, Adar of a common one. Hebrew letters are read\n"
         "too (\"כ״ה כסלו תשפ״ז\"). The words of a date need no quotes.\n") +
-    kAfterSunsetHelp;
+    kAfterSunsetHelp +
+    "  --hebrew                  a Gregorian date's Hebrew date in Hebrew letters\n";
 
 const std::string kAnniversaryHelp =
     std::string(
@@ -123,27 +138,30 @@ const std::string kAnniversaryHelp =
         "  --birthday                a birthday or another anniversary: Adar of a common year and\n"
         "                            Adar II in the year's last Adar, a 30th the month lacks on\n"
         "                            the 1st of the next\n") +
-    kAfterSunsetHelp + "  --from YEAR --to YEAR     the Gregorian years, within 1..9999\n";
+    kAfterSunsetHelp + "  --from YEAR --to YEAR     the Gregorian years, within 1..9999\n" +
+    "  --hebrew                  the Hebrew dates in Hebrew letters\n";
 
 const Command kCommands[] = {
     {"days",
-     "days FROM TO [--israel] [--ashkenazi] [--more-days] [--clock] "
+     "days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE] [--clock] "
      "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kDaysHelp, runDays},
     {"html",
-     "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days] "
-     "[--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
+     "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] "
+     "[--more-days] [--dates FILE] [--clock] [--place INDEX | --lat X --lon Y --utc Z "
+     "[--zone NAME]]",
      kHtmlHelp, runHtml},
     {"ics",
-     "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--more-days] "
-     "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] [--no-holidays] [--no-portions] "
-     "[--no-omer] [--sun] [--clock] [--hebrew-dates]",
+     "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] "
+     "[--more-days] [--dates FILE] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] "
+     "[--no-holidays] [--no-portions] [--no-omer] [--sun] [--clock] [--hebrew-dates]",
      kIcsHelp, runIcs},
-    {"today", "today [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]", kTodayHelp,
-     runToday},
+    {"today", "today [--hebrew] [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
+     kTodayHelp, runToday},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
-    {"convert", "convert DATE [--after-sunset]", kConvertHelp, runConvert},
-    {"anniversary", "anniversary --yahrzeit|--birthday DATE [--after-sunset] --from YEAR --to YEAR",
+    {"convert", "convert DATE [--after-sunset] [--hebrew]", kConvertHelp, runConvert},
+    {"anniversary",
+     "anniversary --yahrzeit|--birthday DATE [--after-sunset] --from YEAR --to YEAR [--hebrew]",
      kAnniversaryHelp, runAnniversary},
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/calendar_day.h"
+#include "cli/dates_option.h"
 #include "common/number_text.h"
 #include "publish/month_run.h"
 
@@ -31,7 +32,7 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
                                          std::initializer_list<std::string_view> ownFlags,
                                          std::string_view command, std::ostream& err) {
   const OptionValues options =
-      takeOptionValues(args, {"--month", "--year", "--months", "--out", "--place"});
+      takeOptionValues(args, {"--month", "--year", "--months", "--out", "--place", "--dates"});
   MonthRunArguments run;
   // Taken after the values, so that a flag can be the value of an option, as a path may be.
   std::vector<std::string_view> rest;
@@ -60,6 +61,7 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
   months.placeName = place.displayText;
   months.sunClock = line.clock ? SunClock::Clock : SunClock::Standard;
   months.zone = sunTimesZone(line, place, command, err);
+  months.myDates = datesOption(options, command, err);
   return run;
 }
 

@@ -24,10 +24,11 @@ struct MonthRunArguments {
   bool given(std::string_view flag) const;
 };
 
-// --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--more-days] [--clock]
-// [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]], and each of the command's own flags at
-// most once. Throws UsageError for a command line that cannot be followed, then what
-// placeFromFiles throws; the line of sun times kept in standard time goes to err, after command.
+// --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] [--more-days]
+// [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] [--dates FILE], and each of the
+// command's own flags at most once. Throws UsageError for a command line that cannot be followed,
+// then what placeFromFiles and datesOption throw; the line of sun times kept in standard time and
+// the dates file's faulty lines go to err, after command.
 MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
                                          std::initializer_list<std::string_view> ownFlags,
                                          std::string_view command, std::ostream& err);

@@ -1,3 +1,4 @@
+// tevorin-cli today: the notification area's text for today.
 #include <ostream>
 #include <span>
 #include <string>
@@ -27,8 +28,9 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
                     sunTimesZone(line, place, "tevorin-cli today", err));
 
   const GregorianDate today = todayLocalDate();
-  std::string text =
-      trayTextFor(today, sun.text(today.year, today.month, today.day), place.displayText);
+  // Only the name form of the day rules is chosen here: the tooltip names no holiday.
+  const CalendarDay day(today.month, today.day, today.year, {.names = line.options.rules.names});
+  std::string text = trayText(day, sun.text(today.year, today.month, today.day), place.displayText);
   for (char& c : text)
     if (c == '\r') c = '\n';
   out << text << '\n';

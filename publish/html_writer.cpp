@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <system_error>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
 #include "calendar/day_names.h"
+#include "calendar/hebrew_numerals.h"
+#include "calendar/my_dates.h"
 #include "calendar/omer.h"
-#include "calendar/portions.h"
+#include "calendar/shown_names.h"
 #include "common/file_error.h"
 #include "common/plain_text.h"
 #include "common/product.h"
@@ -23,7 +27,20 @@ namespace {
 
 // The document's own format: mixed letter case, colours with and without "#", and HEAD, BODY,
 // CENTER and the outer table never closed. Every line ends in CR LF.
-constexpr std::string_view kDocumentHead = "<HTML>\r\n<HEAD>\r\n<TITLE>Hebrew Calendar</TITLE>\r\n";
+constexpr std::string_view kDocumentOpening = "<HTML>\r\n<HEAD>\r\n";
+constexpr std::string_view kTitle = "<TITLE>Hebrew Calendar</TITLE>\r\n";
+// The names of the user's dates are UTF-8, as are Hebrew letters; a document without either says
+// nothing of its encoding.
+constexpr std::string_view kUtf8Declaration = "<META charset=\"utf-8\">\r\n";
+// Hebrew letters in a font that has them, rather than in boxes where the default font lacks them.
+constexpr std::string_view kHebrewFontStyle =
+    "<STYLE>BODY, TABLE { font-family: \"DejaVu Sans\", \"Noto Sans Hebrew\", sans-serif }"
+    "</STYLE>\r\n";
+// Marks an element as a run of Hebrew, read from right to left and kept apart from the English
+// around it.
+constexpr std::string_view kHebrewRun = " dir=\"rtl\" lang=\"he\"";
+constexpr std::string_view kHebrewSpanOpening = "<span dir=\"rtl\" lang=\"he\">";
+constexpr std::string_view kSpanClosing = "</span>";
 constexpr std::string_view kBodyOpening =
     "<BODY BGCOLOR=\"C0C0C0\">\r\n<CENTER>\r\n<TABLE BORDER=0 CELLSPACING=5>";
 constexpr std::string_view kMonthTableOpening =
@@ -54,6 +71,8 @@ constexpr std::string_view kHolidayClosing = "</font>";
 // Rosh Chodesh and the special Shabbatot in a quieter colour than the festivals' red: 5.9:1 on the
 // named day's cell and 4.6:1 on the table, both above WCAG AA's 4.5:1.
 constexpr std::string_view kQuietNameOpening = "<font color=\"#336699\">";
+// The user's dates in green: 5.7:1 on the table and 7.3:1 on a named day's cell.
+constexpr std::string_view kMyDateOpening = "<font color=\"#006400\">";
 constexpr std::string_view kNameSeparator = "<BR>";
 constexpr std::string_view kOmerOpeningAfterHoliday = "<BR><i><font size=\"2\">";
 constexpr std::string_view kOmerOpening = "<i><font size=\"2\">";
@@ -99,9 +118,26 @@ void appendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-void appendDayCell(std::string& out, const CalendarDay& day, PlaceSunTimes& sun) {
+// An opening tag, as a run of Hebrew in a document in Hebrew letters.
+void appendOpening(std::string& out, std::string_view opening, bool hebrew) {
+  if (!hebrew) {
+    out += opening;
+    return;
+  }
+  out += opening.substr(0, opening.size() - 1);
+  out += kHebrewRun;
+  out += '>';
+}
+
+void appendDayCell(std::string& out, const CalendarDay& day, std::span<const KeptEntry> kept,
+                   PlaceSunTimes& sun) {
   const DayNames names = dayNames(day);
+  const std::vector<const DateEntry*> myDates =
+      kept.empty() ? std::vector<const DateEntry*>() : entriesOn(day, kept);
+  const NameForm form = day.rules().names;
+  const bool hebrew = form == NameForm::Hebrew;
   const bool named = !names.empty();
+  const bool lineBefore = named || !myDates.empty();
   const bool saturday = day.dayOfWeek() == Saturday;
   out += named || saturday ? kHighlightedCellOpening : kPlainCellOpening;
 
@@ -109,25 +145,32 @@ void appendDayCell(std::string& out, const CalendarDay& day, PlaceSunTimes& sun)
   appendNumber(out, day.gregorianDay());
   out += kGregorianDayClosing;
 
-  out += kHebrewDateOpening;
+  appendOpening(out, kHebrewDateOpening, hebrew);
   out += hebrewMonthDayText(day);
   out += kHebrewDateClosing;
 
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) out += kNameSeparator;
-    out += isQuietName(names[i].kind) ? kQuietNameOpening : kHolidayOpening;
-    out += names[i].text;
+    appendOpening(out, isQuietName(names[i].kind) ? kQuietNameOpening : kHolidayOpening, hebrew);
+    out += nameInForm(names[i].text, form);
+    out += kHolidayClosing;
+  }
+  // One line each, after the day's own names.
+  for (std::size_t i = 0; i < myDates.size(); ++i) {
+    if (named || i > 0) out += kNameSeparator;
+    appendOpening(out, kMyDateOpening, hebrew);
+    appendEscaped(out, entryText(*myDates[i], form));
     out += kHolidayClosing;
   }
   const bool omer = omerDay(day) != 0;
   if (omer) {
-    out += named ? kOmerOpeningAfterHoliday : kOmerOpening;
+    appendOpening(out, lineBefore ? kOmerOpeningAfterHoliday : kOmerOpening, hebrew);
     out += omerText(day);
     out += kOmerClosing;
   }
   if (saturday) {
-    if (const auto portion = weeklyPortion(day)) {
-      out += named || omer ? kPortionOpeningAfterLine : kPortionOpening;
+    if (const auto portion = shownWeeklyPortion(day)) {
+      appendOpening(out, lineBefore || omer ? kPortionOpeningAfterLine : kPortionOpening, hebrew);
       out += *portion;
       out += kPortionClosing;
     }
@@ -140,7 +183,7 @@ void appendDayCell(std::string& out, const CalendarDay& day, PlaceSunTimes& sun)
 
 // Writes the table of the cursor's month and leaves the cursor on day 1 of the next month.
 void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarRequest& request,
-                      PlaceSunTimes& sun) {
+                      std::span<const KeptEntry> kept, PlaceSunTimes& sun) {
   const int32_t days = cursor.gregorianMonthLength(cursor.gregorianMonth());
   out += kMonthTableOpening;
   out += kCaptionOpening;
@@ -148,14 +191,20 @@ void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarR
   out += ' ';
   appendNumber(out, cursor.gregorianYear());
   out += kHebrewYearOpening;
-  appendNumber(out, cursor.hebrewYear());
+  if (cursor.hebrewNames()) {
+    out += kHebrewSpanOpening;
+    out += hebrewYearNumeral(cursor.hebrewYear());
+    out += kSpanClosing;
+  } else {
+    appendNumber(out, cursor.hebrewYear());
+  }
   out += kLocationSeparator;
   appendEscaped(out, request.placeName);
   out += kCaptionClosing;
   out += kHeaderRow;
   for (int32_t empty = 1; empty < cursor.dayOfWeek(); ++empty) out += kEmptyCell;
   for (int32_t day = 1; day <= days; ++day) {
-    appendDayCell(out, cursor, sun);
+    appendDayCell(out, cursor, kept, sun);
     cursor.nextDay();
   }
   out += kMonthTableEnd;
@@ -216,10 +265,15 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   log(kStartingToGenerate);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   PlaceSunTimes sun(request.place, request.sunClock, request.zone);
-  std::string out(kDocumentHead);
+  const std::vector<KeptEntry> kept = keptEntries(request.myDates);
+  const bool hebrew = request.rules.names == NameForm::Hebrew;
+  std::string out(kDocumentOpening);
+  if (hebrew || !request.myDates.empty()) out += kUtf8Declaration;
+  out += kTitle;
+  if (hebrew) out += kHebrewFontStyle;
   out += kBodyOpening;
   for (int32_t table = 1; table <= *monthCount; ++table) {
-    appendMonthTable(out, cursor, request, sun);
+    appendMonthTable(out, cursor, request, kept, sun);
     file.write(out);
     out.clear();
     log(progressLine(table, request.monthCountText));

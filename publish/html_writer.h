@@ -10,7 +10,10 @@
 namespace tevorin {
 
 // One run of the writer, every input already read from where the user gave it.
-// The place name is written into every caption with "&", "<" and ">" escaped.
+// The place name is written into every caption with "&", "<" and ">" escaped, and so is each of
+// the user's dates (myDates) on a line of its own in the cells of the days it is kept on. In
+// Hebrew letters (NameForm::Hebrew) the document is UTF-8 in a font that has them, and each Hebrew
+// text is an element read from right to left; the portions page is the same in every form.
 struct HtmlCalendarRequest : MonthRun {
   std::string outputPath;            // may be relative to the current directory
   std::filesystem::path programDir;  // holds "Parsh.htm"

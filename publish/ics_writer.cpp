@@ -1,17 +1,22 @@
 #include "publish/ics_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
 #include "calendar/day_names.h"
+#include "calendar/my_dates.h"
 #include "calendar/omer.h"
-#include "calendar/portions.h"
+#include "calendar/shown_names.h"
 #include "common/number_text.h"
 #include "common/product.h"
 #include "common/replacement_file.h"
@@ -50,6 +55,9 @@ constexpr KindNames kKindNames[] = {
     {"hebrew-date", "Hebrew date"}, {"holiday", "Holiday or fast"}, {"omer", "Omer"},
     {"portion", "Weekly portion"},  {"sunrise", "Sun times"},       {"sunset", "Sun times"},
 };
+
+// "Parashat", as a Hebrew calendar heads the portion of the week.
+constexpr std::string_view kHebrewPortionHeading = "פרשת ";
 
 // The categories of a day's names, by DayNameKind.
 constexpr std::string_view kNameCategories[] = {
@@ -176,10 +184,37 @@ uint64_t fingerprint(std::string_view text) {
   return hash;
 }
 
+// 16 hexadecimal digits.
+void appendHex(std::string& out, uint64_t value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int shift = 60; shift >= 0; shift -= 4) out += kHex[(value >> shift) & 15];
+}
+
+// By NameForm: how the calendar's name and the UIDs give it.
+constexpr std::string_view kFormNames[] = {"Sephardi", "Ashkenazi", "Hebrew"};
+constexpr std::string_view kFormUids[] = {"-sephardi-", "-ashkenazi-", "-hebrew-"};
+
 // "diaspora rules, Sephardi names", as the calendar's name gives the rule set.
 std::string rulesText(const IcsCalendarRequest& request) {
   return std::string(request.rules.inIsrael ? "Israel" : "diaspora") + " rules, " +
-         (request.rules.names == NameForm::Ashkenazi ? "Ashkenazi" : "Sephardi") + " names";
+         std::string(kFormNames[static_cast<std::size_t>(request.rules.names)]) + " names";
+}
+
+// What makes one of the user's dates the same from file to file: its kind, its name and the
+// Hebrew date it keeps, however the date was given.
+std::string keptText(const KeptEntry& kept) {
+  std::string text(dateKindName(kept.entry->kind, NameForm::Sephardi));
+  text += '\n' + kept.entry->name + '\n' + hebrewDateText(kept.date, NameForm::Sephardi);
+  return text;
+}
+
+// The user's dates of a run, each once: two entries that keep the same would be one event with
+// the same UID twice.
+std::vector<KeptEntry> distinctEntries(std::span<const DateEntry> entries) {
+  std::vector<KeptEntry> kept = keptEntries(entries);
+  std::set<std::string> seen;
+  std::erase_if(kept, [&](const KeptEntry& entry) { return !seen.insert(keptText(entry)).second; });
+  return kept;
 }
 
 // What every event of one run shares, formed once.
@@ -196,10 +231,8 @@ class EventWriter {
     place += '\n' + decimalText(request.place.latitude) + ',' +
              decimalText(request.place.longitude) + ',' + decimalText(request.place.utcOffset);
     uidEnd_ = request.rules.inIsrael ? "-israel" : "-diaspora";
-    uidEnd_ += request.rules.names == NameForm::Ashkenazi ? "-ashkenazi-" : "-sephardi-";
-    static constexpr char kHex[] = "0123456789abcdef";
-    const uint64_t hash = fingerprint(place);
-    for (int shift = 60; shift >= 0; shift -= 4) uidEnd_ += kHex[(hash >> shift) & 15];
+    uidEnd_ += kFormUids[static_cast<std::size_t>(request.rules.names)];
+    appendHex(uidEnd_, fingerprint(place));
     uidEnd_ += '@';
     uidEnd_ += uidDomain();
 
@@ -232,7 +265,29 @@ class EventWriter {
     appendOpening(out, date, Holiday,
                   name.kind == DayNameKind::Holiday ? std::string_view() : name.text);
     appendWholeDay(out, date);
-    appendClosing(out, kNameCategories[static_cast<std::size_t>(name.kind)], name.text);
+    appendClosing(out, kNameCategories[static_cast<std::size_t>(name.kind)],
+                  nameInForm(name.text, request_.rules.names));
+  }
+
+  // A day one of the user's dates is kept on. Its UID is the date, the kind, the name form where
+  // it changes the text ("-hebrew") and a fingerprint of keptText, so that the entry keeps its
+  // events from file to file, whatever the rules and the place.
+  void appendMyDateEvent(std::string& out, sys_days date, const KeptEntry& kept) {
+    const DateEntry& entry = *kept.entry;
+    const std::string_view kind = dateKindName(entry.kind, NameForm::Sephardi);
+    out += "BEGIN:VEVENT\r\n";
+    line_ = "UID:";
+    appendDate(line_, date);
+    appendUidWords(line_, kind);
+    if (request_.rules.names == NameForm::Hebrew) line_ += "-hebrew";
+    line_ += '-';
+    appendHex(line_, fingerprint(keptText(kept)));
+    line_ += '@';
+    line_ += uidDomain();
+    appendFolded(out, line_);
+    out += stampLine_;
+    appendWholeDay(out, date);
+    appendClosing(out, kind, entryText(entry, request_.rules.names));
   }
 
   // A sunrise or sunset of date's cell at the minute shown, as long as a minute (a calendar may not
@@ -292,8 +347,10 @@ class EventWriter {
 
 // The events of the day the cursor stands on.
 void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& day, sys_days date,
-                     const IcsCalendarRequest& request, PlaceSunTimes& sun) {
+                     const IcsCalendarRequest& request, std::span<const KeptEntry> kept,
+                     PlaceSunTimes& sun) {
   const IcsEventKinds& kinds = request.kinds;
+  const bool hebrew = day.hebrewNames();
   if (kinds.hebrewDates) {
     // As the month page's detail line gives it: "11 Tevet 5767".
     events.appendDayEvent(out, date, HebrewDate, hebrewDateText(day));
@@ -301,17 +358,27 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
   if (kinds.holidays) {
     for (const DayName& name : dayNames(day)) events.appendNameEvent(out, date, name);
   }
+  if (!kept.empty()) {
+    for (const DateEntry* entry : entriesOn(day, kept)) {
+      const auto found = std::ranges::find(kept, entry, &KeptEntry::entry);
+      events.appendMyDateEvent(out, date, *found);
+    }
+  }
   if (kinds.omer) {
     if (const int32_t count = omerDay(day); count != 0) {
-      // A day with a name of its own ("Lag B'Omer") keeps its count beside it.
+      // A day with a name of its own ("Lag B'Omer") keeps its count beside it; in Hebrew letters
+      // every day's text is its count ("ל״ג בעומר").
       const std::string counted = "Omer " + integerText(count);
       const std::string text = omerText(day);
-      events.appendDayEvent(out, date, Omer, text == counted ? text : text + " (" + counted + ")");
+      events.appendDayEvent(out, date, Omer,
+                            hebrew || text == counted ? text : text + " (" + counted + ")");
     }
   }
   if (kinds.portions && day.dayOfWeek() == Saturday) {
-    if (const auto portion = weeklyPortion(day)) {
-      events.appendDayEvent(out, date, Portion, std::string(*portion) + " (weekly portion)");
+    if (const auto portion = shownWeeklyPortion(day)) {
+      events.appendDayEvent(out, date, Portion,
+                            hebrew ? std::string(kHebrewPortionHeading) + std::string(*portion)
+                                   : std::string(*portion) + " (weekly portion)");
     }
   }
   if (kinds.sunTimes) {
@@ -331,6 +398,7 @@ std::optional<int32_t> checkedRun(const IcsCalendarRequest& request, const LogLi
 void writeMonths(const IcsCalendarRequest& request, int32_t monthCount, const IcsSink& sink,
                  const LogLine& log) {
   EventWriter events(request);
+  const std::vector<KeptEntry> kept = distinctEntries(request.myDates);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   PlaceSunTimes sun(request.place, request.sunClock, request.zone);
   sys_days date = std::chrono::year(request.startYear) / request.startMonth / 1;
@@ -339,7 +407,7 @@ void writeMonths(const IcsCalendarRequest& request, int32_t monthCount, const Ic
   for (int32_t month = 1; month <= monthCount; ++month) {
     const int32_t length = cursor.gregorianMonthLength(cursor.gregorianMonth());
     for (int32_t day = 1; day <= length; ++day) {
-      appendDayEvents(out, events, cursor, date, request, sun);
+      appendDayEvents(out, events, cursor, date, request, kept, sun);
       cursor.nextDay();
       date += days(1);
     }

@@ -21,7 +21,9 @@ struct IcsEventKinds {
 };
 
 // One run of the iCalendar writer, every input already read from where the user gave it.
-// The place name names the calendar; bytes that are no UTF-8 are written as U+FFFD.
+// The place name names the calendar; bytes that are no UTF-8 are written as U+FFFD. Each day the
+// user's dates (myDates) are kept on is an event of the whole day, whichever kinds are chosen;
+// entries that keep the same kind, name and Hebrew date are one.
 struct IcsCalendarRequest : MonthRun {
   IcsEventKinds kinds;
   int64_t stamp = 0;  // DTSTAMP of every event, in seconds since 1970-01-01 00:00 UTC

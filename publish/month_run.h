@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/my_dates.h"
 #include "calendar/rules.h"
 #include "sun/location_list.h"
 #include "sun/place_sun_times.h"
@@ -29,6 +31,7 @@ struct MonthRun {
   // Clock time needs the place's zone; without one the sun times stay in standard time.
   SunClock sunClock = SunClock::Standard;
   std::shared_ptr<const ZoneClock> zone;
+  std::vector<DateEntry> myDates;
 };
 
 // The most months the Generate page and the command line put into one file.
