@@ -405,6 +405,137 @@ TEST_F(HtmlWriterTest, PlaceTextIsEscapedInCaptions) {
   EXPECT_THAT(document, Not(HasSubstr("<script>")));
 }
 
+// A day's cell, byte for byte, in a run of rules with the user's dates; SUN stands for that day's
+// sun times.
+struct RulesCellCase {
+  const char* what;
+  GregorianDate date;
+  Rules rules;
+  std::string cell;
+};
+
+// The user's dates of the cells below: 17 Adar (twice, one name to escape), 14 Adar, 25 Adar and
+// 10 Iyar.
+const std::vector<DateEntry> kMyDates = {
+    {DateKind::Yahrzeit, "Miriam <Cohen> & co", GregorianDate{1998, 3, 14}, true},
+    {DateKind::Birthday, "David", HebrewDate{5761, Adar, 14}},
+    {DateKind::Anniversary, "Wedding", HebrewDate{5760, Iyar, 10}},
+    {DateKind::Yahrzeit, "Aaron", HebrewDate{5750, Adar, 25}},
+    {DateKind::Birthday, "Dina", HebrewDate{5770, Adar, 17}},
+};
+
+TEST_F(HtmlWriterTest, HebrewLettersAndTheUsersDatesHaveTheirLinesInTheCells) {
+  const Rules hebrew{false, NameForm::Hebrew, false};
+  const Rules hebrewMoreDays{false, NameForm::Hebrew, true};
+  const RulesCellCase cases[] = {
+      {"the holiday, then Rosh Chodesh, each a run of Hebrew",
+       {2026, 12, 10},
+       hebrewMoreDays,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>10</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER" dir="rtl" lang="he">ל׳ כסלו</P>)"
+       R"(<font color="#FF0000" dir="rtl" lang="he">חנוכה</font><BR>)"
+       R"(<font color="#336699" dir="rtl" lang="he">ראש חודש טבת</font>)"
+       R"(<font size="2"><BR>SUN</font></TD>)"},
+      {"the Omer count and a pair of portions joined by a hyphen",
+       {2007, 4, 21},
+       hebrew,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>21</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER" dir="rtl" lang="he">ג׳ אייר</P>)"
+       R"(<i><font size="2" dir="rtl" lang="he">י״ח בעומר</font></i><BR>)"
+       R"(<font size="2" dir="rtl" lang="he">תזריע-מצורע</font><font size="2"><BR>SUN)" +
+           kSaturdayEnd},
+      {"Adar I of a leap year",
+       {2008, 2, 20},
+       hebrew,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>20</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER" dir="rtl" lang="he">י״ד אדר א׳</P>)"
+       R"(<font color="#FF0000" dir="rtl" lang="he">פורים קטן</font>)"
+       R"(<font size="2"><BR>SUN</font></TD>)"},
+      {"the user's dates after the holiday",
+       {2026, 3, 3},
+       {},
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>3</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Adar 14</P><font color="#FF0000">Purim</font>)"
+       R"(<BR><font color="#006400">Birthday: David</font><font size="2"><BR>SUN</font></TD>)"},
+      {"two dates of a day without a name, the name as text",
+       {2026, 3, 6},
+       {},
+       R"(<TD HEIGHT=100><P ALIGN="RIGHT"><B>6</B></P><P FONT COLOR="#Ff0000" ALIGN="CENTER">)"
+       R"(Adar 17</P><font color="#006400">Yahrzeit: Miriam &lt;Cohen&gt; &amp; co</font><BR>)"
+       R"(<font color="#006400">Birthday: Dina</font><font size="2"><BR>SUN</font></TD>)"},
+      {"a date before the portion",
+       {2026, 3, 14},
+       {},
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>14</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Adar 25</P>)"
+       R"(<font color="#006400">Yahrzeit: Aaron</font><BR><font size="2">Vayakhel Pekudei</font>)"
+       R"(<font size="2"><BR>SUN)" +
+           kSaturdayEnd},
+      {"a date before the Omer count",
+       {2026, 4, 27},
+       {},
+       R"(<TD HEIGHT=100><P ALIGN="RIGHT"><B>27</B></P><P FONT COLOR="#Ff0000" ALIGN="CENTER">)"
+       R"(Iyar 10</P><font color="#006400">Anniversary: Wedding</font>)"
+       R"(<BR><i><font size="2">Omer 25</font></i><font size="2"><BR>SUN</font></TD>)"},
+      {"a date in Hebrew letters",
+       {2026, 3, 3},
+       hebrew,
+       R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>3</B></P>)"
+       R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER" dir="rtl" lang="he">י״ד אדר</P>)"
+       R"(<font color="#FF0000" dir="rtl" lang="he">פורים</font><BR>)"
+       R"(<font color="#006400" dir="rtl" lang="he">יום הולדת: David</font>)"
+       R"(<font size="2"><BR>SUN</font></TD>)"},
+  };
+  for (const RulesCellCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = request(c.date.month, c.date.year, "1");
+    run.rules = c.rules;
+    run.myDates = kMyDates;
+    ASSERT_EQ(this->run(run), RunOutcome::Written);
+    std::string expected = c.cell;
+    expected.replace(expected.find("SUN"), 3,
+                     computeSunTimes(kJerusalem, c.date.year, c.date.month, c.date.day));
+    EXPECT_THAT(readFile(output), HasSubstr(expected));
+  }
+}
+
+// Hebrew letters and the user's names are UTF-8, which a document says it is; Hebrew letters also
+// ask for a font that has them. The caption's Hebrew year is a run of its own; the English around
+// it and the portions page stay as they are.
+TEST_F(HtmlWriterTest, HebrewLettersOrTheUsersDatesMakeAUtf8Document) {
+  const std::string plainHead = "<HTML>\r\n<HEAD>\r\n<TITLE>Hebrew Calendar</TITLE>\r\n<BODY";
+  const std::string utf8 = "<HTML>\r\n<HEAD>\r\n<META charset=\"utf-8\">\r\n";
+  const std::string title = "<TITLE>Hebrew Calendar</TITLE>\r\n";
+  const std::string style = "<STYLE>BODY, TABLE { font-family: \"DejaVu Sans\", ";
+  const std::string plainCaption = "<CAPTION><BIG>December 2026 (5787) - Jerusalem, Israel</BIG>";
+  const struct {
+    const char* what;
+    NameForm names;
+    bool myDates;
+    std::string head;
+    std::string caption;
+  } cases[] = {
+      {"Sephardi names", NameForm::Sephardi, false, plainHead, plainCaption},
+      {"the user's dates", NameForm::Sephardi, true, utf8 + title + "<BODY", plainCaption},
+      {"Hebrew letters", NameForm::Hebrew, false, utf8 + title + style,
+       "<CAPTION><BIG>December 2026 (<span dir=\"rtl\" lang=\"he\">תשפ״ז</span>) - "
+       "Jerusalem, Israel</BIG>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = request(12, 2026, "1");
+    run.rules.names = c.names;
+    if (c.myDates) run.myDates = kMyDates;
+    ASSERT_EQ(this->run(run), RunOutcome::Written);
+    const std::string document = readFile(output);
+    EXPECT_THAT(document, StartsWith(c.head));
+    EXPECT_THAT(document, HasSubstr(c.caption));
+    EXPECT_THAT(document, HasSubstr("<font color=\"#FFFFFF\">Sunday</font>"));
+    EXPECT_EQ(document.find("dir=") != std::string::npos, c.names == NameForm::Hebrew);
+    EXPECT_EQ(readFile(outputDir / "Parshiyot.htm"), kPortionsPage);
+  }
+}
+
 TEST_F(HtmlWriterTest, PortionsPageIsCopiedBesideTheDocumentReplacingAnOldCopy) {
   writeFile(outputDir / "Parshiyot.htm", "stale");
   generate(1, 2007, "1");

@@ -490,7 +490,9 @@ TEST_F(IcsWriterTest, UidsAreUniqueAndStableForTheSameDayKindRulesAndPlace) {
   renamed.placeName = "Jerusalem";
   auto moved = september;
   moved.place.latitude = 31.77;
-  for (const auto& other : {israel, ashkenazi, renamed, moved}) {
+  auto hebrew = september;
+  hebrew.rules.names = NameForm::Hebrew;
+  for (const auto& other : {israel, ashkenazi, renamed, moved, hebrew}) {
     for (const auto& uid : uids(generate(other)))
       EXPECT_EQ(std::find(again.begin(), again.end(), uid), again.end()) << uid;
   }
@@ -533,6 +535,100 @@ TEST_F(IcsWriterTest, MoreDaysAddEventsWithUidsOfTheirOwn) {
   EXPECT_THAT(
       eventNamed(folded, "20050312-holiday-rosh-chodesh-adar-ii-israel-ashkenazi-").at("UID"),
       EndsWith("@tevorin.org"));
+}
+
+// In Hebrew letters every text of the Jewish year is Hebrew, a portion headed as Hebrew calendars
+// head it and the Omer day by its count alone; the categories stay English, and the calendar's
+// name and the UIDs say the name form.
+TEST_F(IcsWriterTest, HebrewLettersNameTheEvents) {
+  const struct {
+    const char* what;
+    const char* date;
+    std::vector<std::string> events;
+    bool moreDays = false;
+  } cases[] = {
+      {"Chanukah and Rosh Chodesh",
+       "20261210",
+       {"Hebrew date: ל׳ כסלו תשפ״ז", "Holiday or fast: חנוכה", "Rosh Chodesh: ראש חודש טבת"},
+       true},
+      {"the Omer and a pair of portions",
+       "20070421",
+       {"Hebrew date: ג׳ אייר תשס״ז", "Omer: י״ח בעומר", "Weekly portion: פרשת תזריע-מצורע"}},
+      {"Lag B'Omer without the count beside it",
+       "20080523",
+       {"Hebrew date: י״ח אייר תשס״ח", "Omer: ל״ג בעומר"}},
+      {"Adar I", "20080220", {"Hebrew date: י״ד אדר א׳ תשס״ח", "Holiday or fast: פורים קטן"}},
+      {"the thousands from 6000 on",
+       "22400917",
+       {"Hebrew date: א׳ תשרי ו׳א׳", "Holiday or fast: ראש השנה"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string_view date = c.date;
+    auto run = request(parseInteger(date.substr(4, 2)), parseInteger(date.substr(0, 4)), "1");
+    run.rules = {false, NameForm::Hebrew, c.moreDays};
+    run.kinds.hebrewDates = true;
+    const std::string file = generate(run);
+    EXPECT_THAT(eventsOfDay(file, date), ElementsAreArray(c.events));
+    EXPECT_EQ(unescapedText(readIcs(file).properties.at("X-WR-CALNAME")),
+              "Tevorin: Jerusalem, Israel - diaspora rules, Hebrew names");
+    for (const auto& uid : uids(file)) EXPECT_NE(uid.find("-diaspora-hebrew-"), std::string::npos);
+  }
+}
+
+// A yahrzeit of 17 Adar (given after sunset, then again as a Hebrew date), a birthday of the same
+// day and one of Purim.
+const std::vector<DateEntry> kMyDates = {
+    {DateKind::Yahrzeit, "Miriam, \"Mimi\"; Cohen", GregorianDate{1998, 3, 14}, true},
+    {DateKind::Birthday, "Dina", HebrewDate{5770, Adar, 17}},
+    {DateKind::Yahrzeit, "Miriam, \"Mimi\"; Cohen", HebrewDate{5758, Adar, 17}},
+    {DateKind::Birthday, "David", HebrewDate{5761, Adar, 14}},
+};
+
+// Each day a date of the user's is kept on is an event whatever else is chosen, its text as the
+// month page gives it and its kind the category. An entry's UID is the day, the kind and what it
+// keeps: the same whatever the rules and the place and however its date was given, so two lines of
+// the same entry are one event.
+TEST_F(IcsWriterTest, TheUsersDatesAreEventsOfTheirOwn) {
+  auto run = request(3, 2026, "13");
+  run.myDates = kMyDates;
+  run.kinds = {false, false, false, false, false};
+  const std::string file = generate(run);
+  EXPECT_THAT(eventsOfDay(file, "20260303"), ElementsAre("Birthday: Birthday: David"));
+  EXPECT_THAT(
+      eventsOfDay(file, "20260306"),
+      ElementsAre("Yahrzeit: Yahrzeit: Miriam, \"Mimi\"; Cohen", "Birthday: Birthday: Dina"));
+  // In a leap year the yahrzeit of Adar is kept in Adar I, the birthdays in Adar II.
+  EXPECT_THAT(eventsOfDay(file, "20270224"),
+              ElementsAre("Yahrzeit: Yahrzeit: Miriam, \"Mimi\"; Cohen"));
+  EXPECT_THAT(eventsOfDay(file, "20270323"), ElementsAre("Birthday: Birthday: David"));
+  EXPECT_THAT(eventsOfDay(file, "20270326"), ElementsAre("Birthday: Birthday: Dina"));
+  const auto all = uids(file);
+  EXPECT_EQ(all.size(), 6u);
+  const std::string yahrzeit = eventNamed(file, "20260306-yahrzeit-").at("UID");
+  EXPECT_THAT(yahrzeit, EndsWith("@tevorin.org"));
+
+  auto elsewhere = run;
+  elsewhere.rules = {true, NameForm::Ashkenazi, true};
+  elsewhere.placeName = "Haifa, Israel";
+  elsewhere.kinds = {};
+  elsewhere.stamp = kStamp + 86400;
+  const auto again = uids(generate(elsewhere));
+  for (const auto& uid : all) EXPECT_NE(std::find(again.begin(), again.end(), uid), again.end());
+
+  // Another name is another entry; Hebrew letters are another text.
+  auto renamed = run;
+  renamed.myDates = {kMyDates[0]};
+  renamed.myDates[0].name = "Miriam";
+  EXPECT_NE(eventNamed(generate(renamed), "20260306-yahrzeit-").at("UID"), yahrzeit);
+  auto hebrew = run;
+  hebrew.rules.names = NameForm::Hebrew;
+  const std::string hebrewFile = generate(hebrew);
+  const auto hebrewYahrzeit = eventNamed(hebrewFile, "20260306-yahrzeit-hebrew-");
+  EXPECT_EQ(unescapedText(hebrewYahrzeit.at("SUMMARY")), "יארצייט: Miriam, \"Mimi\"; Cohen");
+  EXPECT_EQ(hebrewYahrzeit.at("CATEGORIES"), "Yahrzeit");
+  EXPECT_EQ(hebrewYahrzeit.at("UID").substr(hebrewYahrzeit.at("UID").rfind('-')),
+            yahrzeit.substr(yahrzeit.rfind('-')));
 }
 
 TEST_F(IcsWriterTest, StampIsWrittenInUtc) {

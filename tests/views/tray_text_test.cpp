@@ -97,6 +97,23 @@ TEST(TrayText, DateLineStaysWithinItsLongestForm) {
   EXPECT_LE(longest, 36u);
 }
 
+// In Hebrew letters the date line is counted in characters, as the notification area counts them;
+// a place name that does not fit leaves it alone.
+TEST(TrayText, HebrewDateLineStaysWithinItsLongestForm) {
+  const Rules hebrew{.names = NameForm::Hebrew};
+  const CalendarDay longest(2, 17, 2152, hebrew);
+  EXPECT_EQ(trayDateLine(longest), "February 17, 2152 - י״א אדר א׳ תתקי״ב");
+  EXPECT_EQ(trayText(longest, "--:--/--:--", "Acatlan de Perez Figueroa, Mexico"),
+            trayDateLine(longest));
+  EXPECT_EQ(trayText(CalendarDay(9, 17, 2007, hebrew), "5:25/17:41", "Jerusalem, Israel"),
+            "September 17, 2007 - ה׳ תשרי תשס״ח\r5:25/17:41 @ Jerusalem");
+  CalendarDay walk(1, 1, 1600, hebrew);
+  std::size_t longestCount = 0;
+  for (; walk.gregorianYear() <= 2500; walk.nextDay())
+    longestCount = std::max(longestCount, characterCount(trayDateLine(walk)));
+  EXPECT_EQ(longestCount, 37u);
+}
+
 TEST(TrayText, TakesTheDayOfAGregorianDate) {
   EXPECT_EQ(trayTextFor({2007, 9, 17}, "5:25/17:41", "Jerusalem, Israel"),
             "September 17, 2007 - 5 Tishri 5768\r5:25/17:41 @ Jerusalem");
