@@ -1,16 +1,17 @@
 #!/usr/bin/python3
-"""compare_hebcal.py BUILD [YEAR]: the engine's Hebrew texts for the Gregorian year YEAR (2026)
-against Debian's hebcal --lang he (diaspora rules), its vowel points taken off: the Hebrew date of
-every day, the holidays and fasts, the weekly portions, Lag B'Omer, and the names of the days the
-program names only with "More days" (Rosh Chodesh, the special Sabbaths, the modern days, the
-minor observances), which are matched through hebcal's English names. Prints the pairs that
-differ with their count, and what only one side names."""
+"""compare_hebcal.py BUILD [YEAR]: the Hebrew texts of `tevorin-cli days --hebrew` for the
+Gregorian year YEAR (2026) against Debian's hebcal --lang he (diaspora rules), its vowel points
+taken off: the Hebrew date of every day, the holidays and fasts, the weekly portions, Lag B'Omer,
+and the names of the days the program names only with --more-days (Rosh Chodesh, the special
+Sabbaths, the modern days, the minor observances), which are matched on their day through hebcal's
+English names and the program's. Prints the pairs that differ with their count, and what only one
+side names."""
 import collections
 import re
 import subprocess
 import sys
 
-from build_printer import build_printer
+from cli_days import DATE, HEBREW_DATE, NAMES, OMER, PORTION, days
 
 POINTS = re.compile("[\u0591-\u05BD\u05BF-\u05C7]")
 
@@ -36,12 +37,17 @@ def hebcal(year, *options):
 def main():
     build = sys.argv[1]
     year = int(sys.argv[2]) if len(sys.argv) > 2 else 2026
-    printer = build_printer(build)
     ours = {}
-    for line in subprocess.run([printer, "days", str(year), str(year)], check=True,
-                               capture_output=True, text=True).stdout.splitlines():
-        iso, date, holiday, portion, omer = line.split("\t")
-        ours[iso] = {"date": date, "holiday": holiday, "portion": portion, "omer": omer}
+    for columns in days(build, year, year, "--hebrew"):
+        ours[columns[DATE]] = {"date": columns[HEBREW_DATE], "holiday": columns[NAMES],
+                               "portion": columns[PORTION], "omer": columns[OMER]}
+    # Each day's names with --more-days, the English one to its Hebrew one.
+    named = {}
+    for english_columns, hebrew_columns in zip(days(build, year, year, "--more-days"),
+                                               days(build, year, year, "--more-days", "--hebrew")):
+        english_names = english_columns[NAMES].split("; ") if english_columns[NAMES] else []
+        hebrew_names = hebrew_columns[NAMES].split("; ") if hebrew_columns[NAMES] else []
+        named[english_columns[DATE]] = dict(zip(english_names, hebrew_names))
 
     english = hebcal(year)
     hebrew = [POINTS.sub("", line) for line in hebcal(year, "--lang", "he")]
@@ -69,11 +75,11 @@ def main():
                 compare("portion", "פרשת " + day["portion"], hebrew_name)
             elif english_name == "Lag BaOmer":
                 compare("omer", day["omer"], hebrew_name)
-                more_days.append(("Lag B'Omer", hebrew_name))
+                more_days.append((iso, "Lag B'Omer", hebrew_name))
             elif english_name.endswith("day of the Omer"):
                 continue
             elif english_name in MORE_DAYS or MORE_DAYS_AS_WRITTEN.match(english_name):
-                more_days.append((MORE_DAYS.get(english_name, english_name), hebrew_name))
+                more_days.append((iso, MORE_DAYS.get(english_name, english_name), hebrew_name))
             else:
                 holiday_events.append((english_name, hebrew_name))
         if day["holiday"] and holiday_events:
@@ -84,10 +90,11 @@ def main():
         for english_name, hebrew_name in holiday_events:
             only_hebcal[(english_name, hebrew_name)] += 1
 
-    names = subprocess.run([printer, "names"], input="".join(n + "\n" for n, _ in more_days),
-                           check=True, capture_output=True, text=True).stdout.splitlines()
-    for (name, theirs), our_text in zip(more_days, names):
-        compare("more days", our_text, theirs)
+    for iso, name, theirs in more_days:
+        if name in named[iso]:
+            compare("more days", named[iso][name], theirs)
+        else:
+            only_hebcal[(name + " on " + iso, theirs)] += 1
 
     print(f"Gregorian year {year}, diaspora: {sum(same.values())} texts the same, "
           f"{sum(differing.values())} different")
