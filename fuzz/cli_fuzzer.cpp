@@ -62,7 +62,7 @@ class LimitedOutput : public std::stringbuf {
 
 std::string isoDate(const GregorianDate& date) {
   char text[16];
-  return std::string(text, tevorin::cli::writeIsoDate(text, date.year, date.month, date.day));
+  return std::string(text, tevorin::writeIsoDate(text, date.year, date.month, date.day));
 }
 
 GregorianDate consumeDate(FuzzedDataProvider& in) {
@@ -148,6 +148,8 @@ void checkDays(FuzzedDataProvider& in) {
       isoDate(from), isoDate({to.gregorianYear(), to.gregorianMonth(), to.gregorianDay()})};
   if (in.ConsumeBool()) arguments.push_back("--israel");
   if (in.ConsumeBool()) arguments.push_back("--ashkenazi");
+  if (in.ConsumeBool()) arguments.push_back("--hebrew");
+  if (in.ConsumeBool()) arguments.push_back("--more-days");
   switch (in.ConsumeIntegralInRange<int>(0, 2)) {
     case 1:
       arguments.push_back("--place");
@@ -204,7 +206,9 @@ constexpr const char* kTokens[] = {"--israel",
                                    "calendar.ics",
                                    "calendar.html",
                                    "zurich",
-                                   "new york"};
+                                   "new york",
+                                   "--hebrew",
+                                   "--more-days"};
 constexpr std::size_t kTokenCount = std::size(kTokens);
 
 constexpr Command kCommands[] = {tevorin::cli::runDays, tevorin::cli::runToday,

@@ -3,12 +3,17 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "calendar/calendar_day.h"
+#include "calendar/my_dates.h"
 #include "common/number_text.h"
 
 namespace tevorin::fuzz {
@@ -49,6 +54,48 @@ inline double placeNumber(FuzzedDataProvider& in) {
   } catch (const ConversionError&) {
     return 0;
   }
+}
+
+// Up to four of the user's dates, as a dates file gives them: any kind, a name of any bytes but a
+// line end, a Gregorian date of the safe years (after sunset or not) or the Hebrew date of one; now
+// and then the one before again, which keeps the same.
+inline std::vector<DateEntry> myDates(FuzzedDataProvider& in) {
+  std::vector<DateEntry> entries;
+  for (int count = in.ConsumeIntegralInRange(0, 4); count > 0; --count) {
+    if (!entries.empty() && in.ConsumeBool()) {
+      entries.push_back(entries.back());
+      continue;
+    }
+    DateEntry entry;
+    entry.kind =
+        in.PickValueInArray({DateKind::Yahrzeit, DateKind::Birthday, DateKind::Anniversary});
+    entry.name = in.ConsumeRandomLengthString(64);
+    std::erase_if(entry.name, [](char c) { return c == '\r' || c == '\n'; });
+    const GregorianDate date{in.ConsumeIntegralInRange(kMinSafeYear, kMaxSafeYear),
+                             in.ConsumeIntegralInRange(1, 12), in.ConsumeIntegralInRange(1, 28)};
+    if (in.ConsumeBool()) {
+      entry.date = date;
+      entry.afterSunset = in.ConsumeBool();
+    } else {
+      entry.date = dayOfGregorianDate(date)->hebrewDate();
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+// How many times the entries are kept on the days of count months from month and year.
+inline std::size_t keptDays(std::span<const KeptEntry> kept, int32_t month, int32_t year,
+                            int32_t count) {
+  if (kept.empty() || count < 1) return 0;
+  CalendarDay day(month, 1, year);
+  const int32_t lastMonth = month - 1 + count - 1;
+  const GregorianDate end{year + lastMonth / 12, lastMonth % 12 + 1, 1};
+  const AbsoluteDay last =
+      day.gregorianToAbsolute(end.month, daysInGregorianMonth(end.month, end.year), end.year);
+  std::size_t days = 0;
+  for (; day.absoluteDay() <= last; day.nextDay()) days += entriesOn(day, kept).size();
+  return days;
 }
 
 }  // namespace tevorin::fuzz

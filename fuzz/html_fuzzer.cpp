@@ -63,11 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.place = {tevorin::fuzz::placeNumber(in), tevorin::fuzz::placeNumber(in),
                    tevorin::fuzz::placeNumber(in)};
   request.rules.inIsrael = in.ConsumeBool();
-  request.rules.names =
-      in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
+  request.rules.names = in.PickValueInArray(
+      {tevorin::NameForm::Sephardi, tevorin::NameForm::Ashkenazi, tevorin::NameForm::Hebrew});
   request.rules.moreDays = in.ConsumeBool();
   request.outputPath = (dir / "calendar.html").string();
   request.programDir = dir;
+  request.myDates = tevorin::fuzz::myDates(in);
 
   int32_t count = 0;
   try {
@@ -97,7 +98,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string document{std::istreambuf_iterator<char>(file),
                              std::istreambuf_iterator<char>()};
   const std::size_t tables = count > 0 ? static_cast<std::size_t>(count) : 0;
-  FUZZ_CHECK(document.starts_with("<HTML>\r\n<HEAD>\r\n"));
+  const bool hebrew = request.rules.names == tevorin::NameForm::Hebrew;
+  FUZZ_CHECK(document.starts_with(hebrew || !request.myDates.empty()
+                                      ? "<HTML>\r\n<HEAD>\r\n<META charset=\"utf-8\">\r\n"
+                                      : "<HTML>\r\n<HEAD>\r\n<TITLE>"));
+  // Every cell's Hebrew date is a run of Hebrew in Hebrew letters, none in the other forms; a text
+  // of the user's cannot open an element, as its "<" is escaped.
+  const std::size_t plainDates =
+      occurrences(document, "<P FONT COLOR=\"#Ff0000\" ALIGN=\"CENTER\">");
+  const std::size_t hebrewDates =
+      occurrences(document, "<P FONT COLOR=\"#Ff0000\" ALIGN=\"CENTER\" dir=\"rtl\" lang=\"he\">");
+  FUZZ_CHECK(hebrew ? plainDates == 0 && (hebrewDates > 0) == (tables > 0) : hebrewDates == 0);
+  // Each day an entry is kept on, one line in its cell, its name as text.
+  const auto kept = tevorin::keptEntries(request.myDates);
+  FUZZ_CHECK(occurrences(document, "<font color=\"#006400\"") ==
+             tevorin::fuzz::keptDays(kept, request.startMonth, request.startYear, count));
+  for (const tevorin::DateEntry& entry : request.myDates) {
+    const std::string line = escaped(tevorin::entryText(entry, request.rules.names)) + "</font>";
+    FUZZ_CHECK(tevorin::fuzz::keptDays(tevorin::keptEntries({&entry, 1}), request.startMonth,
+                                       request.startYear, count) == 0 ||
+               document.find(line) != std::string::npos);
+  }
   FUZZ_CHECK(document.ends_with("</HTML>\r\n"));
   FUZZ_CHECK(occurrences(document, "<CAPTION><BIG>") == tables);
   FUZZ_CHECK(occurrences(document, ") - " + escaped(request.placeName) + "</BIG></CAPTION>\r\n") ==

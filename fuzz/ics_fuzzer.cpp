@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.startMonth = in.ConsumeIntegral<int32_t>();
   request.startYear = in.ConsumeIntegral<int32_t>();
   request.rules.inIsrael = in.ConsumeBool();
-  request.rules.names =
-      in.ConsumeBool() ? tevorin::NameForm::Ashkenazi : tevorin::NameForm::Sephardi;
+  request.rules.names = in.PickValueInArray(
+      {tevorin::NameForm::Sephardi, tevorin::NameForm::Ashkenazi, tevorin::NameForm::Hebrew});
   request.rules.moreDays = in.ConsumeBool();
   request.kinds.holidays = in.ConsumeBool();
   request.kinds.portions = in.ConsumeBool();
@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.kinds.sunTimes = in.ConsumeBool();
   request.kinds.hebrewDates = in.ConsumeBool();
   request.stamp = in.ConsumeIntegral<uint32_t>();
+  request.myDates = tevorin::fuzz::myDates(in);
 
   int32_t count = 0;
   try {
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(rest.empty());
 
   std::set<std::string> uids;
-  std::size_t begins = 0, ends = 0;
+  std::size_t begins = 0, ends = 0, myDateEvents = 0;
   std::string name;
   std::string uid;
   for (const std::string& line : tevorin::testing::unfoldedLines(file)) {
@@ -153,17 +154,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(uids.insert(line).second);
       uid = line.substr(4);
     }
+    if (line == "CATEGORIES:Yahrzeit" || line == "CATEGORIES:Birthday" ||
+        line == "CATEGORIES:Anniversary")
+      ++myDateEvents;
     if (line.starts_with("DTSTART:"))
       checkSunEventDay(uid, line.substr(8), request.place.utcOffset);
     if (line.starts_with("X-WR-CALNAME:")) name = tevorin::testing::unescapedText(line.substr(13));
   }
   FUZZ_CHECK(begins == ends && begins == uids.size());
+  // One event a day for each entry, the entries that keep the same kind, name and date as one.
+  std::vector<tevorin::DateEntry> distinct;
+  for (const tevorin::DateEntry& entry : request.myDates) {
+    if (std::none_of(distinct.begin(), distinct.end(), [&](const tevorin::DateEntry& other) {
+          return other.kind == entry.kind && other.name == entry.name &&
+                 tevorin::keptHebrewDate(other) == tevorin::keptHebrewDate(entry);
+        }))
+      distinct.push_back(entry);
+  }
+  FUZZ_CHECK(myDateEvents == tevorin::fuzz::keptDays(tevorin::keptEntries(distinct),
+                                                     request.startMonth, request.startYear, count));
   if (clean(request.placeName)) {
     std::string expected = "Tevorin: ";
     if (!request.placeName.empty()) expected += request.placeName + " - ";
     expected += request.rules.inIsrael ? "Israel rules, " : "diaspora rules, ";
-    expected +=
-        request.rules.names == tevorin::NameForm::Ashkenazi ? "Ashkenazi names" : "Sephardi names";
+    constexpr const char* kForms[] = {"Sephardi names", "Ashkenazi names", "Hebrew names"};
+    expected += kForms[static_cast<std::size_t>(request.rules.names)];
     FUZZ_CHECK(name == expected);
   }
   FUZZ_CHECK(log.size() == static_cast<std::size_t>(std::max(count, 0)) + 2 &&

@@ -115,6 +115,22 @@ write("html", "last-safe-year",
       Seed().text("12").text("Zyryanovsk").text("49.73").text("84.27").text("6")
       .int32(1).int32(9999).byte(0).byte(0).data())
 
+
+def my_date(seed, kind, name, year, month, day, gregorian, after_sunset=False):
+    """One of the user's dates as fuzz_support.h's myDates reads it, after its count."""
+    seed.within(kind, 0, 2).text(name, "utf-8").within(year, 1, 9999).within(month, 1, 12)
+    seed.within(day, 1, 28).byte(1 if gregorian else 0)
+    return seed.byte(1 if after_sunset else 0) if gregorian else seed
+
+
+# Names: 0 Sephardi, 1 Ashkenazi, 2 Hebrew; then more days, then the user's dates: their count and
+# each, a byte before all but the first saying whether it repeats the one before.
+seed = (Seed().text("2").text("Jerusalem, Israel").text("31.78").text("35.22").text("2")
+        .int32(3).int32(2026).byte(0).byte(2).byte(1).within(3, 0, 4))
+my_date(seed, 0, "Miriam <Cohen> & co", 1998, 3, 14, True, True).byte(1).byte(0)
+my_date(seed, 1, "דוד", 2001, 3, 9, False)
+write("html", "hebrew-more-days-and-my-dates", seed.data())
+
 # Flags: Israel, Ashkenazi, holidays, portions, Omer, sun times, Hebrew dates; then the stamp.
 write("ics", "new-york-year-with-sun",
       Seed().text("12").text("New York, United States").text("40.6943").text("-73.9249").text("-5")
@@ -129,6 +145,13 @@ write("ics", "apia-thirteen-hours-ahead-at-172-west",
       Seed().text("1").text("Apia, Samoa").text("-13.8333").text("-171.75").text("13")
       .int32(1).int32(2024).byte(0).byte(0).byte(0).byte(0).byte(0).byte(1).byte(0)
       .int32(0).data())
+seed = (Seed().text("13").text("Jerusalem, Israel").text("31.78").text("35.22").text("2")
+        .int32(3).int32(2026).byte(0).byte(2).byte(1).byte(1).byte(1).byte(1).byte(0).byte(1)
+        .int32(0).within(3, 0, 4))
+my_date(seed, 0, "Miriam, \"Mimi\"; Cohen", 1998, 3, 14, True, True).byte(0)
+my_date(seed, 0, "Miriam, \"Mimi\"; Cohen", 1998, 3, 15, False).byte(0)
+my_date(seed, 2, "Wedding", 2001, 6, 10, True)
+write("ics", "hebrew-more-days-and-my-dates-the-same-twice", seed.data())
 write("ics", "polar-night",
       Seed().text("2").text("Longyearbyen, Svalbard").text("78.22").text("15.65").text("1")
       .int32(11).int32(2007).byte(0).byte(0).byte(1).byte(1).byte(1).byte(1).byte(0)
@@ -140,7 +163,7 @@ CLI_TOKENS = ["--israel", "--ashkenazi", "--place", "--lat", "--lon", "--utc", "
               "--months", "--out", "--sun", "--hebrew-dates", "--no-holidays", "--no-portions",
               "--no-omer", "--help", "-", "/dev/stdout", "--", "", "2024-01-01", "2024-02-29", "1",
               "12", "2024", "0", "9999", "539", "4935", "31.78", "-171.75", "13", "calendar.ics",
-              "calendar.html", "zurich", "new york"]
+              "calendar.html", "zurich", "new york", "--hebrew", "--more-days"]
 CLI_COMMANDS = ["days", "today", "places", "ics", "html"]
 
 
@@ -161,13 +184,17 @@ write("cli", "dates-leap-day", cli_date(Seed().byte(0).text("2024-02-29"), 2024,
 write("cli", "dates-short-parts-and-last-day", cli_date(Seed().byte(0).text("7-1-5"), 9999, 12, 31)
       .data())
 write("cli", "days-apia-january-2024",
-      cli_date(Seed().byte(1), 2024, 1, 1).uint16(30).byte(0).byte(0).byte(1)
+      cli_date(Seed().byte(1), 2024, 1, 1).uint16(30).byte(0).byte(0).byte(0).byte(0).byte(1)
       .uint16(539 + 1).data())
 write("cli", "days-new-york-year-israel-ashkenazi",
-      cli_date(Seed().byte(1), 2007, 6, 1).uint16(365).byte(1).byte(1).byte(2)
+      cli_date(Seed().byte(1), 2007, 6, 1).uint16(365).byte(1).byte(1).byte(0).byte(0).byte(2)
       .text("40.71").text("-74.01").text("-5").data())
 write("cli", "days-past-the-last-year",
-      cli_date(Seed().byte(1), 9999, 12, 1).uint16(40).byte(0).byte(0).byte(0).data())
+      cli_date(Seed().byte(1), 9999, 12, 1).uint16(40).byte(0).byte(0).byte(0).byte(0).byte(0)
+      .data())
+write("cli", "days-hebrew-more-days-israel-across-the-thousands",
+      cli_date(Seed().byte(1), 2239, 9, 1).uint16(400).byte(1).byte(0).byte(1).byte(1).byte(0)
+      .data())
 write("cli", "command-days-place",
       cli_command("days", ["2024-01-01", "2024-02-29", "--place", "539", "--ashkenazi"]))
 write("cli", "command-ics-stdout",
@@ -184,6 +211,9 @@ write("cli", "command-html-to-a-file",
                            "calendar.html", "--israel"]))
 write("cli", "command-html-stdout", cli_command("html", ["--month", "1", "--year", "2024",
                                                           "--months", "1", "--out", "-"]))
+write("cli", "command-ics-hebrew-more-days",
+      cli_command("ics", ["--month", "1", "--year", "2024", "--months", "1", "--out", "-",
+                          "--hebrew", "--more-days", "--ashkenazi"]))
 write("cli", "command-places-accents", cli_command("places", ["Z\u00fcrich"]))
 write("cli", "command-places-two-words", cli_command("places", ["new york"]))
 write("cli", "command-today-place", cli_command("today", ["--place", "4935"]))
