@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QTextEdit>
+#include <vector>
 
 namespace tevorin {
 
@@ -18,15 +19,26 @@ struct LineStyle {
 };
 
 // A day box of the month page: read-only rich text whose lines each carry their own style, and the
-// day's detail text kept beside it (shown in the message bar, never as a tooltip).
+// day's detail text kept beside it (shown in the message bar, never as a tooltip). Only a box whose
+// lines do not all fit has a tooltip: the lines it cannot show whole.
 class DayBox : public QTextEdit {
   Q_OBJECT
 
  public:
   explicit DayBox(QWidget* parent = nullptr);
 
-  // Appends one paragraph at the end of the box.
+  // Appends one paragraph at the end of the box. A line that begins with a right-to-left letter
+  // (Hebrew) runs right to left, and one aligned left stands at the right edge.
   void appendLine(const QString& text, const LineStyle& style);
+  // Empties the box of its lines and its tooltip.
+  void clearLines();
+  // When the lines after the first kept ones do not all fit the box, each shows on one line, cut
+  // with an ellipsis where it is too long, as many as fit, the last then saying how many more there
+  // are ("+2 more", in moreStyle); the box's tooltip holds them all. Lines that fit stay as they
+  // are.
+  void fitLines(int kept, const LineStyle& moreStyle);
+  // True when every line lies inside the box, which has no scroll bars.
+  bool linesFit();
   void setBackground(const QColor& color);
 
   const QString& hint() const { return hint_; }
@@ -47,6 +59,20 @@ class DayBox : public QTextEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  struct Line {
+    QString text;
+    LineStyle style;
+  };
+
+  void appendParagraph(const QString& text, const LineStyle& style);
+  // Removes every line after the first kept ones.
+  void removeLinesAfter(int kept);
+  // The width a line has, and the font of a line of that style.
+  int lineWidth();
+  QFont lineFont(const LineStyle& style) const;
+
+  // The lines as they were appended, before any was cut to fit.
+  std::vector<Line> lines_;
   QString hint_;
   bool selected_ = false;
 };

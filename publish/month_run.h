@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/my_dates.h"
 #include "calendar/rules.h"
 #include "sun/location_list.h"
 
@@ -23,6 +25,8 @@ struct MonthRun {
   std::string placeName;  // as the place file writes it; each writer makes it safe for its format
   GeoLocation place;
   Rules rules;
+  // The user's yahrzeits, birthdays and anniversaries, named on the days they are kept.
+  std::vector<DateEntry> myDates;
 };
 
 // The most months the Generate page and the command line put into one file.

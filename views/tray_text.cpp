@@ -3,12 +3,13 @@
 #include "calendar/date_text.h"
 #include "common/number_text.h"
 #include "sun/location_list.h"
+#include "views/bidi_text.h"
 
 namespace tevorin {
 
 std::string trayDateLine(const CalendarDay& day) {
   return day.gregorianMonthName() + " " + integerText(day.gregorianDay()) + ", " +
-         integerText(day.gregorianYear()) + " - " + hebrewDateText(day);
+         integerText(day.gregorianYear()) + " - " + isolatedText(hebrewDateText(day));
 }
 
 std::string trayText(const CalendarDay& day, std::string_view sunTimes,
@@ -22,8 +23,8 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 }
 
 std::string trayTextFor(const GregorianDate& date, std::string_view sunTimes,
-                        std::string_view placeDisplayText) {
-  const CalendarDay day(date.month, date.day, date.year);
+                        std::string_view placeDisplayText, NameForm form) {
+  const CalendarDay day(date.month, date.day, date.year, Rules{.names = form});
   return trayText(day, sunTimes, placeDisplayText);
 }
 

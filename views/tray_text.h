@@ -12,7 +12,9 @@ namespace tevorin {
 // it.
 inline constexpr std::size_t kMaxTrayTextLength = 61;
 
-// "September 17, 2007 - 5 Tishri 5768": never longer than 36 characters.
+// "September 17, 2007 - 5 Tishri 5768": never longer than 36 characters. In Hebrew letters the
+// Hebrew date stands between directional isolates, "September 17, 2007 - \u2067ה׳ תשרי
+// תשס״ח\u2069", never longer than 40 characters.
 std::string trayDateLine(const CalendarDay& day);
 
 // The date line, one carriage return, the sun times, " @ " and the place's own name (the display
@@ -20,9 +22,10 @@ std::string trayDateLine(const CalendarDay& day);
 std::string trayText(const CalendarDay& day, std::string_view sunTimes,
                      std::string_view placeDisplayText);
 
-// The whole text for a date and its sun times, by the diaspora rules and the Sephardi name forms.
+// The whole text for a date and its sun times, by the diaspora rules: the dates and the sun times
+// do not depend on them. The name form chooses Hebrew letters or not.
 std::string trayTextFor(const GregorianDate& date, std::string_view sunTimes,
-                        std::string_view placeDisplayText);
+                        std::string_view placeDisplayText, NameForm form = NameForm::Sephardi);
 
 // Characters, not bytes, of UTF-8 text: what the notification area counts.
 std::size_t characterCount(std::string_view utf8);

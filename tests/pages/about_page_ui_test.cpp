@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QTabBar>
 
-#include "pages/about_page.h"
-#include "ui/program_resources.h"
 #include "common/product.h"
+#include "pages/about_page.h"
 #include "tests/support/window_fixture.h"
+#include "ui/program_resources.h"
 
 namespace tevorin::testing {
 namespace {
@@ -19,9 +19,10 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
   EXPECT_EQ(form->windowTitle().toStdString(), "Tevorin 1.5");
   EXPECT_EQ(form->size(), QSize(665, 527));
   EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window is not resizable";
-  const char* tabs[] = {"&Common && Hebrew", "G&enerate calendar", "&Location && About"};
-  ASSERT_EQ(form->TabControl1->count(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(form->TabControl1->tabText(i).toStdString(), tabs[i]);
+  const char* tabs[] = {"&Common && Hebrew", "G&enerate calendar", "&Location && About",
+                        "&My dates"};
+  ASSERT_EQ(form->TabControl1->count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(form->TabControl1->tabText(i).toStdString(), tabs[i]);
 
   const AboutPage& about = *form->ScrollBox3;
   const std::pair<const QLabel*, const char*> texts[] = {
