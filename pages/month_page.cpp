@@ -220,7 +220,8 @@ void MonthPage::createHeaders() {
   auto* hebrew = new HoverLabel(QString(), this);
   hebrew->setObjectName("HebYearLabel1");
   hebrew->setGeometry(449, 13, 195, 19);
-  hebrew->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // At the right edge in Hebrew letters too, which would otherwise take the left as their start.
+  hebrew->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   setTextStyle(hebrew, 16, kWhite, {QPalette::WindowText});
   HebYearLabel1 = hebrew;
 }

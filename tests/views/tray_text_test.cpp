@@ -97,6 +97,43 @@ TEST(TrayText, DateLineStaysWithinItsLongestForm) {
   EXPECT_LE(longest, 36u);
 }
 
+// The Hebrew date in letters, between isolates so that it keeps its order in the English line; the
+// rest of the text and its limit stay as they are.
+TEST(TrayText, InHebrewLettersTheHebrewDateStandsIsolated) {
+  struct Row {
+    GregorianDate date;
+    const char* place;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {{2026, 12, 13},
+       "Jerusalem, Israel",
+       "December 13, 2026 - \u2067ג׳ טבת תשפ״ז\u2069\r6:32/16:34 @ Jerusalem"},
+      {{2008, 2, 29},
+       "Jerusalem, Israel",
+       "February 29, 2008 - \u2067כ״ג אדר א׳ תשס״ח\u2069\r6:32/16:34 @ Jerusalem"},
+      {{2240, 9, 30},
+       "Jerusalem, Israel",
+       "September 30, 2240 - \u2067י״ד תשרי ו׳א׳\u2069\r6:32/16:34 @ Jerusalem"},
+      // The isolates count: 48 characters before the own name leave 13 for it.
+      {{2026, 12, 13},
+       "Abcdefghijklm, Nowhere",
+       "December 13, 2026 - \u2067ג׳ טבת תשפ״ז\u2069\r6:32/16:34 @ Abcdefghijklm"},
+      {{2026, 12, 13}, "Abcdefghijklmn, Nowhere", "December 13, 2026 - \u2067ג׳ טבת תשפ״ז\u2069"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    const std::string text = trayTextFor(row.date, "6:32/16:34", row.place, NameForm::Hebrew);
+    EXPECT_EQ(text, row.expected);
+    EXPECT_LE(characterCount(text), kMaxTrayTextLength);
+  }
+  CalendarDay walk(1, 1, 1600, Rules{.names = NameForm::Hebrew});
+  std::size_t longest = 0;
+  for (; walk.gregorianYear() <= 2500; walk.nextDay())
+    longest = std::max(longest, characterCount(trayDateLine(walk)));
+  EXPECT_LE(longest, 40u);
+}
+
 TEST(TrayText, TakesTheDayOfAGregorianDate) {
   EXPECT_EQ(trayTextFor({2007, 9, 17}, "5:25/17:41", "Jerusalem, Israel"),
             "September 17, 2007 - 5 Tishri 5768\r5:25/17:41 @ Jerusalem");
