@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <variant>
@@ -101,10 +100,16 @@ void DatesPage::createList() {
   connect(DatesList, &QTreeWidget::currentItemChanged, this,
           [this] { reportErrorsOf([this] { DatesListChange(); }); });
   // Delete removes the selected entry, as the Remove button does.
-  auto* remove = new QShortcut(QKeySequence::Delete, DatesList);
-  remove->setContext(Qt::WidgetShortcut);
-  connect(remove, &QShortcut::activated, this,
-          [this] { reportErrorsOf([this] { RemoveButtonClick(); }); });
+  DatesList->installEventFilter(this);
+}
+
+bool DatesPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DatesList && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    reportErrorsOf([this] { RemoveButtonClick(); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void DatesPage::createFields() {
@@ -120,7 +125,10 @@ void DatesPage::createFields() {
   for (DateKind kind : kKinds)
     KindComboBox->addItem(text(std::string(dateKindName(kind, NameForm::Sephardi))));
   KindComboBox->setGeometry(110, 270, 150, 22);
-  label("&Kind:", QRect(24, 270, 84, 22), this)->setBuddy(KindComboBox);
+  QLabel* kind = label("&Kind:", QRect(24, 270, 84, 22), this);
+  kind->setBuddy(KindComboBox);
+  // A drop-down is known by its choice; a screen reader says its label's name with it.
+  kind->setAccessibleName("Kind");
 
   DateEdit = new QLineEdit(this);
   DateEdit->setObjectName("DateEdit");

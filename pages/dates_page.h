@@ -69,6 +69,9 @@ class DatesPage : public QWidget {
   // Where the file lies, and what could not be read.
   QLabel* FileLabel = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // The entries changed and the file holds them.
   void datesChanged();

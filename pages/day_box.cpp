@@ -155,14 +155,30 @@ void DayBox::removeLinesAfter(int kept) {
   cursor.removeSelectedText();
 }
 
+bool DayBox::showLines(int kept, const std::vector<bool>& whole, const LineStyle& moreStyle) {
+  removeLinesAfter(kept);
+  const int width = lineWidth();
+  const int shown = static_cast<int>(whole.size());
+  for (int i = 0; i < shown; ++i) {
+    const Line& line = lines_[static_cast<std::size_t>(kept + i)];
+    appendParagraph(
+        whole[static_cast<std::size_t>(i)]
+            ? line.text
+            : QFontMetrics(lineFont(line.style)).elidedText(line.text, Qt::ElideRight, width),
+        line.style);
+  }
+  const int more = static_cast<int>(lines_.size()) - kept - shown;
+  if (more > 0) appendParagraph(QStringLiteral("+%1 more").arg(more), moreStyle);
+  return linesFit();
+}
+
 void DayBox::fitLines(int kept, const LineStyle& moreStyle) {
   setToolTip(QString());
   if (linesFit()) return;
 
-  const int count = static_cast<int>(lines_.size()) - kept;
   QString tip = QStringLiteral("<qt>");
-  for (int i = kept; i < static_cast<int>(lines_.size()); ++i) {
-    const Line& line = lines_[static_cast<std::size_t>(i)];
+  for (std::size_t i = static_cast<std::size_t>(kept); i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
     tip += QStringLiteral("<p style=\"margin: 0; color: %1\"%2>%3</p>")
                .arg(QColor::fromRgb(line.style.color).name(),
                     line.text.isRightToLeft() ? QStringLiteral(" dir=\"rtl\"") : QString(),
@@ -170,17 +186,17 @@ void DayBox::fitLines(int kept, const LineStyle& moreStyle) {
   }
   setToolTip(tip + QStringLiteral("</qt>"));
 
-  const int width = lineWidth();
-  for (int shown = count; shown >= 0; --shown) {
-    removeLinesAfter(kept);
-    for (int i = kept; i < kept + shown; ++i) {
-      const Line& line = lines_[static_cast<std::size_t>(i)];
-      appendParagraph(
-          QFontMetrics(lineFont(line.style)).elidedText(line.text, Qt::ElideRight, width),
-          line.style);
+  // As many lines as fit when each is cut to one line; then, from the top, each whole where the
+  // lines below it still fit cut.
+  for (int shown = static_cast<int>(lines_.size()) - kept; shown >= 0; --shown) {
+    std::vector<bool> whole(static_cast<std::size_t>(shown), false);
+    if (!showLines(kept, whole, moreStyle)) continue;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      whole[i] = true;
+      if (!showLines(kept, whole, moreStyle)) whole[i] = false;
     }
-    if (shown < count) appendParagraph(QStringLiteral("+%1 more").arg(count - shown), moreStyle);
-    if (linesFit()) return;
+    showLines(kept, whole, moreStyle);
+    return;
   }
 }
 

@@ -67,6 +67,10 @@ class DayBox : public QTextEdit {
   void appendParagraph(const QString& text, const LineStyle& style);
   // Removes every line after the first kept ones.
   void removeLinesAfter(int kept);
+  // Shows the appended lines after the first kept ones again: whole[i] tells whether the i-th of
+  // them is shown whole or cut to one line, those past whole's end make the "+N more" line. True
+  // when all then fit.
+  bool showLines(int kept, const std::vector<bool>& whole, const LineStyle& moreStyle);
   // The width a line has, and the font of a line of that style.
   int lineWidth();
   QFont lineFont(const LineStyle& style) const;

@@ -65,10 +65,10 @@ GoToDateDialog::GoToDateDialog(const WindowServices& services, QWidget* parent)
 }
 
 void GoToDateDialog::start() {
-  DateEdit->selectAll();
-  DateEdit->setFocus();
   DateEditChange();
   open();
+  DateEdit->selectAll();
+  DateEdit->setFocus();
 }
 
 std::optional<CalendarDay> GoToDateDialog::readDay() {
