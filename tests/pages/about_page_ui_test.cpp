@@ -3,6 +3,7 @@
 
 #include "common/product.h"
 #include "pages/about_page.h"
+#include "pages/location_group.h"
 #include "tests/support/window_fixture.h"
 #include "ui/program_resources.h"
 
@@ -48,6 +49,31 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
   EXPECT_TRUE(about.URLLabel1->font().underline());
   for (const QLabel* link : {about.Label7, about.URLLabel1})
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// The rules group's second row and the place's rows to come take room from the feature lines,
+// whose texts stay: everything still lies inside the page, nothing over anything else.
+TEST_F(WindowTest, TheAboutPageHoldsItsControlsInsideAndApart) {
+  writeSmallPlaces();
+  const auto form = openWindow();
+  const AboutPage& about = *form->ScrollBox3;
+  const QList<QWidget*> parts = about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* part : parts) {
+    SCOPED_TRACE(part->objectName().toStdString() + " " +
+                 (qobject_cast<const QLabel*>(part)
+                      ? qobject_cast<const QLabel*>(part)->text().toStdString()
+                      : std::string()));
+    EXPECT_TRUE(about.rect().contains(part->geometry()));
+    for (const QWidget* other : parts) {
+      if (other != part) {
+        EXPECT_FALSE(part->geometry().intersects(other->geometry()));
+      }
+    }
+  }
+  // Two rows of about 25 pixels are left free in the location group below its note.
+  const QRect note = about.GroupBox1->NoteLabel->geometry();
+  EXPECT_GE(about.GroupBox1->height() - note.bottom(), 50);
+  EXPECT_EQ(about.FeatureLines.size(), 6u);
 }
 
 // The pictures live in a static library, whose resources the linker drops unless they are asked
