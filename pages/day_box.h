@@ -20,7 +20,7 @@ struct LineStyle {
 
 // A day box of the month page: read-only rich text whose lines each carry their own style, and the
 // day's detail text kept beside it (shown in the message bar, never as a tooltip). Only a box whose
-// lines do not all fit has a tooltip: the lines it cannot show whole.
+// lines do not all fit has a tooltip, which holds them all.
 class DayBox : public QTextEdit {
   Q_OBJECT
 
@@ -32,10 +32,10 @@ class DayBox : public QTextEdit {
   void appendLine(const QString& text, const LineStyle& style);
   // Empties the box of its lines and its tooltip.
   void clearLines();
-  // When the lines after the first kept ones do not all fit the box, each shows on one line, cut
-  // with an ellipsis where it is too long, as many as fit, the last then saying how many more there
-  // are ("+2 more", in moreStyle); the box's tooltip holds them all. Lines that fit stay as they
-  // are.
+  // When the lines after the first kept ones do not all fit the box, it shows as many as fit cut
+  // to one line each (with an ellipsis where a line is too long), and a last line says how many
+  // more there are ("+2 more", in moreStyle); from the top, a line stays whole where the lines
+  // below it still fit. The box's tooltip then holds them all. Lines that fit stay as they are.
   void fitLines(int kept, const LineStyle& moreStyle);
   // True when every line lies inside the box, which has no scroll bars.
   bool linesFit();

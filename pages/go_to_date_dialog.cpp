@@ -16,7 +16,7 @@ namespace tevorin {
 
 namespace {
 
-// The dialog's own grey: a dark red fault and dark text both pass WCAG AA on it.
+// On the dialog's own grey (#efefef) a fault reads at 7.3:1, well above WCAG AA's 4.5:1.
 constexpr QRgb kFault = qRgb(0xa0, 0x00, 0x00);
 constexpr QRgb kAnswer = qRgb(0x00, 0x00, 0x00);
 
@@ -77,23 +77,29 @@ std::optional<CalendarDay> GoToDateDialog::readDay() {
   try {
     const CalendarDay day = parseDay(typed, services_.rules);
     if (day.gregorianYear() >= kFirstShownYear && day.gregorianYear() <= kLastShownYear) {
-      AnswerLabel->setText(QString::fromStdString(dayDatesText(day)));
-      setColour(AnswerLabel, QPalette::WindowText, kAnswer);
+      showAnswer(dayDatesText(day), kAnswer);
       return day;
     }
     fault = "'" + typed + "' falls in " + integerText(day.gregorianYear()) +
-            ", outside the years 1600 to 2500 that the month page shows";
+            ", outside the years " + integerText(kFirstShownYear) + " to " +
+            integerText(kLastShownYear) + " that the month page shows";
   } catch (const DateTextError& error) {
     fault = error.what();
   }
-  AnswerLabel->setText(QString::fromStdString(fault));
-  setColour(AnswerLabel, QPalette::WindowText, kFault);
+  showAnswer(fault, kFault);
   return std::nullopt;
+}
+
+void GoToDateDialog::showAnswer(const std::string& answer, QRgb colour) {
+  AnswerLabel->setText(QString::fromStdString(answer));
+  setColour(AnswerLabel, QPalette::WindowText, colour);
+  // A screen reader that reads the field hears what it names.
+  DateEdit->setAccessibleDescription(AnswerLabel->text());
 }
 
 void GoToDateDialog::DateEditChange() {
   if (DateEdit->text().trimmed().isEmpty()) {
-    AnswerLabel->clear();
+    showAnswer("", kAnswer);
     return;
   }
   readDay();

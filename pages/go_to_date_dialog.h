@@ -3,7 +3,9 @@
 // The small dialog in which the user types a date for the month page to go to.
 
 #include <QDialog>
+#include <QRgb>
 #include <optional>
+#include <string>
 
 #include "calendar/calendar_day.h"
 
@@ -46,6 +48,7 @@ class GoToDateDialog : public QDialog {
  private:
   // The day of the text, or none with the fault in the answer line.
   std::optional<CalendarDay> readDay();
+  void showAnswer(const std::string& answer, QRgb colour);
 
   const WindowServices& services_;
 };

@@ -103,6 +103,7 @@ TEST_F(GoToDateTest, WhatNamesNoDayIsSaidInTheDialog) {
     SCOPED_TRACE(c.typed);
     dialog->DateEdit->setText(c.typed);
     EXPECT_EQ(answer(), c.answer);
+    EXPECT_EQ(dialog->DateEdit->accessibleDescription().toStdString(), c.answer);
     QTest::mouseClick(dialog->GoButton, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(answer(), c.answer);
