@@ -19,6 +19,7 @@
 #include "common/number_text.h"
 #include "common/product.h"
 #include "pages/about_page.h"
+#include "pages/dates_page.h"
 #include "pages/generate_page.h"
 #include "pages/location_group.h"
 #include "pages/month_page.h"
@@ -37,7 +38,7 @@ namespace tevorin {
 namespace {
 
 constexpr const char* kTabCaptions[] = {"&Common && Hebrew", "G&enerate calendar",
-                                        "&Location && About"};
+                                        "&Location && About", "&My dates"};
 
 // Flat buttons: the chosen tab looks pressed in, the others show a frame only under the pointer.
 constexpr char kTabStyle[] = R"(
@@ -121,6 +122,8 @@ void TForm1::createPages() {
   ScrollBox2->setGeometry(2, 22, 662, 503);
   ScrollBox3 = new AboutPage(this);
   ScrollBox3->setGeometry(1, 22, 663, 503);
+  ScrollBox4 = new DatesPage(services, this);
+  ScrollBox4->setGeometry(2, 22, 662, 503);
   GroupBox1 = ScrollBox3->GroupBox1;
   RulesGroupBox = ScrollBox3->RulesGroupBox;
   Tray = new TrayDisplay(*this, *ScrollBox1, services);
@@ -131,6 +134,10 @@ void TForm1::connectPages() {
   connect(this, &TForm1::placeChosen, Tray, &TrayDisplay::Timer1Timer);
   connect(RulesGroupBox, &RulesGroup::rulesChosen, this,
           [this] { reportErrorsOf([this] { RulesGroupBoxChange(); }); });
+  connect(ScrollBox4, &DatesPage::datesChanged, this,
+          [this] { reportErrorsOf([this] { DatesPageChange(); }); });
+  connect(ScrollBox4, &DatesPage::goToDateRequested, this,
+          [this] { reportErrorsOf([this] { ScrollBox1->GoToDateClick(); }); });
   for (QLabel* link : {ScrollBox3->Label7, ScrollBox3->URLLabel1, ScrollBox2->Label18})
     link->installEventFilter(this);
 }
@@ -156,7 +163,11 @@ void TForm1::FormCreate() {
   } catch (const FileOpenError& error) {
     reportError(error.what());
   }
+  // Before the settings, whose month is then drawn with the dates.
+  ScrollBox4->loadDates(datesFileLocation(settings_));
+  services.myDates = ScrollBox4->entries();
   readSettings();
+  ScrollBox4->showDates();
 }
 
 void TForm1::readSettings() {
@@ -198,7 +209,15 @@ void TForm1::showSettings(const Settings& settings) {
 }
 
 void TForm1::RulesGroupBoxChange() {
+  const NameForm before = services.rules.names;
   services.rules = RulesGroupBox->rules();
+  ScrollBox1->redraw();
+  ScrollBox4->showDates();
+  if (services.rules.names != before) Tray->Timer1Timer();
+}
+
+void TForm1::DatesPageChange() {
+  services.myDates = ScrollBox4->entries();
   ScrollBox1->redraw();
 }
 
@@ -263,6 +282,7 @@ void TForm1::TabControl1Change() {
       ScrollBox2->hide();
       ScrollBox1->show();
       ScrollBox3->hide();
+      ScrollBox4->hide();
       ScrollBox1->setWeekdayLabelsVisible(true);
       ScrollBox1->MonthComboBox1Change();
       ScrollBox1->focusBox(MonthPage::kFirstSaturdayBox);
@@ -271,12 +291,22 @@ void TForm1::TabControl1Change() {
       ScrollBox1->hide();
       ScrollBox2->show();
       ScrollBox3->hide();
+      ScrollBox4->hide();
       ScrollBox1->setWeekdayLabelsVisible(false);
       break;
     case kAboutPage:
       ScrollBox1->hide();
       ScrollBox2->hide();
       ScrollBox3->show();
+      ScrollBox4->hide();
+      break;
+    case kDatesPage:
+      ScrollBox1->hide();
+      ScrollBox2->hide();
+      ScrollBox3->hide();
+      ScrollBox4->show();
+      // The next days count from today, which may have changed since the page was last shown.
+      ScrollBox4->showDates();
       break;
   }
 }

@@ -16,15 +16,17 @@ class QTabBar;
 namespace tevorin {
 
 class AboutPage;
+class DatesPage;
 class GeneratePage;
 class LocationGroup;
 class MonthPage;
 class RulesGroup;
 class TrayDisplay;
 
-// The program's one window: a strip of three tabs over the month page, the Generate page and the
-// Location & About page. It owns every page and the services they use, reads the place files and
-// the settings when it is created and writes the settings when it is destroyed.
+// The program's one window: a strip of four tabs over the month page, the Generate page, the
+// Location & About page and the My dates page. It owns every page and the services they use, reads
+// the place files, the settings and the dates file when it is created and writes the settings when
+// it is destroyed; the dates page writes the dates file at each change.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -49,8 +51,11 @@ class TForm1 : public QWidget {
   void TabControl1Change();
   void URLLabel1Click();
   void Label7Click();
-  // The user chose the rules or the name forms: the month page is drawn again with them.
+  // The user chose the rules or the name forms: the month page is drawn again with them, and the
+  // dates page and the notification area show the name form.
   void RulesGroupBoxChange();
+  // The user changed the dates: the month page is drawn again with them.
+  void DatesPageChange();
 
   // Selects a tab from code, then runs TabControl1Change as the user's pick of the tab would.
   void selectTab(int index);
@@ -62,6 +67,7 @@ class TForm1 : public QWidget {
   MonthPage* ScrollBox1 = nullptr;
   GeneratePage* ScrollBox2 = nullptr;
   AboutPage* ScrollBox3 = nullptr;
+  DatesPage* ScrollBox4 = nullptr;
   LocationGroup* GroupBox1 = nullptr;
   RulesGroup* RulesGroupBox = nullptr;
   // TrayIcon1 and Timer1.

@@ -3,12 +3,12 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "common/product.h"
 #include "pages/location_group.h"
-#include "ui/program_resources.h"
 #include "pages/rules_group.h"
 #include "ui/link_label.h"
 #include "ui/page_look.h"
-#include "common/product.h"
+#include "ui/program_resources.h"
 
 namespace tevorin {
 
@@ -60,21 +60,22 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
   Image2->setAccessibleName("Sunrise");
   Image2->setGeometry(405, 22, 63, 47);
 
-  Bevel1 = rule(90, this);
+  Bevel1 = rule(88, this);
 
+  // The location group leaves two rows free below its note for the place's own choices to come.
   GroupBox1 = new LocationGroup(this);
-  GroupBox1->setGeometry(16, 102, 631, 112);
+  GroupBox1->setGeometry(16, 96, 631, 160);
 
   RulesGroupBox = new RulesGroup(this);
-  RulesGroupBox->setGeometry(16, 222, 631, 46);
+  RulesGroupBox->setGeometry(16, 262, 631, 68);
 
-  Bevel2 = rule(278, this);
+  Bevel2 = rule(336, this);
 
   FeaturesLabel = pageLabel("Features", kWhite, 12, true, this);
-  FeaturesLabel->setGeometry(24, 290, 200, 18);
+  FeaturesLabel->setGeometry(24, 342, 200, 18);
   for (size_t i = 0; i < FeatureLines.size(); ++i) {
     FeatureLines[i] = pageLabel(kFeatures[i], kLightBlue, 11, false, this);
-    FeatureLines[i]->setGeometry(36, 314 + 21 * static_cast<int>(i), 600, 18);
+    FeatureLines[i]->setGeometry(36, 362 + 17 * static_cast<int>(i), 600, 17);
   }
 
   URLLabel1 = makerLinkLabel("URLLabel1", this);

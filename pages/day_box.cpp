@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -85,6 +87,18 @@ DayBox::DayBox(QWidget* parent) : QTextEdit(parent) {
 }
 
 void DayBox::appendLine(const QString& text, const LineStyle& style) {
+  lines_.push_back({text, style});
+  appendParagraph(text, style);
+}
+
+QFont DayBox::lineFont(const LineStyle& style) const {
+  QFont shown = font();
+  shown.setPixelSize(QFontInfo(font()).pixelSize() + style.extraPixels);
+  shown.setWeight(style.bold ? QFont::Bold : QFont::Normal);
+  return shown;
+}
+
+void DayBox::appendParagraph(const QString& text, const LineStyle& style) {
   const int pixels = QFontInfo(font()).pixelSize() + style.extraPixels;
   QTextCharFormat character;
   character.setForeground(QColor::fromRgb(style.color));
@@ -92,6 +106,10 @@ void DayBox::appendLine(const QString& text, const LineStyle& style) {
   if (style.extraPixels != 0) character.setProperty(QTextFormat::FontPixelSize, pixels);
   QTextBlockFormat paragraph;
   paragraph.setAlignment(style.alignment);
+  if (text.isRightToLeft()) {
+    paragraph.setLayoutDirection(Qt::RightToLeft);
+    if (style.alignment & Qt::AlignLeft) paragraph.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+  }
   paragraph.setLeftMargin(kSideMargin);
   paragraph.setRightMargin(kSideMargin);
   // The font's own line spacing leaves room for accents these lines never carry; a line as high
@@ -108,6 +126,78 @@ void DayBox::appendLine(const QString& text, const LineStyle& style) {
     cursor.insertBlock(paragraph, character);
   }
   cursor.insertText(text, character);
+}
+
+void DayBox::clearLines() {
+  clear();
+  lines_.clear();
+  setToolTip(QString());
+}
+
+// A box not shown yet has not laid out its text to its width: it is given it here.
+int DayBox::lineWidth() {
+  ensurePolished();
+  const int width = contentsRect().width();
+  if (document()->textWidth() != width) document()->setTextWidth(width);
+  return width - 2 * kSideMargin;
+}
+
+bool DayBox::linesFit() {
+  lineWidth();
+  return document()->size().height() <= contentsRect().height();
+}
+
+void DayBox::removeLinesAfter(int kept) {
+  const QTextBlock last = document()->findBlockByNumber(kept - 1);
+  QTextCursor cursor(document());
+  cursor.setPosition(last.position() + last.length() - 1);
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+}
+
+bool DayBox::showLines(int kept, const std::vector<bool>& whole, const LineStyle& moreStyle) {
+  removeLinesAfter(kept);
+  const int width = lineWidth();
+  const int shown = static_cast<int>(whole.size());
+  for (int i = 0; i < shown; ++i) {
+    const Line& line = lines_[static_cast<std::size_t>(kept + i)];
+    appendParagraph(
+        whole[static_cast<std::size_t>(i)]
+            ? line.text
+            : QFontMetrics(lineFont(line.style)).elidedText(line.text, Qt::ElideRight, width),
+        line.style);
+  }
+  const int more = static_cast<int>(lines_.size()) - kept - shown;
+  if (more > 0) appendParagraph(QStringLiteral("+%1 more").arg(more), moreStyle);
+  return linesFit();
+}
+
+void DayBox::fitLines(int kept, const LineStyle& moreStyle) {
+  setToolTip(QString());
+  if (linesFit()) return;
+
+  QString tip = QStringLiteral("<qt>");
+  for (std::size_t i = static_cast<std::size_t>(kept); i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    tip += QStringLiteral("<p style=\"margin: 0; color: %1\"%2>%3</p>")
+               .arg(QColor::fromRgb(line.style.color).name(),
+                    line.text.isRightToLeft() ? QStringLiteral(" dir=\"rtl\"") : QString(),
+                    line.text.toHtmlEscaped());
+  }
+  setToolTip(tip + QStringLiteral("</qt>"));
+
+  // As many lines as fit when each is cut to one line; then, from the top, each whole where the
+  // lines below it still fit cut.
+  for (int shown = static_cast<int>(lines_.size()) - kept; shown >= 0; --shown) {
+    std::vector<bool> whole(static_cast<std::size_t>(shown), false);
+    if (!showLines(kept, whole, moreStyle)) continue;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      whole[i] = true;
+      if (!showLines(kept, whole, moreStyle)) whole[i] = false;
+    }
+    showLines(kept, whole, moreStyle);
+    return;
+  }
 }
 
 void DayBox::setSelected(bool selected) {

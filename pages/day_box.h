@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QTextEdit>
+#include <vector>
 
 namespace tevorin {
 
@@ -18,15 +19,26 @@ struct LineStyle {
 };
 
 // A day box of the month page: read-only rich text whose lines each carry their own style, and the
-// day's detail text kept beside it (shown in the message bar, never as a tooltip).
+// day's detail text kept beside it (shown in the message bar, never as a tooltip). Only a box whose
+// lines do not all fit has a tooltip, which holds them all.
 class DayBox : public QTextEdit {
   Q_OBJECT
 
  public:
   explicit DayBox(QWidget* parent = nullptr);
 
-  // Appends one paragraph at the end of the box.
+  // Appends one paragraph at the end of the box. A line that begins with a right-to-left letter
+  // (Hebrew) runs right to left, and one aligned left stands at the right edge.
   void appendLine(const QString& text, const LineStyle& style);
+  // Empties the box of its lines and its tooltip.
+  void clearLines();
+  // When the lines after the first kept ones do not all fit the box, it shows as many as fit cut
+  // to one line each (with an ellipsis where a line is too long), and a last line says how many
+  // more there are ("+2 more", in moreStyle); from the top, a line stays whole where the lines
+  // below it still fit. The box's tooltip then holds them all. Lines that fit stay as they are.
+  void fitLines(int kept, const LineStyle& moreStyle);
+  // True when every line lies inside the box, which has no scroll bars.
+  bool linesFit();
   void setBackground(const QColor& color);
 
   const QString& hint() const { return hint_; }
@@ -47,6 +59,24 @@ class DayBox : public QTextEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  struct Line {
+    QString text;
+    LineStyle style;
+  };
+
+  void appendParagraph(const QString& text, const LineStyle& style);
+  // Removes every line after the first kept ones.
+  void removeLinesAfter(int kept);
+  // Shows the appended lines after the first kept ones again: whole[i] tells whether the i-th of
+  // them is shown whole or cut to one line, those past whole's end make the "+N more" line. True
+  // when all then fit.
+  bool showLines(int kept, const std::vector<bool>& whole, const LineStyle& moreStyle);
+  // The width a line has, and the font of a line of that style.
+  int lineWidth();
+  QFont lineFont(const LineStyle& style) const;
+
+  // The lines as they were appended, before any was cut to fit.
+  std::vector<Line> lines_;
   QString hint_;
   bool selected_ = false;
 };

@@ -258,6 +258,7 @@ void GeneratePage::GenerateBitBtn1Click() {
   if (const auto full = fullOutputPath(path_); !full.empty()) setPathText(full.string());
   request.outputPath = path_;
   request.rules = services_.rules;
+  request.myDates = services_.myDates;
   request.programDir = services_.dataDir;
 
   const LogLine log = [this](std::string_view line) { logLine(line); };

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStyleOptionComplex>
 #include <QToolTip>
 #include <algorithm>
@@ -15,10 +16,10 @@
 #include <string>
 
 #include "calendar/calendar_day.h"
-#include "calendar/holidays.h"
-#include "calendar/omer.h"
+#include "calendar/my_dates.h"
 #include "common/number_text.h"
 #include "pages/day_box.h"
+#include "pages/go_to_date_dialog.h"
 #include "pages/hover_label.h"
 #include "sun/sun_times.h"
 #include "ui/drop_down.h"
@@ -45,7 +46,34 @@ constexpr int kSelectionFrame = 2;
 constexpr LineStyle kDayNumberLine{qRgb(0, 0, 0), true, 2, Qt::AlignLeft};
 constexpr LineStyle kHebrewDateLine{qRgb(0, 0, 255), false, 0, Qt::AlignHCenter};
 constexpr LineStyle kHolidayLine{kRed, false, 0, Qt::AlignLeft};
+// Rosh Chodesh and the special Shabbatot, as the documents show them: 6.0:1 on white and 5.9:1 on
+// the tooltip yellow of Saturdays and named days (#ffffdc), above the 4.5:1 of WCAG AA.
+constexpr LineStyle kQuietNameLine{qRgb(0x33, 0x66, 0x99), false, 0, Qt::AlignLeft};
+// The user's own dates, in a violet of their own: 9.4:1 on white, 9.2:1 on the tooltip yellow.
+constexpr LineStyle kMyDateLine{qRgb(0x6a, 0x1b, 0x9a), false, 0, Qt::AlignLeft};
 constexpr LineStyle kOmerLine{qRgb(0, 0, 0), false, 0, Qt::AlignLeft};
+// "+2 more" below the lines a box shows when it cannot show them all: 7.5:1 on white.
+constexpr LineStyle kMoreLine{qRgb(0x55, 0x55, 0x55), false, 0, Qt::AlignLeft};
+// The day number and the Hebrew date come first in every box.
+constexpr int kDateLines = 2;
+
+constexpr const LineStyle& styleOf(BoxLineKind kind) {
+  switch (kind) {
+    case BoxLineKind::Holiday:
+      return kHolidayLine;
+    case BoxLineKind::QuietName:
+      return kQuietNameLine;
+    case BoxLineKind::MyDate:
+      return kMyDateLine;
+    case BoxLineKind::Omer:
+      break;
+  }
+  return kOmerLine;
+}
+
+constexpr bool isName(BoxLineKind kind) {
+  return kind == BoxLineKind::Holiday || kind == BoxLineKind::QuietName;
+}
 
 struct WeekdayLabel {
   const char* text;
@@ -118,6 +146,7 @@ MonthPage::MonthPage(const WindowServices& services, QWidget* parent)
   createWeekdayLabels();
   createDayBoxes();
   createMessageBar();
+  createGoToDate();
 }
 
 void MonthPage::createMonthControls() {
@@ -191,7 +220,8 @@ void MonthPage::createHeaders() {
   auto* hebrew = new HoverLabel(QString(), this);
   hebrew->setObjectName("HebYearLabel1");
   hebrew->setGeometry(449, 13, 195, 19);
-  hebrew->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // At the right edge in Hebrew letters too, which would otherwise take the left as their start.
+  hebrew->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   setTextStyle(hebrew, 16, kWhite, {QPalette::WindowText});
   HebYearLabel1 = hebrew;
 }
@@ -256,6 +286,30 @@ void MonthPage::createMessageBar() {
   // A stop of the Tab key, where a screen reader reads the detail again.
   MessStaticText->setFocusPolicy(Qt::TabFocus);
   frameWhenFocused(MessStaticText);
+}
+
+void MonthPage::createGoToDate() {
+  GoToDate = new GoToDateDialog(services_, this);
+  connect(GoToDate, &GoToDateDialog::dayChosen, this,
+          [this](const GregorianDate& day) { reportErrorsOf([this, day] { goToDay(day); }); });
+  // The month page's own key: the boxes, fields and message bar keep their places.
+  auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+  key->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(key, &QShortcut::activated, this,
+          [this] { reportErrorsOf([this] { GoToDateClick(); }); });
+}
+
+void MonthPage::GoToDateClick() {
+  GoToDate->start();
+}
+
+void MonthPage::goToDay(const GregorianDate& day) {
+  if (services_.currentPage() != kMonthPage) services_.showPage(kMonthPage);
+  typingIn_ = nullptr;
+  selectDay(day);
+  // The window may not have the focus back from the dialog yet: the day is selected all the same.
+  const int box = firstBox_ + day.day - 1;
+  if (shown_ == ShownMonth{day.month, day.year} && selected_ != box) RichEditEnter(box);
 }
 
 bool MonthPage::refusesYear(int32_t year) {
@@ -501,7 +555,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   if (yieldOvertaken(render)) return;
   // A hidden box keeps no detail of an earlier month either.
   for (DayBox* box : RichEdit) {
-    box->clear();
+    box->clearLines();
     box->setHint(QString());
     box->setAccessibleName(QString());
   }
@@ -512,6 +566,9 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
 
   const CalendarDay firstDay = day;
   const int32_t firstBox = day.dayOfWeek();
+  // The page's own copy: the user may change the dates while a yield lets the page wait.
+  const std::vector<DateEntry> myDates = services_.myDates;
+  const std::vector<KeptEntry> kept = keptEntries(myDates);
 
   for (int32_t d = 1; d <= days; ++d) {
     std::string sunTimes;
@@ -522,20 +579,27 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
       renderFailed(firstDay, lastDay, gridHadFocus);
       throw;
     }
+    const std::vector<const DateEntry*> entries = entriesOn(day, kept);
     DayBox* box = RichEdit[firstBox + d - 2];
     box->appendLine(text(integerText(d)), kDayNumberLine);
     box->appendLine(text(boxHebrewDateText(day)), kHebrewDateLine);
-    box->setHint(text(dayDetailText(day, sunTimes, placeName)));
-    box->setAccessibleName(text(daySpokenText(day, sunTimes, placeName)));
+    box->setHint(text(dayDetailText(day, sunTimes, placeName, entries)));
+    box->setAccessibleName(text(daySpokenText(day, sunTimes, placeName, entries)));
     box->show();
     if (yieldOvertaken(render)) return;
 
-    if (const auto holiday = holidayName(day)) {
-      box->appendLine(text(std::string(*holiday)), kHolidayLine);
+    const std::vector<BoxLine> lines = dayBoxLines(day, entries);
+    const bool named =
+        std::ranges::any_of(lines, [](const BoxLine& line) { return isName(line.kind); });
+    for (const BoxLine& line : lines)
+      if (isName(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
+    if (named) {
       box->setBackground(infoBackground());
       if (yieldOvertaken(render)) return;
     }
-    if (omerDay(day) != 0) box->appendLine(text(omerText(day)), kOmerLine);
+    for (const BoxLine& line : lines)
+      if (!isName(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
+    box->fitLines(kDateLines, kMoreLine);
     if (yieldOvertaken(render)) return;
     day.nextDay();
   }

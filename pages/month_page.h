@@ -22,6 +22,7 @@ class QPushButton;
 namespace tevorin {
 
 class CalendarDay;
+class GoToDateDialog;
 struct Rules;
 struct GregorianDate;
 struct WindowServices;
@@ -63,6 +64,12 @@ class MonthPage : public QWidget {
     int32_t year;
   };
   MonthOnView monthToKeep(MonthOnView fallback) const;
+  // Ctrl+G, or the dates page's button: the dialog of a date to go to opens over the window.
+  void GoToDateClick();
+  // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
+  // the month throws.
+  void goToDay(const GregorianDate& day);
+
   // Day box n (1..42) gained the keyboard focus; also the selection of a box without the focus.
   // The box becomes the selected one, and its detail text goes to the message bar.
   void RichEditEnter(int n);
@@ -96,6 +103,7 @@ class MonthPage : public QWidget {
   std::array<DayBox*, 42> RichEdit{};  // RichEdit1..RichEdit42
   // Marks the selected box with a frame around it.
   QWidget* SelectionFrame = nullptr;
+  GoToDateDialog* GoToDate = nullptr;
 
  private:
   void createMonthControls();
@@ -103,6 +111,7 @@ class MonthPage : public QWidget {
   void createWeekdayLabels();
   void createDayBoxes();
   void createMessageBar();
+  void createGoToDate();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

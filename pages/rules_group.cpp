@@ -1,8 +1,10 @@
 #include "pages/rules_group.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <initializer_list>
 
 #include "ui/page_look.h"
 
@@ -16,14 +18,15 @@ QGroupBox#RulesGroupBox { color: white; border: 1px solid rgb(120, 160, 200); bo
                           margin-top: 6px; font-size: 10px; }
 QGroupBox#RulesGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0px; }
 QGroupBox#RulesGroupBox QLabel { color: white; font-size: 10px; }
-QGroupBox#RulesGroupBox QRadioButton { font-size: 10px; }
+QGroupBox#RulesGroupBox QRadioButton, QGroupBox#RulesGroupBox QCheckBox { font-size: 10px; }
 )";
 
-QRadioButton* choice(const char* name, const char* text, const QRect& place, QWidget* parent) {
-  auto* button = new QRadioButton(text, parent);
+template <typename Button>
+Button* choice(const char* name, const char* text, const QRect& place, QWidget* parent) {
+  auto* button = new Button(text, parent);
   button->setObjectName(name);
-  // White words beside the usual white circle with its dark dot: a style-sheet colour would paint
-  // the dot white as well.
+  // White words beside the usual white circle or box with its dark mark: a style-sheet colour
+  // would paint the mark white as well.
   setColour(button, QPalette::WindowText, kWhite);
   setColour(button, QPalette::Text, qRgb(0, 0, 0));
   button->setGeometry(place);
@@ -40,12 +43,12 @@ QLabel* caption(const char* name, const char* text, QWidget* buddy, const QRect&
   return label;
 }
 
-// Two exclusive choices whose click (mouse or keyboard) announces the group's choice.
-void pair(RulesGroup* group, QRadioButton* first, QRadioButton* second) {
+// Exclusive choices whose click (mouse or keyboard) announces the group's choice; the first is
+// chosen at the start.
+void exclusive(RulesGroup* group, std::initializer_list<QRadioButton*> choices) {
   auto* buttons = new QButtonGroup(group);
-  buttons->addButton(first);
-  buttons->addButton(second);
-  first->setChecked(true);
+  for (QRadioButton* button : choices) buttons->addButton(button);
+  (*choices.begin())->setChecked(true);
   QObject::connect(buttons, &QButtonGroup::buttonClicked, group, &RulesGroup::rulesChosen);
 }
 
@@ -55,25 +58,44 @@ RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(" Calendar rules ", parent) 
   setObjectName("RulesGroupBox");
   setStyleSheet(kGroupStyle);
 
-  DiasporaRadioButton = choice("DiasporaRadioButton", "&Diaspora", QRect(150, 18, 90, 20), this);
-  IsraelRadioButton = choice("IsraelRadioButton", "&Israel", QRect(250, 18, 80, 20), this);
+  // The columns of the two rows line up: the rules beside their names, More days above Hebrew.
+  DiasporaRadioButton =
+      choice<QRadioButton>("DiasporaRadioButton", "&Diaspora", QRect(150, 18, 90, 20), this);
+  IsraelRadioButton =
+      choice<QRadioButton>("IsraelRadioButton", "&Israel", QRect(250, 18, 90, 20), this);
+  MoreDaysCheckBox =
+      choice<QCheckBox>("MoreDaysCheckBox", "Mo&re days", QRect(350, 18, 100, 20), this);
+  MoreDaysCheckBox->setToolTip(
+      "Rosh Chodesh, the special Shabbatot, Israel's modern days and the minor observances too");
   RulesLabel = caption("RulesLabel", "Rules:", DiasporaRadioButton, QRect(14, 18, 134, 20), this);
-  SephardiRadioButton = choice("SephardiRadioButton", "&Sephardi", QRect(470, 18, 70, 20), this);
-  AshkenaziRadioButton = choice("AshkenaziRadioButton", "As&hkenazi", QRect(545, 18, 80, 20), this);
-  NamesLabel = caption("NamesLabel", "Names:", SephardiRadioButton, QRect(400, 18, 68, 20), this);
-  pair(this, DiasporaRadioButton, IsraelRadioButton);
-  pair(this, SephardiRadioButton, AshkenaziRadioButton);
+  SephardiRadioButton =
+      choice<QRadioButton>("SephardiRadioButton", "&Sephardi", QRect(150, 42, 90, 20), this);
+  AshkenaziRadioButton =
+      choice<QRadioButton>("AshkenaziRadioButton", "As&hkenazi", QRect(250, 42, 90, 20), this);
+  HebrewRadioButton =
+      choice<QRadioButton>("HebrewRadioButton", "He&brew", QRect(350, 42, 100, 20), this);
+  HebrewRadioButton->setToolTip("Hebrew dates and names in Hebrew letters");
+  NamesLabel = caption("NamesLabel", "Names:", SephardiRadioButton, QRect(14, 42, 134, 20), this);
+  exclusive(this, {DiasporaRadioButton, IsraelRadioButton});
+  exclusive(this, {SephardiRadioButton, AshkenaziRadioButton, HebrewRadioButton});
+  // clicked: only the user's choice, by mouse or keyboard; setChecked from code runs nothing.
+  connect(MoreDaysCheckBox, &QCheckBox::clicked, this, &RulesGroup::rulesChosen);
 }
 
 Rules RulesGroup::rules() const {
-  return {IsraelRadioButton->isChecked(),
-          AshkenaziRadioButton->isChecked() ? NameForm::Ashkenazi : NameForm::Sephardi};
+  const NameForm names = HebrewRadioButton->isChecked()      ? NameForm::Hebrew
+                         : AshkenaziRadioButton->isChecked() ? NameForm::Ashkenazi
+                                                             : NameForm::Sephardi;
+  return {IsraelRadioButton->isChecked(), names, MoreDaysCheckBox->isChecked()};
 }
 
 void RulesGroup::setChoice(const Rules& rules) {
   (rules.inIsrael ? IsraelRadioButton : DiasporaRadioButton)->setChecked(true);
-  (rules.names == NameForm::Ashkenazi ? AshkenaziRadioButton : SephardiRadioButton)
-      ->setChecked(true);
+  QRadioButton* names = SephardiRadioButton;
+  if (rules.names == NameForm::Ashkenazi) names = AshkenaziRadioButton;
+  if (rules.names == NameForm::Hebrew) names = HebrewRadioButton;
+  names->setChecked(true);
+  MoreDaysCheckBox->setChecked(rules.moreDays);
 }
 
 }  // namespace tevorin

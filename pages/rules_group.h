@@ -4,13 +4,16 @@
 
 #include "calendar/rules.h"
 
+class QCheckBox;
 class QLabel;
 class QRadioButton;
 
 namespace tevorin {
 
 // The " Calendar rules " group of the about page: the holidays and portions of Israel or of the
-// diaspora, and the Sephardi or the Ashkenazi name forms. Only the user's choice announces itself.
+// diaspora, and whether more days than the holidays and fasts are named, on one row; the Sephardi
+// or the Ashkenazi name forms, or Hebrew letters, on the next. Only the user's choice announces
+// itself.
 class RulesGroup : public QGroupBox {
   Q_OBJECT
 
@@ -24,9 +27,11 @@ class RulesGroup : public QGroupBox {
   QLabel* RulesLabel = nullptr;
   QRadioButton* DiasporaRadioButton = nullptr;
   QRadioButton* IsraelRadioButton = nullptr;
+  QCheckBox* MoreDaysCheckBox = nullptr;
   QLabel* NamesLabel = nullptr;
   QRadioButton* SephardiRadioButton = nullptr;
   QRadioButton* AshkenaziRadioButton = nullptr;
+  QRadioButton* HebrewRadioButton = nullptr;
 
  signals:
   void rulesChosen();

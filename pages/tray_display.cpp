@@ -84,7 +84,7 @@ void TrayDisplay::Timer1Timer() {
   std::string text;
   try {
     text = trayTextFor(today, selectedSunTimes(services_, today.year, today.month, today.day),
-                       services_.placeName());
+                       services_.placeName(), services_.rules.names);
   } catch (const ConversionError& error) {
     // Once a message, not one a second: the place stays broken until the user chooses another.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);

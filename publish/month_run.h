@@ -31,6 +31,7 @@ struct MonthRun {
   // Clock time needs the place's zone; without one the sun times stay in standard time.
   SunClock sunClock = SunClock::Standard;
   std::shared_ptr<const ZoneClock> zone;
+  // The user's yahrzeits, birthdays and anniversaries, named on the days they are kept.
   std::vector<DateEntry> myDates;
 };
 

@@ -28,6 +28,9 @@ constexpr Key kMonth{"CHMonth", "Month"};  // 0-based: 0 is January
 constexpr Key kYear{"CHMonth", "Year"};
 constexpr Key kInIsrael{"Rules", "InIsrael"};
 constexpr Key kAshkenaziNames{"Rules", "AshkenaziNames"};
+// Written once chosen, or when the file holds them: a file of a run without them stays as it was.
+constexpr Key kMoreDays{"Rules", "MoreDays"};
+constexpr Key kHebrewNames{"Rules", "HebrewNames"};  // AshkenaziNames is ignored while it is 1
 
 class Reader {
  public:
@@ -70,6 +73,14 @@ class Reader {
   // Anything but "1" is the default, and is written back as "0".
   bool flag(const Key& key) const { return text(key) == "1"; }
 
+  // "0" or "1"; anything else is a fault, and the default "0" stands in for it.
+  bool checkedFlag(const Key& key) {
+    const auto stored = text(key);
+    if (!stored || *stored == "0" || *stored == "1") return stored == "1";
+    fault(key, *stored, "not 0 or 1", "0");
+    return false;
+  }
+
   std::vector<std::string> faults;
 
  private:
@@ -88,6 +99,13 @@ constexpr int32_t kLeastInt = -kMostInt - 1;
 
 void put(SettingsFile& file, const Key& key, std::string_view value) {
   file.setValue(key.section, key.name, value);
+}
+
+// A choice that a file without its key keeps as "0" is added only once it is "1".
+void putChoice(SettingsFile& file, const Key& key, bool chosen) {
+  constexpr std::string_view kAbsent = "\n";
+  if (chosen || file.value(key.section, key.name, kAbsent) != kAbsent)
+    put(file, key, chosen ? "1" : "0");
 }
 
 }  // namespace
@@ -109,6 +127,8 @@ SettingsRead readSettings(const SettingsFile& file) {
                             "not a year from 1600 to 2500");
   values.rules.inIsrael = read.flag(kInIsrael);
   values.rules.names = read.flag(kAshkenaziNames) ? NameForm::Ashkenazi : NameForm::Sephardi;
+  values.rules.moreDays = read.checkedFlag(kMoreDays);
+  if (read.checkedFlag(kHebrewNames)) values.rules.names = NameForm::Hebrew;
   return {values, std::move(read.faults)};
 }
 
@@ -129,6 +149,8 @@ void storeSettings(const Settings& settings, SettingsFile& file) {
   put(file, kYear, integerText(settings.year));
   put(file, kInIsrael, settings.rules.inIsrael ? "1" : "0");
   put(file, kAshkenaziNames, settings.rules.names == NameForm::Ashkenazi ? "1" : "0");
+  putChoice(file, kMoreDays, settings.rules.moreDays);
+  putChoice(file, kHebrewNames, settings.rules.names == NameForm::Hebrew);
 }
 
 }  // namespace tevorin

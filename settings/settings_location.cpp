@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSettingsFileName[] = "tvrn.ini";
+constexpr char kDatesFileName[] = "dates.txt";
 
 bool present(const fs::path& path) {
   std::error_code ignored;
@@ -57,6 +58,13 @@ SettingsLocation findSettings(const SettingsFacts& facts) {
   const fs::path file = *configHome / "tevorin" / kSettingsFileName;
   // A portable folder on a medium that cannot be written still gives its choices to the first run.
   if (!present(file) && present(beside)) return {file, beside};
+  return {file, file};
+}
+
+SettingsLocation datesFileLocation(const SettingsLocation& settings) {
+  const fs::path file = settings.file.parent_path() / kDatesFileName;
+  const fs::path start = settings.readFrom.parent_path() / kDatesFileName;
+  if (!present(file) && present(start)) return {file, start};
   return {file, file};
 }
 

@@ -31,6 +31,11 @@ struct SettingsFacts {
 // path, else ~/.config. Without a home folder it stays beside the program.
 SettingsLocation findSettings(const SettingsFacts& facts);
 
+// The user's dates file, dates.txt, in the folder of the settings file: the run writes it there and
+// reads it from there once it exists; until then a dates.txt beside the file the settings start
+// from (a portable folder's) gives the first entries.
+SettingsLocation datesFileLocation(const SettingsLocation& settings);
+
 // The facts of this run: the folder as the running user may change it, the user's environment,
 // and the home folder of the password database when $HOME is not set.
 SettingsFacts settingsFactsFor(const std::filesystem::path& programDir,

@@ -1,14 +1,17 @@
 #include "ui/page_look.h"
 
 #include <QLabel>
+#include <QStringList>
 
-#include "ui/link_label.h"
 #include "common/product.h"
+#include "ui/link_label.h"
 
 namespace tevorin {
 
 QFont sansSerifFont() {
-  QFont font(QStringLiteral("Sans Serif"));
+  // DejaVu Sans has the Hebrew letters, geresh and gershayim; without it the desktop's own
+  // sans-serif face stands in.
+  QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

@@ -17,7 +17,8 @@ inline constexpr QRgb kLightBlue = qRgb(193, 224, 255);
 // Warnings, Saturday's name and holiday lines.
 inline constexpr QRgb kRed = qRgb(255, 0, 0);
 
-// The program's one typeface, whatever the desktop's own; callers set its size.
+// The program's one typeface, whatever the desktop's own: one with the Hebrew letters; callers set
+// its size.
 QFont sansSerifFont();
 
 void setColour(QWidget* widget, QPalette::ColorRole role, QRgb colour);

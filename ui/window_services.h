@@ -3,15 +3,17 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar_day.h"
+#include "calendar/my_dates.h"
 #include "sun/location_list.h"
 #include "sun/sun_times.h"
 
 namespace tevorin {
 
 // The window's pages, in the order of their tabs.
-enum Page : int { kMonthPage = 0, kGeneratePage = 1, kAboutPage = 2 };
+enum Page : int { kMonthPage = 0, kGeneratePage = 1, kAboutPage = 2, kDatesPage = 3 };
 
 // What the pages need of the main window and the desktop. The window fills it with the real
 // services; tests put fixed clocks, recorders and fake places in their place.
@@ -36,9 +38,12 @@ struct WindowServices {
       openDocument;
   // The folder of the place files and the portions page: beside the program, or installed.
   std::filesystem::path dataDir;
-  // The user's choice on the about page, read by the month and the Generate page; the
-  // notification area always shows the diaspora's dates.
+  // The user's choice on the about page, read by the month, the Generate and the dates page; the
+  // notification area takes only its name form: its dates and sun times are the same in both rule
+  // sets.
   Rules rules;
+  // The entries of the user's dates file, as the dates page keeps them.
+  std::vector<DateEntry> myDates;
 };
 
 // The day's sun times at the selected place, or kNoSunTimes when no place could be loaded; throws

@@ -1,32 +1,69 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/calendar_day.h"
+#include "calendar/my_dates.h"
 
 namespace tevorin {
+
+// The user's dates kept on one day, in the order of their file.
+using DayEntries = std::span<const DateEntry* const>;
 
 // "March 2007": the month page's Gregorian header.
 std::string monthHeaderText(const CalendarDay& day);
 
 // "Adar-Nisan 5767", "Elul-Tishri 5767-5768": the Hebrew months and years from the first to the
-// last day of the shown month, each named once when it does not change.
+// last day of the shown month, each named once when it does not change; in Hebrew letters with
+// NameForm::Hebrew, "כסלו-טבת תשפ״ז".
 std::string hebrewHeaderText(const CalendarDay& firstDay, const CalendarDay& lastDay);
 
-// "Adar 11": the Hebrew date line of a day box.
+// "Adar 11": the Hebrew date line of a day box; "י״א אדר" in Hebrew letters.
 std::string boxHebrewDateText(const CalendarDay& day);
 
+// What a line of a day box below its dates is, which decides how it looks.
+enum class BoxLineKind : uint8_t {
+  Holiday,    // a holiday, fast or other named day of the festivals' colour
+  QuietName,  // Rosh Chodesh and the special Shabbatot
+  MyDate,     // one of the user's dates
+  Omer,
+};
+
+struct BoxLine {
+  std::string text;
+  BoxLineKind kind;
+
+  bool operator==(const BoxLine&) const = default;
+};
+
+// The lines of a day box below its Hebrew date, in the day's name form: the day's names (its
+// holiday or fast first), the user's dates kept on it ("Yahrzeit: Miriam"), then the Omer count. A
+// name that says what the Omer line would say (Lag B'Omer) stands for it: the box says it once.
+std::vector<BoxLine> dayBoxLines(const CalendarDay& day, DayEntries entries = {});
+
+// "Saturday, March 3, 2007 - 13 Adar 5767": the two dates of a day, a Hebrew date in Hebrew letters
+// between directional isolates.
+std::string dayDatesText(const CalendarDay& day);
+
 // " Saturday, March 3, 2007 - 13 Adar 5767 - Sunrise/Sunset: 6:06/17:36 - Location: Jerusalem,
-// Israel": a day's detail line, as the message bar shows it.
+// Israel": a day's detail line, as the message bar shows it. With Rules::moreDays, or when the user
+// has dates kept on the day, the day's names and those dates follow the Hebrew date, joined by
+// "; ": a box may then be too small for them all. Hebrew runs (the date and names of
+// NameForm::Hebrew, a name the user wrote in Hebrew) stand between directional isolates, so that
+// the English line keeps its order.
 std::string dayDetailText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName);
+                          std::string_view placeName, DayEntries entries = {});
 
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
-// Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names
-// (joined by "; ") and the Omer count come after the dates when the day has them.
+// Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
+// the user's dates (joined by "; ") and the Omer count come after the dates when the day has them.
+// Speech reads in logical order: no isolates.
 std::string daySpokenText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName);
+                          std::string_view placeName, DayEntries entries = {});
 
 // "February 2007, Shevat-Adar 5767": the grid of the month, read aloud.
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay);

@@ -22,8 +22,8 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 }
 
 std::string trayTextFor(const GregorianDate& date, std::string_view sunTimes,
-                        std::string_view placeDisplayText) {
-  const CalendarDay day(date.month, date.day, date.year);
+                        std::string_view placeDisplayText, NameForm form) {
+  const CalendarDay day(date.month, date.day, date.year, Rules{.names = form});
   return trayText(day, sunTimes, placeDisplayText);
 }
 

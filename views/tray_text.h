@@ -20,9 +20,10 @@ std::string trayDateLine(const CalendarDay& day);
 std::string trayText(const CalendarDay& day, std::string_view sunTimes,
                      std::string_view placeDisplayText);
 
-// The whole text for a date and its sun times, by the diaspora rules and the Sephardi name forms.
+// The whole text for a date and its sun times, by the diaspora rules: the dates and the sun times
+// do not depend on them. The name form chooses Hebrew letters or not.
 std::string trayTextFor(const GregorianDate& date, std::string_view sunTimes,
-                        std::string_view placeDisplayText);
+                        std::string_view placeDisplayText, NameForm form = NameForm::Sephardi);
 
 // Characters, not bytes, of UTF-8 text: what the notification area counts.
 std::size_t characterCount(std::string_view utf8);

@@ -1,10 +1,11 @@
 #include <QLabel>
 #include <QTabBar>
 
-#include "pages/about_page.h"
-#include "ui/program_resources.h"
 #include "common/product.h"
+#include "pages/about_page.h"
+#include "pages/location_group.h"
 #include "tests/support/window_fixture.h"
+#include "ui/program_resources.h"
 
 namespace tevorin::testing {
 namespace {
@@ -19,9 +20,10 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
   EXPECT_EQ(form->windowTitle().toStdString(), "Tevorin 1.5");
   EXPECT_EQ(form->size(), QSize(665, 527));
   EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window is not resizable";
-  const char* tabs[] = {"&Common && Hebrew", "G&enerate calendar", "&Location && About"};
-  ASSERT_EQ(form->TabControl1->count(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(form->TabControl1->tabText(i).toStdString(), tabs[i]);
+  const char* tabs[] = {"&Common && Hebrew", "G&enerate calendar", "&Location && About",
+                        "&My dates"};
+  ASSERT_EQ(form->TabControl1->count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(form->TabControl1->tabText(i).toStdString(), tabs[i]);
 
   const AboutPage& about = *form->ScrollBox3;
   const std::pair<const QLabel*, const char*> texts[] = {
@@ -47,6 +49,31 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
   EXPECT_TRUE(about.URLLabel1->font().underline());
   for (const QLabel* link : {about.Label7, about.URLLabel1})
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// The rules group's second row and the place's rows to come take room from the feature lines,
+// whose texts stay: everything still lies inside the page, nothing over anything else.
+TEST_F(WindowTest, TheAboutPageHoldsItsControlsInsideAndApart) {
+  writeSmallPlaces();
+  const auto form = openWindow();
+  const AboutPage& about = *form->ScrollBox3;
+  const QList<QWidget*> parts = about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* part : parts) {
+    SCOPED_TRACE(part->objectName().toStdString() + " " +
+                 (qobject_cast<const QLabel*>(part)
+                      ? qobject_cast<const QLabel*>(part)->text().toStdString()
+                      : std::string()));
+    EXPECT_TRUE(about.rect().contains(part->geometry()));
+    for (const QWidget* other : parts) {
+      if (other != part) {
+        EXPECT_FALSE(part->geometry().intersects(other->geometry()));
+      }
+    }
+  }
+  // Two rows of about 25 pixels are left free in the location group below its note.
+  const QRect note = about.GroupBox1->NoteLabel->geometry();
+  EXPECT_GE(about.GroupBox1->height() - note.bottom(), 50);
+  EXPECT_EQ(about.FeatureLines.size(), 6u);
 }
 
 // The pictures live in a static library, whose resources the linker drops unless they are asked

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "tests/support/qt_application.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
+#include "views/month_text.h"
 
 // Failures show the text.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -1071,6 +1073,239 @@ TEST_F(MonthPageTest, EveryMonthNameFitsTheDropDownBesideItsArrow) {
     EXPECT_LE(metrics.horizontalAdvance(combo->currentText()) + 2, field.width());
     EXPECT_TRUE(combo->rect().contains(field));
   }
+}
+
+constexpr QRgb kQuietBlue = qRgb(0x33, 0x66, 0x99);
+constexpr QRgb kViolet = qRgb(0x6a, 0x1b, 0x9a);
+constexpr Rules kMoreDays{.moreDays = true};
+constexpr Rules kHebrewMoreDays{.names = NameForm::Hebrew, .moreDays = true};
+
+int boxOfDay(int year, int month, int day) {
+  return CalendarDay(month, 1, year).dayOfWeek() + day - 1;
+}
+
+// WCAG 2's contrast ratio of two colours.
+double contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto linear = [](int channel) {
+      const double v = channel / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Birthdays and an anniversary kept on 30 Kislev 5787, 10 December 2026, and a birthday on 4 Tevet.
+std::vector<DateEntry> decemberDates() {
+  return {{DateKind::Birthday, "David", HebrewDate{5750, Kislev, 30}, false},
+          {DateKind::Anniversary, "<b>Our</b> wedding", HebrewDate{5785, Kislev, 30}, false},
+          {DateKind::Birthday, "Noa", HebrewDate{5760, Tevet, 4}, false}};
+}
+
+// What a box says below its dates: every expected line whole, or, when they do not all fit, each
+// line it shows in its colour, whole or cut with an ellipsis, a last "+N more" line for those it
+// leaves out, and a tooltip that holds them all.
+void expectShownOrInTooltip(const QTextEdit* box,
+                            const std::vector<std::pair<std::string, QRgb>>& expected) {
+  expectEveryLineVisible(box);
+  std::vector<Line> lines = linesOf(box);
+  ASSERT_GE(lines.size(), 2u);
+  lines.erase(lines.begin(), lines.begin() + 2);
+  const QString tip = box->toolTip();
+  if (tip.isEmpty()) {
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].text, expected[i].first);
+      EXPECT_EQ(lines[i].color, expected[i].second);
+    }
+    return;
+  }
+  const std::string ellipsis = "\u2026";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i].text);
+    if (i + 1 == lines.size() && i < expected.size() && lines[i].text.starts_with("+")) {
+      EXPECT_EQ(lines[i].text, "+" + std::to_string(expected.size() - i) + " more");
+      break;
+    }
+    ASSERT_LT(i, expected.size());
+    EXPECT_EQ(lines[i].color, expected[i].second);
+    const std::string& text = lines[i].text;
+    const bool cut = text.ends_with(ellipsis) &&
+                     expected[i].first.starts_with(text.substr(0, text.size() - ellipsis.size()));
+    EXPECT_TRUE(text == expected[i].first || cut);
+  }
+  for (const auto& [text, colour] : expected)
+    EXPECT_TRUE(tip.contains(QString::fromStdString(text).toHtmlEscaped())) << text;
+}
+
+// With More days each name of a day has a line of its own, in red as the holidays or in the quiet
+// blue of Rosh Chodesh and the special Shabbatot; the box takes the named days' background.
+TEST_F(MonthPageTest, EveryNameOfADayHasALineInTheColourOfItsKind) {
+  struct Case {
+    int year, month, day;
+    std::vector<std::pair<std::string, QRgb>> lines;  // after the two date lines
+  };
+  const Case cases[] = {
+      {2026, 12, 10, {{"Chanukah", kRed}, {"Rosh Chodesh Tevet", kQuietBlue}}},
+      {2021, 2, 13, {{"Shabbat Shekalim", kQuietBlue}, {"Rosh Chodesh Adar", kQuietBlue}}},
+      {2021, 7, 17, {{"Erev Tisha B'av", kRed}, {"Shabbat Chazon", kQuietBlue}}},
+      {2026, 4, 21, {{"Yom HaZikaron", kRed}, {"Omer 19", kBlack}}},
+      {2026, 3, 19, {{"Rosh Chodesh Nisan", kQuietBlue}}},
+      // Lag B'Omer is said once, as the day's name.
+      {2026, 5, 5, {{"Lag B'Omer", kRed}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                 std::to_string(c.day));
+    page->showMonth(c.month, c.year, kMoreDays);
+    const QTextEdit* shown = box(boxOfDay(c.year, c.month, c.day));
+    expectShownOrInTooltip(shown, c.lines);
+    EXPECT_EQ(shown->palette().color(QPalette::Base).rgb(), infoBackground());
+  }
+  // The names of Chanukah's Rosh Chodesh fit whole.
+  page->showMonth(12, 2026, kMoreDays);
+  EXPECT_EQ(box(boxOfDay(2026, 12, 10))->toolTip(), QString());
+}
+
+// The new colours read as well as WCAG AA asks (4.5:1) on white and on the Saturdays' and named
+// days' background.
+TEST_F(MonthPageTest, TheQuietNamesAndTheUsersDatesPassWcagAaOnTheBoxes) {
+  services.myDates = decemberDates();
+  page->showMonth(12, 2026, kMoreDays);
+  std::map<std::string, QRgb> colours;
+  for (int day : {10, 11, 14})
+    for (const Line& line : linesOf(box(boxOfDay(2026, 12, day))))
+      colours[line.text.substr(0, line.text.find(':'))] = line.color;
+  ASSERT_EQ(colours.count("Birthday"), 1u);
+  EXPECT_EQ(colours["Rosh Chodesh Tevet"], kQuietBlue);
+  EXPECT_EQ(colours["Birthday"], kViolet);
+  for (const char* kind : {"Rosh Chodesh Tevet", "Birthday", "+2 more"}) {
+    SCOPED_TRACE(kind);
+    ASSERT_EQ(colours.count(kind), 1u);
+    EXPECT_GE(contrast(colours[kind], kWhite), 4.5);
+    EXPECT_GE(contrast(colours[kind], infoBackground()), 4.5);
+  }
+}
+
+// Four names and dates on 10 December 2026 are more than a box holds: it shows each of those it
+// can on one line, says how many more there are, and its tooltip and the detail line hold them all.
+TEST_F(MonthPageTest, ABoxTooSmallForItsLinesKeepsTheRestInItsTooltipAndDetail) {
+  services.myDates = decemberDates();
+  page->showMonth(12, 2026, kMoreDays);
+  const QTextEdit* full = box(boxOfDay(2026, 12, 10));
+  expectShownOrInTooltip(full, {{"Chanukah", kRed},
+                                {"Rosh Chodesh Tevet", kQuietBlue},
+                                {"Birthday: David", kViolet},
+                                {"Anniversary: <b>Our</b> wedding", kViolet}});
+  EXPECT_NE(full->toolTip(), QString());
+  EXPECT_EQ(linesOf(full).back().text.find("+"), 0u) << "the box says that there are more";
+  EXPECT_EQ(page->boxHint(boxOfDay(2026, 12, 10)).toStdString(),
+            " Thursday, December 10, 2026 - 30 Kislev 5787 - Chanukah; Rosh Chodesh Tevet; "
+            "Birthday: David; Anniversary: <b>Our</b> wedding - Sunrise/Sunset: 6:30/16:33 - "
+            "Location: Jerusalem, Israel");
+  EXPECT_EQ(box(boxOfDay(2026, 12, 11))->toolTip(), QString()) << "its two names fit";
+  // The next month's box keeps no tooltip of this one.
+  page->showMonth(1, 2027, kMoreDays);
+  for (int n = 1; n <= 42; ++n) EXPECT_EQ(box(n)->toolTip(), QString()) << n;
+}
+
+// Every kind of day that 1600..2500 hold with More days, in the Sephardi names and in Hebrew
+// letters: a box shows all its lines, or those that fit with its tooltip holding all of them.
+TEST_F(MonthPageTest, WithMoreDaysEveryDayShowsAllItsNamesOrKeepsThemInItsTooltip) {
+  for (const Rules rules : {kMoreDays, kHebrewMoreDays}) {
+    std::map<std::string, std::pair<int, int>> monthOf;
+    for (CalendarDay day(1, 1, 1600, rules); day.gregorianYear() <= 2500; day.nextDay()) {
+      std::string kind = day.hebrewMonthName();
+      for (const BoxLine& line : dayBoxLines(day)) kind += " / " + line.text;
+      monthOf.try_emplace(kind, day.gregorianMonth(), day.gregorianYear());
+    }
+    for (const auto& [kind, month] : monthOf) {
+      SCOPED_TRACE(kind + " in " + std::to_string(month.first) + "/" +
+                   std::to_string(month.second));
+      page->showMonth(month.first, month.second, rules);
+      const int first = boxOfDay(month.second, month.first, 1);
+      for (int n = first; n <= 42 && !box(n)->isHidden(); ++n) {
+        expectEveryLineVisible(box(n));
+        const CalendarDay day(month.first, n - first + 1, month.second, rules);
+        const std::vector<Line> lines = linesOf(box(n));
+        const std::vector<BoxLine> expected = dayBoxLines(day);
+        const QString tip = box(n)->toolTip();
+        for (size_t i = 0; i < expected.size(); ++i) {
+          const QString text = QString::fromStdString(expected[i].text);
+          if (tip.isEmpty()) {
+            ASSERT_GT(lines.size(), 2 + i);
+            EXPECT_EQ(lines[2 + i].text, expected[i].text);
+          } else {
+            EXPECT_TRUE(tip.contains(text.toHtmlEscaped())) << expected[i].text;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Hebrew lines run right to left: the Hebrew date centred, the names at the right edge; the header
+// in letters at the right, the detail line with its Hebrew runs isolated.
+TEST_F(MonthPageTest, HebrewLettersRunRightToLeft) {
+  page->showMonth(12, 2026, kHebrewMoreDays);
+  EXPECT_EQ(page->MonthLabel1->text(), "December 2026");
+  EXPECT_EQ(page->HebYearLabel1->text().toStdString(), "כסלו-טבת תשפ״ז");
+  EXPECT_EQ(page->HebYearLabel1->alignment() & (Qt::AlignRight | Qt::AlignAbsolute),
+            Qt::AlignRight | Qt::AlignAbsolute);
+  const QTextEdit* shown = box(boxOfDay(2026, 12, 10));
+  const std::vector<Line> lines = linesOf(shown);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (Line{"10", kBlack, true, normalPixels() + 2, Qt::AlignLeft}));
+  EXPECT_EQ(lines[1], (Line{"ל׳ כסלו", kBlue, false, normalPixels(), Qt::AlignHCenter}));
+  const int right = Qt::AlignRight | Qt::AlignAbsolute;
+  EXPECT_EQ(lines[2], (Line{"חנוכה", kRed, false, normalPixels(), right}));
+  EXPECT_EQ(lines[3], (Line{"ראש חודש טבת", kQuietBlue, false, normalPixels(), right}));
+  const QTextBlock number = shown->document()->firstBlock();
+  EXPECT_NE(number.blockFormat().layoutDirection(), Qt::RightToLeft);
+  for (QTextBlock block = number.next(); block.isValid(); block = block.next())
+    EXPECT_EQ(block.blockFormat().layoutDirection(), Qt::RightToLeft) << block.text().toStdString();
+  expectEveryLineVisible(shown);
+  EXPECT_EQ(page->boxHint(boxOfDay(2026, 12, 10)).toStdString(),
+            " Thursday, December 10, 2026 - \u2067ל׳ כסלו תשפ״ז\u2069 - \u2067חנוכה\u2069; "
+            "\u2067ראש חודש טבת\u2069 - Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel");
+}
+
+// The window's face has the Hebrew letters and the marks of the numerals: nothing shows as a box.
+TEST_F(MonthPageTest, TheBoxesFaceHasTheHebrewLetters) {
+  const QFont face = box(1)->font();
+  EXPECT_EQ(QFontInfo(face).family(), "DejaVu Sans");
+  const QFontMetrics metrics(face);
+  for (char16_t c : {u'א', u'ת', u'ץ', u'\u05F3', u'\u05F4'}) EXPECT_TRUE(metrics.inFont(QChar(c)));
+}
+
+// The user's dates in the boxes of their days, in their own colour, below the day's names and
+// above the Omer, and in the detail line.
+TEST_F(MonthPageTest, TheUsersDatesShowInTheBoxesOfTheirDays) {
+  // Died on the evening of 10 April 2020, 17 Nisan 5780; born on 27 Nisan 5760.
+  services.myDates = {{DateKind::Yahrzeit, "Shlomo", GregorianDate{2020, 4, 10}, true},
+                      {DateKind::Birthday, "Noa", HebrewDate{5760, Nisan, 27}, false}};
+  page->showMonth(4, 2026, Rules{});
+  const int pesach = boxOfDay(2026, 4, 4);
+  expectShownOrInTooltip(
+      box(pesach),
+      {{"Chol Hamoed Pesach", kRed}, {"Yahrzeit: Shlomo", kViolet}, {"Omer 2", kBlack}});
+  EXPECT_EQ(page->boxHint(pesach).toStdString(),
+            " Saturday, April 4, 2026 - 17 Nisan 5786 - Chol Hamoed Pesach; Yahrzeit: Shlomo - "
+            "Sunrise/Sunset: 5:25/17:58 - Location: Jerusalem, Israel");
+  const int birthday = boxOfDay(2026, 4, 14);
+  EXPECT_EQ(linesOf(box(birthday)),
+            (std::vector<Line>{
+                {"14", kBlack, true, normalPixels() + 2, Qt::AlignLeft},
+                {"Nisan 27", kBlue, false, normalPixels(), Qt::AlignHCenter},
+                {"Birthday: Noa", kViolet, false, normalPixels(), Qt::AlignLeft},
+                {"Omer 12", kBlack, false, normalPixels(), Qt::AlignLeft},
+            }));
+  EXPECT_EQ(box(birthday)->palette().color(QPalette::Base).rgb(), kWhite);
+  EXPECT_EQ(box(birthday)->toolTip(), QString());
+  EXPECT_EQ(linesOf(box(birthday + 1)).size(), 3u) << "the next day has the Omer alone";
 }
 
 TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,12 +8,12 @@
 #include <string>
 
 #include "pages/about_page.h"
-#include "pages/location_group.h"
-#include "pages/rules_group.h"
 #include "pages/generate_page.h"
+#include "pages/location_group.h"
+#include "pages/month_page.h"
+#include "pages/rules_group.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/window_fixture.h"
-#include "pages/month_page.h"
 
 namespace tevorin::testing {
 namespace {
@@ -77,6 +78,113 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   EXPECT_GT(group.top(), form->GroupBox1->geometry().bottom());
   EXPECT_LT(group.bottom(), form->ScrollBox3->FeaturesLabel->geometry().top());
   EXPECT_LE(group.right(), form->ScrollBox3->width());
+}
+
+// More days stands on the row of the rules; Hebrew is the third choice of the names' row. Nothing
+// is chosen at the start.
+TEST_F(RulesTest, MoreDaysAndHebrewStandOnTheRowsOfTheirChoices) {
+  const auto form = openWindow();
+  const RulesGroup& rules = *form->RulesGroupBox;
+  EXPECT_FALSE(rules.MoreDaysCheckBox->isChecked());
+  EXPECT_FALSE(rules.HebrewRadioButton->isChecked());
+  EXPECT_EQ(rules.MoreDaysCheckBox->text(), "Mo&re days");
+  EXPECT_EQ(rules.HebrewRadioButton->text(), "He&brew");
+  const auto row = [](const QWidget* widget) { return widget->geometry().center().y(); };
+  EXPECT_EQ(row(rules.MoreDaysCheckBox), row(rules.DiasporaRadioButton));
+  EXPECT_EQ(row(rules.IsraelRadioButton), row(rules.RulesLabel));
+  for (const QWidget* names : {static_cast<const QWidget*>(rules.SephardiRadioButton),
+                               static_cast<const QWidget*>(rules.AshkenaziRadioButton),
+                               static_cast<const QWidget*>(rules.HebrewRadioButton)})
+    EXPECT_EQ(row(names), row(rules.NamesLabel));
+  EXPECT_GT(row(rules.NamesLabel), row(rules.RulesLabel));
+  // Every control inside the group, none over another.
+  const QList<QWidget*> controls = rules.findChildren<QWidget*>();
+  for (const QWidget* control : controls) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(rules.rect().contains(control->geometry()));
+    for (const QWidget* other : controls) {
+      if (other != control) {
+        EXPECT_FALSE(control->geometry().intersects(other->geometry()));
+      }
+    }
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+// More days names the days beside the holidays; Hebrew writes the dates, the names and the header
+// in Hebrew letters; both at once, as the other choices do.
+TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
+  const auto form = openWindow();
+  RulesGroup& rules = *form->RulesGroupBox;
+  showMonth(*form, 12, 2026);
+  struct Step {
+    QAbstractButton* click;
+    const char* lines;
+    const char* header;
+  };
+  const Step steps[] = {
+      {nullptr, "Kislev 30 / Chanukah", "Kislev-Tevet 5787"},
+      {rules.MoreDaysCheckBox, "Kislev 30 / Chanukah / Rosh Chodesh Tevet", "Kislev-Tevet 5787"},
+      {rules.HebrewRadioButton, "ל׳ כסלו / חנוכה / ראש חודש טבת", "כסלו-טבת תשפ״ז"},
+      {rules.MoreDaysCheckBox, "ל׳ כסלו / חנוכה", "כסלו-טבת תשפ״ז"},
+      {rules.AshkenaziRadioButton, "Kislev 30 / Chanukah", "Kislev-Tevet 5787"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.lines);
+    if (step.click) QTest::mouseClick(step.click, Qt::LeftButton);
+    EXPECT_EQ(dayLines(*form, 10), step.lines);
+    EXPECT_EQ(form->ScrollBox1->HebYearLabel1->text().toStdString(), step.header);
+    EXPECT_EQ(form->ScrollBox1->MonthLabel1->text(), "December 2026");
+  }
+  EXPECT_EQ(form->services.rules, (Rules{.names = NameForm::Ashkenazi}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RulesTest, DocumentsFollowMoreDaysAsTheCommandLineDoes) {
+  const auto form = openWindow();
+  QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+  const std::string more = generate(*form, 12, 2026, 1);
+  EXPECT_EQ(more, cliDocument(12, 2026, 1, "--more-days"));
+  EXPECT_NE(more.find("Rosh Chodesh Tevet"), std::string::npos);
+  EXPECT_TRUE(errors.empty());
+}
+
+// Kept in [Rules] once chosen; a value that cannot be used is said once with its file and key,
+// shown as the default and written back.
+TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
+  {
+    const auto form = openWindow();
+    QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+    QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  }
+  EXPECT_NE(
+      readFile("tvrn.ini")
+          .find("[Rules]\r\nInIsrael=0\r\nAshkenaziNames=0\r\nMoreDays=1\r\nHebrewNames=1\r\n"),
+      std::string::npos)
+      << readFile("tvrn.ini");
+  {
+    const auto again = openWindow();
+    EXPECT_TRUE(again->RulesGroupBox->MoreDaysCheckBox->isChecked());
+    EXPECT_TRUE(again->RulesGroupBox->HebrewRadioButton->isChecked());
+    EXPECT_EQ(again->services.rules, (Rules{.names = NameForm::Hebrew, .moreDays = true}));
+  }
+  EXPECT_TRUE(errors.empty());
+
+  writeFile("tvrn.ini", "[Rules]\r\nMoreDays=yes\r\nHebrewNames=1\r\nAshkenaziNames=1\r\n");
+  {
+    const auto form = openWindow();
+    EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "tvrn.ini").string() +
+                                               ": [Rules] MoreDays=yes is not 0 or 1; 0 is used "
+                                               "instead"});
+    EXPECT_FALSE(form->RulesGroupBox->MoreDaysCheckBox->isChecked());
+    EXPECT_TRUE(form->RulesGroupBox->HebrewRadioButton->isChecked()) << "Ashkenazi is ignored";
+  }
+  EXPECT_NE(readFile("tvrn.ini").find("MoreDays=0\r\nHebrewNames=1\r\nAshkenaziNames=0\r\n"),
+            std::string::npos)
+      << readFile("tvrn.ini");
+  errors.clear();
+  openWindow().reset();
+  EXPECT_TRUE(errors.empty()) << "healed";
 }
 
 TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "common/number_text.h"
 #include "pages/location_group.h"
 #include "pages/month_page.h"
+#include "pages/rules_group.h"
 #include "pages/tray_display.h"
 #include "tests/support/window_fixture.h"
 
@@ -114,6 +117,24 @@ TEST_F(TrayTest, ChoosingAPlaceUpdatesTheTooltipAtOnce) {
   choosePlace(Qt::Key_Down);
   EXPECT_EQ(tooltip(), "September 17, 2007 - 5 Tishri 5768\n5:39/18:01 @ ")
       << "a place without a comma has no own name";
+  EXPECT_TRUE(errors.empty());
+}
+
+// The rules' name form reaches the icon at once; Israel's rules and More days change nothing there.
+TEST_F(TrayTest, HebrewLettersReachTheTooltipAtOnce) {
+  writeFaultyPlaces();
+  openWindow();
+  errors.clear();  // Beta's latitude, said at the start
+  tray->Timer1Timer();
+  const std::string english = "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Alpha";
+  ASSERT_EQ(tooltip(), english);
+  QTest::mouseClick(form->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
+  QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+  EXPECT_EQ(tooltip(), english);
+  QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  EXPECT_EQ(tooltip(), "September 17, 2007 - ה׳ תשרי תשס״ח\n5:25/17:41 @ Alpha");
+  QTest::mouseClick(form->RulesGroupBox->SephardiRadioButton, Qt::LeftButton);
+  EXPECT_EQ(tooltip(), english);
   EXPECT_TRUE(errors.empty());
 }
 

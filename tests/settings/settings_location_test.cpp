@@ -81,6 +81,34 @@ TEST(SettingsLocation, BesideAPortableProgramThatCanWriteThereElseInTheUsersFold
   }
 }
 
+// The dates file lies beside the settings file; a portable folder's dates.txt starts the user's
+// file as its tvrn.ini starts the settings.
+TEST(SettingsLocation, TheDatesFileLiesBesideTheSettings) {
+  const ScratchFolder scratch;
+  const fs::path bin = scratch.path() / "bin";
+  const fs::path users = scratch.path() / "xdg" / "tevorin";
+  fs::create_directories(bin);
+  const SettingsLocation beside{bin / "tvrn.ini", bin / "tvrn.ini"};
+  const SettingsLocation startedBeside{users / "tvrn.ini", bin / "tvrn.ini"};
+  const SettingsLocation inUsersFolder{users / "tvrn.ini", users / "tvrn.ini"};
+  struct Expected {
+    fs::path file;
+    fs::path readFrom;
+  };
+  const auto expect = [](const SettingsLocation& found, const Expected& expected) {
+    EXPECT_EQ(found.file, expected.file);
+    EXPECT_EQ(found.readFrom, expected.readFrom);
+  };
+  expect(datesFileLocation(beside), {bin / "dates.txt", bin / "dates.txt"});
+  expect(datesFileLocation(startedBeside), {users / "dates.txt", users / "dates.txt"});
+  writeFile(bin / "dates.txt", "Birthday; David; 12 Kislev 5750\r\n");
+  expect(datesFileLocation(startedBeside), {users / "dates.txt", bin / "dates.txt"});
+  expect(datesFileLocation(inUsersFolder), {users / "dates.txt", users / "dates.txt"});
+  fs::create_directories(users);
+  writeFile(users / "dates.txt", "");
+  expect(datesFileLocation(startedBeside), {users / "dates.txt", users / "dates.txt"});
+}
+
 TEST(SettingsLocation, TheRunsFactsComeFromTheEnvironmentAndTheFolder) {
   const ScratchFolder scratch;
   const ScopedVariable xdg("XDG_CONFIG_HOME", "/elsewhere/config");

@@ -75,6 +75,64 @@ TEST(Settings, NumbersThePagesCorrectAreTakenAsTheyStand) {
   EXPECT_EQ(read.values.rules.names, NameForm::Ashkenazi);
 }
 
+// More days and Hebrew letters are 0 or 1, absent meaning 0; any other value is a fault. While
+// Hebrew letters are chosen the Ashkenazi choice is ignored.
+TEST(Settings, MoreDaysAndHebrewLettersAreReadAsZeroOrOne) {
+  const struct {
+    const char* file;
+    Rules rules;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"[Rules]\nMoreDays=1\n", {.moreDays = true}, {}},
+      {"[Rules]\nMoreDays=0\nHebrewNames=0\nAshkenaziNames=1\n",
+       {.names = NameForm::Ashkenazi},
+       {}},
+      {"[rules]\nhebrewnames=1\nAshkenaziNames=1\nInIsrael=1\n",
+       {.inIsrael = true, .names = NameForm::Hebrew},
+       {}},
+      {"[Rules]\nMoreDays=yes\nHebrewNames=2\nAshkenaziNames=1\n",
+       {.names = NameForm::Ashkenazi},
+       {"[Rules] MoreDays=yes is not 0 or 1; 0 is used instead",
+        "[Rules] HebrewNames=2 is not 0 or 1; 0 is used instead"}},
+      {"[Rules]\nMoreDays=\n", {}, {"[Rules] MoreDays= is not 0 or 1; 0 is used instead"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const SettingsRead read = readSettings(SettingsFile::parse(c.file));
+    EXPECT_EQ(read.values.rules, c.rules);
+    EXPECT_EQ(read.faults, c.faults);
+  }
+}
+
+// A file of a run that never chose them stays as it was; once chosen, or once in the file, they are
+// written, a value that could not be used as 0.
+TEST(Settings, MoreDaysAndHebrewLettersAreWrittenOnceChosenOrHeld) {
+  const std::string classic = "[Rules]\r\nInIsrael=0\r\nAshkenaziNames=0\r\n";
+  SettingsFile file;
+  storeSettings(Settings{}, file);
+  EXPECT_TRUE(file.text().ends_with("\r\n\r\n" + classic)) << file.text();
+
+  Settings chosen;
+  chosen.rules = {.names = NameForm::Hebrew, .moreDays = true};
+  storeSettings(chosen, file);
+  EXPECT_TRUE(
+      file.text().ends_with("[Rules]\r\nInIsrael=0\r\nAshkenaziNames=0\r\nMoreDays=1\r\n"
+                            "HebrewNames=1\r\n"))
+      << file.text();
+  EXPECT_EQ(readSettings(file).values.rules, chosen.rules);
+
+  storeSettings(Settings{}, file);
+  EXPECT_TRUE(
+      file.text().ends_with("[Rules]\r\nInIsrael=0\r\nAshkenaziNames=0\r\nMoreDays=0\r\n"
+                            "HebrewNames=0\r\n"))
+      << file.text();
+
+  SettingsFile faulty = SettingsFile::parse("[Rules]\r\nMoreDays=yes\r\n");
+  storeSettings(readSettings(faulty).values, faulty);
+  EXPECT_EQ(faulty.value("Rules", "MoreDays", ""), "0");
+  EXPECT_EQ(faulty.value("Rules", "HebrewNames", "absent"), "absent");
+}
+
 TEST(Settings, WrittenValuesAreReadBackAndTheFilesOtherLinesStay) {
   Settings values;
   values.placeIndex = 12;

@@ -2,12 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tevorin {
 namespace {
 
-CalendarDay dayOf(int32_t year, int32_t month, int32_t day) {
-  return CalendarDay(month, day, year);
+CalendarDay dayOf(int32_t year, int32_t month, int32_t day, Rules rules = {}) {
+  return CalendarDay(month, day, year, rules);
 }
+
+constexpr Rules kMoreDays{.moreDays = true};
+constexpr Rules kHebrew{.names = NameForm::Hebrew};
+constexpr Rules kHebrewMoreDays{.names = NameForm::Hebrew, .moreDays = true};
+
+// A Hebrew run between the isolates that keep its order in an English line.
+std::string isolated(const std::string& hebrew) {
+  return "\u2067" + hebrew + "\u2069";
+}
+
+constexpr BoxLineKind kHoliday = BoxLineKind::Holiday;
+constexpr BoxLineKind kQuiet = BoxLineKind::QuietName;
+constexpr BoxLineKind kMyDate = BoxLineKind::MyDate;
+constexpr BoxLineKind kOmer = BoxLineKind::Omer;
 
 TEST(MonthText, HeadersNameTheMonthAndItsHebrewMonthsAndYears) {
   struct Row {
@@ -28,6 +45,141 @@ TEST(MonthText, HeadersNameTheMonthAndItsHebrewMonthsAndYears) {
     EXPECT_EQ(monthHeaderText(first), row.header);
     EXPECT_EQ(hebrewHeaderText(first, dayOf(row.year, row.month, row.days)), row.hebrew);
   }
+}
+
+// The months and the years in Hebrew letters, the years without their thousands in the 5000s and
+// with them from 6000 on; the Gregorian header stays English.
+TEST(MonthText, HebrewHeadersInHebrewLetters) {
+  struct Row {
+    int32_t year, month, days;
+    const char* hebrew;
+  };
+  const Row rows[] = {
+      {2026, 12, 31, "כסלו-טבת תשפ״ז"},     {2026, 9, 30, "אלול-תשרי תשפ״ו-תשפ״ז"},
+      {2008, 3, 31, "אדר א׳-אדר ב׳ תשס״ח"}, {2014, 4, 30, "ניסן תשע״ד"},
+      {1600, 1, 31, "טבת-שבט ש״ס"},         {2239, 9, 30, "אלול-תשרי תתקצ״ט-ו׳"},
+      {2240, 9, 30, "אלול-תשרי ו׳-ו׳א׳"},   {2500, 12, 31, "כסלו-טבת ו׳רס״א"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.hebrew);
+    const CalendarDay first = dayOf(row.year, row.month, 1, kHebrew);
+    EXPECT_EQ(monthHeaderText(first), monthHeaderText(dayOf(row.year, row.month, 1)));
+    EXPECT_EQ(hebrewHeaderText(first, dayOf(row.year, row.month, row.days, kHebrew)), row.hebrew);
+  }
+}
+
+// What a box shows below its dates: each name of the day on a line of its own, in its kind, the
+// user's dates, then the Omer; Lag B'Omer once.
+TEST(MonthText, BoxLinesBelowTheDates) {
+  // Died on the evening of 10 April 2020, 17 Nisan 5780.
+  const DateEntry shlomo{DateKind::Yahrzeit, "Shlomo", GregorianDate{2020, 4, 10}, true};
+  const DateEntry david{DateKind::Birthday, "David", HebrewDate{5750, Kislev, 30}, false};
+  const DateEntry wedding{DateKind::Anniversary, "Wedding", HebrewDate{5785, Kislev, 30}, false};
+  const std::vector<const DateEntry*> none;
+  const std::vector<const DateEntry*> onPesach{&shlomo};
+  const std::vector<const DateEntry*> both{&david, &wedding};
+  struct Row {
+    const char* what;
+    CalendarDay day;
+    const std::vector<const DateEntry*>& entries;
+    std::vector<BoxLine> lines;
+  };
+  const Row rows[] = {
+      {"a plain day", dayOf(2026, 12, 14), none, {}},
+      {"without More days one name", dayOf(2026, 12, 10), none, {{"Chanukah", kHoliday}}},
+      {"Chanukah and Rosh Chodesh Tevet",
+       dayOf(2026, 12, 10, kMoreDays),
+       none,
+       {{"Chanukah", kHoliday}, {"Rosh Chodesh Tevet", kQuiet}}},
+      {"Shabbat Shekalim and Rosh Chodesh Adar",
+       dayOf(2021, 2, 13, kMoreDays),
+       none,
+       {{"Shabbat Shekalim", kQuiet}, {"Rosh Chodesh Adar", kQuiet}}},
+      {"Shabbos in the Ashkenazi names",
+       dayOf(2021, 2, 13, {.names = NameForm::Ashkenazi, .moreDays = true}),
+       none,
+       {{"Shabbos Shekalim", kQuiet}, {"Rosh Chodesh Adar", kQuiet}}},
+      {"Erev Tisha B'av and Shabbat Chazon",
+       dayOf(2021, 7, 17, kMoreDays),
+       none,
+       {{"Erev Tisha B'av", kHoliday}, {"Shabbat Chazon", kQuiet}}},
+      {"a holiday above the Omer",
+       dayOf(2026, 4, 4, kMoreDays),
+       none,
+       {{"Chol Hamoed Pesach", kHoliday}, {"Omer 2", kOmer}}},
+      {"Lag B'Omer is the Omer's line without More days",
+       dayOf(2026, 5, 5),
+       none,
+       {{"Lag B'Omer", kOmer}}},
+      {"and said once with it", dayOf(2026, 5, 5, kMoreDays), none, {{"Lag B'Omer", kHoliday}}},
+      {"in Hebrew letters too",
+       dayOf(2026, 5, 5, kHebrewMoreDays),
+       none,
+       {{"ל״ג בעומר", kHoliday}}},
+      {"the Omer in Hebrew letters",
+       dayOf(2026, 4, 4, kHebrew),
+       none,
+       {{"חול המועד פסח", kHoliday}, {"ב׳ בעומר", kOmer}}},
+      {"the user's dates between the names and the Omer",
+       dayOf(2026, 4, 4),
+       onPesach,
+       {{"Chol Hamoed Pesach", kHoliday}, {"Yahrzeit: Shlomo", kMyDate}, {"Omer 2", kOmer}}},
+      {"the user's dates in Hebrew letters",
+       dayOf(2026, 12, 10, kHebrewMoreDays),
+       both,
+       {{"חנוכה", kHoliday},
+        {"ראש חודש טבת", kQuiet},
+        {"יום הולדת: David", kMyDate},
+        {"יום שנה: Wedding", kMyDate}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(dayBoxLines(row.day, row.entries), row.lines);
+  }
+}
+
+// The detail line of the program lists no names; with More days, or with the user's dates on the
+// day, it lists them all, as a box may be too small for them.
+TEST(MonthText, DetailLinesWithTheNamesAndDatesOfADay) {
+  // Both died on the evening of 12 March 1998, 14 Adar 5758: the yahrzeit is 15 Adar.
+  const DateEntry miriam{DateKind::Yahrzeit, "Miriam", GregorianDate{1998, 3, 12}, true};
+  const DateEntry moshe{DateKind::Yahrzeit, "משה", GregorianDate{1998, 3, 12}, true};
+  const std::vector<const DateEntry*> none;
+  const std::vector<const DateEntry*> mine{&miriam};
+  const std::vector<const DateEntry*> hebrewName{&moshe};
+  const std::string sun = " - Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel";
+  struct Row {
+    CalendarDay day;
+    const std::vector<const DateEntry*>& entries;
+    std::string detail;
+  };
+  const Row rows[] = {
+      {dayOf(2026, 12, 10), none, " Thursday, December 10, 2026 - 30 Kislev 5787" + sun},
+      {dayOf(2026, 12, 10, kMoreDays), none,
+       " Thursday, December 10, 2026 - 30 Kislev 5787 - Chanukah; Rosh Chodesh Tevet" + sun},
+      {dayOf(2026, 12, 14, kMoreDays), none, " Monday, December 14, 2026 - 4 Tevet 5787" + sun},
+      {dayOf(2007, 3, 5), mine,
+       " Monday, March 5, 2007 - 15 Adar 5767 - Shushan Purim; "
+       "Yahrzeit: Miriam" +
+           sun},
+      {dayOf(2007, 3, 5), hebrewName,
+       " Monday, March 5, 2007 - 15 Adar 5767 - Shushan Purim; " + std::string("\u2066") +
+           "Yahrzeit: משה" + "\u2069" + sun},
+      {dayOf(2007, 3, 3, kHebrew), none,
+       " Saturday, March 3, 2007 - " + isolated("י״ג אדר תשס״ז") + sun},
+      {dayOf(2026, 12, 10, kHebrewMoreDays), none,
+       " Thursday, December 10, 2026 - " + isolated("ל׳ כסלו תשפ״ז") + " - " + isolated("חנוכה") +
+           "; " + isolated("ראש חודש טבת") + sun},
+      {dayOf(2007, 3, 5, kHebrew), mine,
+       " Monday, March 5, 2007 - " + isolated("ט״ו אדר תשס״ז") + " - " + isolated("שושן פורים") +
+           "; " + isolated("יארצייט: Miriam") + sun},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.detail);
+    EXPECT_EQ(dayDetailText(row.day, "6:30/16:33", "Jerusalem, Israel", row.entries), row.detail);
+  }
+  EXPECT_EQ(dayDatesText(dayOf(2026, 12, 13, kHebrew)),
+            "Sunday, December 13, 2026 - " + isolated("ג׳ טבת תשפ״ז"));
 }
 
 TEST(MonthText, BoxAndDetailLinesOfADay) {
@@ -86,6 +238,15 @@ TEST(MonthText, SpokenDayAndMonth) {
                           "Jerusalem, Israel"),
             "Thursday, December 10, 2026 - 30 Kislev 5787 - Chanukah; Rosh Chodesh Tevet - "
             "Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel");
+  // Speech reads in logical order: the Hebrew runs need no isolates.
+  EXPECT_EQ(daySpokenText(dayOf(2026, 12, 10, kHebrewMoreDays), "6:30/16:33", "Jerusalem, Israel"),
+            "Thursday, December 10, 2026 - ל׳ כסלו תשפ״ז - חנוכה; ראש חודש טבת - "
+            "Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel");
+  const DateEntry miriam{DateKind::Yahrzeit, "Miriam", GregorianDate{1998, 3, 12}, true};
+  const std::vector<const DateEntry*> mine{&miriam};
+  EXPECT_EQ(daySpokenText(dayOf(2007, 3, 5), "6:04/17:38", "Jerusalem, Israel", mine),
+            "Monday, March 5, 2007 - 15 Adar 5767 - Shushan Purim; Yahrzeit: Miriam - "
+            "Sunrise/Sunset: 6:04/17:38 - Location: Jerusalem, Israel");
   EXPECT_EQ(monthSpokenText(dayOf(2007, 2, 1), dayOf(2007, 2, 28)),
             "February 2007, Shevat-Adar 5767");
   EXPECT_EQ(monthSpokenText(dayOf(2007, 9, 1), dayOf(2007, 9, 30)),

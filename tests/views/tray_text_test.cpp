@@ -114,6 +114,38 @@ TEST(TrayText, HebrewDateLineStaysWithinItsLongestForm) {
   EXPECT_EQ(longestCount, 37u);
 }
 
+// The window's name form reaches the tooltip: the Hebrew date in letters ends the English date
+// line, so it needs no isolates to keep its order; the rest of the text and its limit stay.
+TEST(TrayText, TheNameFormOfTheWindowGivesTheHebrewDateInLetters) {
+  struct Row {
+    GregorianDate date;
+    const char* place;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {{2026, 12, 13},
+       "Jerusalem, Israel",
+       "December 13, 2026 - ג׳ טבת תשפ״ז\r6:32/16:34 @ Jerusalem"},
+      {{2008, 2, 29},
+       "Jerusalem, Israel",
+       "February 29, 2008 - כ״ג אדר א׳ תשס״ח\r6:32/16:34 @ Jerusalem"},
+      {{2240, 9, 30},
+       "Jerusalem, Israel",
+       "September 30, 2240 - י״ד תשרי ו׳א׳\r6:32/16:34 @ Jerusalem"},
+      // 46 characters before the own name leave 15 for it.
+      {{2026, 12, 13},
+       "Abcdefghijklmno, Nowhere",
+       "December 13, 2026 - ג׳ טבת תשפ״ז\r6:32/16:34 @ Abcdefghijklmno"},
+      {{2026, 12, 13}, "Abcdefghijklmnop, Nowhere", "December 13, 2026 - ג׳ טבת תשפ״ז"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    const std::string text = trayTextFor(row.date, "6:32/16:34", row.place, NameForm::Hebrew);
+    EXPECT_EQ(text, row.expected);
+    EXPECT_LE(characterCount(text), kMaxTrayTextLength);
+  }
+}
+
 TEST(TrayText, TakesTheDayOfAGregorianDate) {
   EXPECT_EQ(trayTextFor({2007, 9, 17}, "5:25/17:41", "Jerusalem, Israel"),
             "September 17, 2007 - 5 Tishri 5768\r5:25/17:41 @ Jerusalem");

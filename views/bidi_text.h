@@ -1,0 +1,21 @@
+#pragma once
+
+// Text written in both directions: which way a text runs, and how a right-to-left run (a Hebrew
+// date or name) keeps its order inside a line of English (the Unicode Bidirectional Algorithm,
+// UAX #9, its isolates).
+
+#include <string>
+#include <string_view>
+
+namespace tevorin {
+
+// True when the first letter of the UTF-8 text, past digits, blanks and punctuation, belongs to a
+// script written from right to left (Hebrew, Arabic and their neighbours); false without letters.
+bool isRightToLeft(std::string_view utf8);
+
+// The text between directional isolates when it holds a right-to-left letter: RLI (U+2067) .. PDI
+// (U+2069) when it begins right to left, LRI (U+2066) .. PDI otherwise. Any other text is returned
+// as it is, so that English lines stay byte for byte what they were.
+std::string isolatedText(std::string_view utf8);
+
+}  // namespace tevorin
