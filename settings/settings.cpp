@@ -70,9 +70,6 @@ class Reader {
     }
   }
 
-  // Anything but "1" is the default, and is written back as "0".
-  bool flag(const Key& key) const { return text(key) == "1"; }
-
   // "0" or "1"; anything else is a fault, and the default "0" stands in for it.
   bool checkedFlag(const Key& key) {
     const auto stored = text(key);
@@ -125,8 +122,9 @@ SettingsRead readSettings(const SettingsFile& file) {
       read.number(kMonth, values.month - 1, kLeastInt + 1, kMostInt - 1, "not a whole number") + 1;
   values.year = read.number(kYear, values.year, kFirstShownYear, kLastShownYear,
                             "not a year from 1600 to 2500");
-  values.rules.inIsrael = read.flag(kInIsrael);
-  values.rules.names = read.flag(kAshkenaziNames) ? NameForm::Ashkenazi : NameForm::Sephardi;
+  values.rules.inIsrael = read.checkedFlag(kInIsrael);
+  values.rules.names =
+      read.checkedFlag(kAshkenaziNames) ? NameForm::Ashkenazi : NameForm::Sephardi;
   values.rules.moreDays = read.checkedFlag(kMoreDays);
   if (read.checkedFlag(kHebrewNames)) values.rules.names = NameForm::Hebrew;
   return {values, std::move(read.faults)};

@@ -261,7 +261,10 @@ TEST_F(RulesTest, ValuesOtherThanZeroOrOneAreTheDefaultAndAreWrittenBack) {
   writeFile("tvrn.ini", "[rules]\r\ninisrael=2\r\nAshkenaziNames=yes\r\n");
   {
     const auto form = openWindow();
-    EXPECT_TRUE(errors.empty());
+    const std::string file = (dir_ / "tvrn.ini").string();
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          file + ": [Rules] InIsrael=2 is not 0 or 1; 0 is used instead\n" + file +
+                          ": [Rules] AshkenaziNames=yes is not 0 or 1; 0 is used instead"});
     EXPECT_FALSE(form->services.rules.inIsrael);
     EXPECT_EQ(form->services.rules.names, NameForm::Sephardi);
     EXPECT_TRUE(form->RulesGroupBox->DiasporaRadioButton->isChecked());

@@ -46,6 +46,9 @@ TEST(Settings, AValueThatCannotBeUsedIsAFaultAndItsDefaultStandsIn) {
       {"[Generate]\nMonthNo=May\nYear=2030\nNoMonthsGen=\n",
        {"[Generate] MonthNo=May is not a whole number; 1 is used instead"},
        {4935, {"1", "2030", "", "calendar.html"}, 2, 2007, {}}},
+      {"[Rules]\nInIsrael=yes\n",
+       {"[Rules] InIsrael=yes is not 0 or 1; 0 is used instead"},
+       {4935, {}, 2, 2007, {}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -65,7 +68,7 @@ TEST(Settings, AValueThatCannotBeUsedIsAFaultAndItsDefaultStandsIn) {
 TEST(Settings, NumbersThePagesCorrectAreTakenAsTheyStand) {
   const SettingsRead read = readSettings(SettingsFile::parse(
       "[Location]\nListCountry=-1\n[Generate]\nMonthNo=13\nNoMonthsGen=5000\n[CHMonth]\nMonth=20\n"
-      "[Rules]\nInIsrael=yes\nAshkenaziNames=1\n"));
+      "[Rules]\nInIsrael=0\nAshkenaziNames=1\n"));
   EXPECT_TRUE(read.faults.empty());
   EXPECT_EQ(read.values.placeIndex, -1);
   EXPECT_EQ(read.values.generate.month, "13");
