@@ -1,5 +1,7 @@
 #pragma once
 
+// The errors of files the program must read or write, each naming the file.
+
 #include <stdexcept>
 
 namespace tevorin {

@@ -1,3 +1,4 @@
+// Numbers read from and written as text with "." as the decimal point, never the locale's.
 #include "common/number_text.h"
 
 #include <algorithm>

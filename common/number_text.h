@@ -1,5 +1,8 @@
 #pragma once
 
+// Numbers read from and written as text, the same under every locale, and the error of a text that
+// is none.
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>

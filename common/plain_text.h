@@ -1,5 +1,7 @@
 #pragma once
 
+// Blanks and letter case, as settings, place files and typed numbers treat them.
+
 #include <algorithm>
 #include <string_view>
 

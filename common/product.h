@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's name, version, desktop id and web addresses, in one place.
+
 namespace tevorin {
 
 // The version the window's title, the about page and tevorin-cli --version show; the build reads

@@ -1,3 +1,4 @@
+// Where the running program lies and where its data files are.
 #include "common/program_folders.h"
 
 #include <system_error>

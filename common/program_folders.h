@@ -1,5 +1,7 @@
 #pragma once
 
+// Where the running program lies and where its data files are: beside it or installed.
+
 #include <filesystem>
 
 namespace tevorin {

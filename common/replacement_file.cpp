@@ -1,3 +1,4 @@
+// Writing a file whole or not at all: a temporary file beside it, renamed over it when complete.
 #include "common/replacement_file.h"
 
 #include <fcntl.h>

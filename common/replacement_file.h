@@ -1,5 +1,8 @@
 #pragma once
 
+// Writing a file whole or not at all, keeping its mode and owner, and cleaning up after killed
+// runs.
+
 #include <atomic>
 #include <cstdio>
 #include <filesystem>

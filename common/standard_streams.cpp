@@ -1,3 +1,4 @@
+// The three standard streams kept open, so that no file takes their numbers.
 #include "common/standard_streams.h"
 
 #include <fcntl.h>

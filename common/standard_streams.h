@@ -1,5 +1,7 @@
 #pragma once
 
+// The three standard streams kept open, so that no file takes their numbers.
+
 namespace tevorin {
 
 // Puts /dev/null, read-only, on each of the descriptors 0, 1 and 2 that is closed (as some daemons

@@ -1,3 +1,4 @@
+// Reading a whole text file, split into lines at any line end, without waiting on a FIFO.
 #include "common/text_file.h"
 
 #include <fcntl.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading a whole text file as lines, refusing what is no regular file.
+
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// The Location & About page: its title block, groups, features and the maker's address.
 #include "pages/about_page.h"
 
 #include <QFrame>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Location & About page, where the program opens.
+
 #include <QWidget>
 #include <array>
 

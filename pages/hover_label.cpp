@@ -1,3 +1,4 @@
+// A label that turns bold under the mouse pointer.
 #include "pages/hover_label.h"
 
 namespace tevorin {

@@ -1,5 +1,7 @@
 #pragma once
 
+// A label that turns bold under the mouse pointer: the month page's headers and weekdays.
+
 #include <QLabel>
 
 namespace tevorin {

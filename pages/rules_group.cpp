@@ -1,3 +1,4 @@
+// The calendar rules group: Israel or the diaspora, the name forms, More days.
 #include "pages/rules_group.h"
 
 #include <QButtonGroup>

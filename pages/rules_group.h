@@ -1,5 +1,7 @@
 #pragma once
 
+// The " Calendar rules " group of the about page and the choice it holds.
+
 #include <QGroupBox>
 
 #include "calendar/rules.h"

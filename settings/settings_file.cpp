@@ -1,3 +1,4 @@
+// The profile (INI) file as its own lines: finding and setting a key, writing the file whole.
 #include "settings/settings_file.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A profile (INI) file that keeps the lines it does not know when it is written back.
+
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// Where tvrn.ini and the dates file lie: beside a portable program, else in the user's
+// configuration folder.
 #include "settings/settings_location.h"
 
 #include <fcntl.h>

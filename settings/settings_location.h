@@ -1,5 +1,7 @@
 #pragma once
 
+// Where the settings file and the dates file of a run lie, and the facts that decide it.
+
 #include <filesystem>
 #include <optional>
 #include <string>

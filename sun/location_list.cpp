@@ -1,3 +1,4 @@
+// Loading and checking the place files, and reading a place's numbers and zone.
 #include "sun/location_list.h"
 
 #include <algorithm>

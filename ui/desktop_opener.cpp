@@ -1,3 +1,4 @@
+// Opening a file or a web address with the desktop's opener, without waiting for it.
 #include "ui/desktop_opener.h"
 
 #include <QDir>

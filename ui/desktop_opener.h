@@ -1,5 +1,7 @@
 #pragma once
 
+// Opening a file or a web address with the desktop's opener, and learning later whether it could.
+
 #include <chrono>
 #include <functional>
 #include <string>

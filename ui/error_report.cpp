@@ -1,3 +1,4 @@
+// The message box of an error, and the application that reports what escapes an event handler.
 #include "ui/error_report.h"
 
 #include <QMessageBox>

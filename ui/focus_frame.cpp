@@ -1,3 +1,4 @@
+// A frame drawn around a label while it has the keyboard focus.
 #include "ui/focus_frame.h"
 
 #include <QEvent>

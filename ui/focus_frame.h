@@ -1,5 +1,7 @@
 #pragma once
 
+// A frame drawn around a label while it has the keyboard focus, so that the focus can be seen.
+
 class QFrame;
 
 namespace tevorin {

@@ -1,3 +1,4 @@
+// A label that opens a web address, for the mouse, the keyboard and a screen reader.
 #include "ui/link_label.h"
 
 #include <QAccessible>

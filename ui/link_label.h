@@ -1,5 +1,7 @@
 #pragma once
 
+// A label that opens a web address, for the mouse, the keyboard and a screen reader.
+
 #include <QLabel>
 
 class QEvent;

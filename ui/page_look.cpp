@@ -1,3 +1,4 @@
+// The pages' font, colours and labels.
 #include "ui/page_look.h"
 
 #include <QLabel>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The look every page shares: its dark blue, its white and light blue texts, its font.
+
 #include <QFont>
 #include <QPalette>
 #include <QRgb>

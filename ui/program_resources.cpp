@@ -1,3 +1,4 @@
+// The pictures built into the program, registered before their first use.
 #include "ui/program_resources.h"
 
 #include <QString>

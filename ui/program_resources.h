@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's icon and the pictures of the about page, built into the program.
+
 #include <QIcon>
 #include <QPixmap>
 

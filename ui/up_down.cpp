@@ -1,3 +1,4 @@
+// Up-down arrows that step a number field within its range.
 #include "ui/up_down.h"
 
 #include <QKeyEvent>

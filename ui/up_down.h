@@ -1,5 +1,7 @@
 #pragma once
 
+// Up-down arrows beside a number field, for the mouse, the arrow keys and a screen reader.
+
 #include <QWidget>
 
 class QLineEdit;

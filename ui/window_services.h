@@ -1,5 +1,7 @@
 #pragma once
 
+// What the pages need of the window and the desktop, so that tests can stand in for them.
+
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// The moves of the selected day with the keyboard: by day, week and month.
 #include "views/day_step.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The moves of the month page's selected day with the keyboard, across months and years.
+
 #include "calendar/calendar_day.h"
 
 namespace tevorin {

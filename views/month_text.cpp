@@ -1,3 +1,5 @@
+// The texts of the month page: headers, day box lines, the detail line and what a screen reader
+// says.
 #include "views/month_text.h"
 
 #include "calendar/date_text.h"

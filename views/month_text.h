@@ -1,5 +1,8 @@
 #pragma once
 
+// The texts of the month page, without Qt: headers, day box lines, the detail line, the spoken
+// texts.
+
 #include <cstdint>
 #include <span>
 #include <string>

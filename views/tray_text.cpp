@@ -1,3 +1,4 @@
+// The text of the notification-area icon for a day.
 #include "views/tray_text.h"
 
 #include "calendar/date_text.h"

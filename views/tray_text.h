@@ -1,5 +1,7 @@
 #pragma once
 
+// The notification-area icon's text: today's dates and sun times within the area's length.
+
 #include <cstddef>
 #include <string>
 #include <string_view>
