@@ -16,6 +16,8 @@
 #include "common/replacement_file.h"
 #include "common/text_file.h"
 #include "sun/place_sun_times.h"
+#include "times/clock_text.h"
+#include "times/holy_times.h"
 
 namespace tevorin {
 
@@ -99,7 +101,18 @@ void appendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-void appendDayCell(std::string& out, const CalendarDay& day, PlaceSunTimes& sun) {
+// In clock time, below the sun times: "<BR>Candles 16:15", "<BR>Fast ends 17:41".
+void appendHolyTimes(std::string& out, const CalendarDay& day, HolyTimes& holy) {
+  for (const HolyTime& time : holy.on(day)) {
+    out += kNameSeparator;
+    out += holyTimeShortName(time.kind);
+    out += ' ';
+    out += clockText(time.instant, holy.zone());
+  }
+}
+
+void appendDayCell(std::string& out, const CalendarDay& day, PlaceSunTimes& sun,
+                   std::optional<HolyTimes>& holy) {
   const DayNames names = dayNames(day);
   const bool named = !names.empty();
   const bool saturday = day.dayOfWeek() == Saturday;
@@ -135,12 +148,13 @@ void appendDayCell(std::string& out, const CalendarDay& day, PlaceSunTimes& sun)
 
   out += kSunTimesOpening;
   out += sun.text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+  if (holy) appendHolyTimes(out, day, *holy);
   out += saturday ? kSaturdayCellClosing : kOtherCellClosing;
 }
 
 // Writes the table of the cursor's month and leaves the cursor on day 1 of the next month.
 void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarRequest& request,
-                      PlaceSunTimes& sun) {
+                      PlaceSunTimes& sun, std::optional<HolyTimes>& holy) {
   const int32_t days = cursor.gregorianMonthLength(cursor.gregorianMonth());
   out += kMonthTableOpening;
   out += kCaptionOpening;
@@ -155,7 +169,7 @@ void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarR
   out += kHeaderRow;
   for (int32_t empty = 1; empty < cursor.dayOfWeek(); ++empty) out += kEmptyCell;
   for (int32_t day = 1; day <= days; ++day) {
-    appendDayCell(out, cursor, sun);
+    appendDayCell(out, cursor, sun, holy);
     cursor.nextDay();
   }
   out += kMonthTableEnd;
@@ -216,10 +230,12 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   log(kStartingToGenerate);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   PlaceSunTimes sun(request.place, request.sunClock, request.zone);
+  std::optional<HolyTimes> holy;
+  if (sun.clock() == SunClock::Clock) holy.emplace(request.place, request.zone, request.holyTimes);
   std::string out(kDocumentHead);
   out += kBodyOpening;
   for (int32_t table = 1; table <= *monthCount; ++table) {
-    appendMonthTable(out, cursor, request, sun);
+    appendMonthTable(out, cursor, request, sun, holy);
     file.write(out);
     out.clear();
     log(progressLine(table, request.monthCountText));

@@ -12,6 +12,7 @@
 #include "sun/location_list.h"
 #include "sun/place_sun_times.h"
 #include "sun/zone_clock.h"
+#include "times/holy_times.h"
 
 namespace tevorin {
 
@@ -29,6 +30,13 @@ struct MonthRun {
   // Clock time needs the place's zone; without one the sun times stay in standard time.
   SunClock sunClock = SunClock::Standard;
   std::shared_ptr<const ZoneClock> zone;
+  // In clock time the documents' cells carry candle lighting, Havdalah and the fasts' times,
+  // counted by these minutes.
+  HolyTimeRules holyTimes;
+  // The calendar file carries those times as timed events (with a zone only); each candle
+  // lighting and fast's beginning with an alarm this many minutes before it, none without.
+  bool holyTimeEvents = false;
+  std::optional<int32_t> alarmMinutes;
 };
 
 // The most months the Generate page and the command line put into one file.
