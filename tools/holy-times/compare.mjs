@@ -205,11 +205,6 @@ function zoneDataDifference(place, date) {
 // Why our time and hebcal's differ, or none.
 function reason(place, key, mine, theirs, havdalahMins) {
   const [date, kind] = key.split('|');
-  const zoneData = zoneDataDifference(place, date);
-  if (zoneData !== 0 && mine !== undefined && theirs !== undefined &&
-      Math.abs(minutesOf(mine) - minutesOf(theirs.text) - zoneData) <= 2) {
-    return `the zone's rules differ between the system's tzdata and Node's (tz ${process.versions.tz})`;
-  }
   if (clockDayAhead(place, date)) {
     return "a clock over 12 hours ahead of the place's sun: @hebcal/core takes the next day's sun";
   }
@@ -250,6 +245,10 @@ function reason(place, key, mine, theirs, havdalahMins) {
     clockText(Zmanim.roundTime(at), place.zone) === theirs.text);
   if (Math.abs(diff) === 1 && atEdge) {
     return 'one minute: the moment lies within 10 seconds of a half minute';
+  }
+  const zoneData = zoneDataDifference(place, date);
+  if (zoneData !== 0 && Math.abs(diff - zoneData) <= 2) {
+    return `the zone's rules differ between the system's tzdata and Node's (tz ${process.versions.tz})`;
   }
   return null;
 }
@@ -309,9 +308,16 @@ function compareZmanim(place, date) {
     const theirs = clockText(Zmanim.roundTime(at), place.zone);
     if (ours === theirs) {
       count(`zmanim same: ${name}`);
+    } else if (clockDayAhead(place, date)) {
+      count("zmanim: a clock over 12 hours ahead of the place's sun, @hebcal/core takes the next " +
+            "day's sun", `${place.name} ${date} ${name}: ${ours} / ${theirs}`);
     } else if (ours !== '--:--' && Math.abs(minutesOf(ours) - minutesOf(theirs)) === 1 &&
                nearHalfMinute(at)) {
       count('zmanim one minute: the moment lies within 10 seconds of a half minute',
+          `${place.name} ${date} ${name}: ${ours} / ${theirs}`);
+    } else if (ours !== '--:--' && zoneDataDifference(place, date) !== 0 &&
+               Math.abs(minutesOf(ours) - minutesOf(theirs) - zoneDataDifference(place, date)) <= 2) {
+      count(`zmanim: the zone's rules differ between the system's tzdata and Node's`,
           `${place.name} ${date} ${name}: ${ours} / ${theirs}`);
     } else {
       count('UNEXPLAINED');
