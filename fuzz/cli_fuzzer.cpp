@@ -62,7 +62,7 @@ class LimitedOutput : public std::stringbuf {
 
 std::string isoDate(const GregorianDate& date) {
   char text[16];
-  return std::string(text, tevorin::cli::writeIsoDate(text, date.year, date.month, date.day));
+  return std::string(text, tevorin::writeIsoDate(text, date.year, date.month, date.day));
 }
 
 GregorianDate consumeDate(FuzzedDataProvider& in) {
@@ -207,10 +207,9 @@ constexpr const char* kTokens[] = {"--israel",
                                    "new york"};
 constexpr std::size_t kTokenCount = std::size(kTokens);
 
-constexpr Command kCommands[] = {tevorin::cli::runDays,   tevorin::cli::runToday,
-                                 tevorin::cli::runPlaces, tevorin::cli::runIcs,
-                                 tevorin::cli::runHtml,   tevorin::cli::runZmanim,
-                                 tevorin::cli::runCandles};
+constexpr Command kCommands[] = {
+    tevorin::cli::runDays, tevorin::cli::runToday,  tevorin::cli::runPlaces, tevorin::cli::runIcs,
+    tevorin::cli::runHtml, tevorin::cli::runZmanim, tevorin::cli::runCandles};
 
 // The files a run may write stay in the scratch folder: every output but stdout is a name there,
 // and no run writes more than two months.

@@ -93,20 +93,18 @@ HolyTimes::HolyTimes(const GeoLocation& place, std::shared_ptr<const ZoneClock> 
                      HolyTimeRules rules)
     : zone_(std::move(zone)), rules_(rules), sun_(place.latitude, place.longitude) {}
 
-Instant HolyTimes::setting(sys_days date, double depression) {
-  const auto crossing = sun_.crossingsAround(date, zenithAtDepression(depression), *zone_).setting;
+Instant HolyTimes::setting(sys_days date, double zenith) {
+  const auto crossing = sun_.crossingsAround(date, zenith, *zone_).setting;
   if (!crossing) return std::nullopt;
   return nearestMinute(*crossing);
 }
 
 Instant HolyTimes::sunset(sys_days date) {
-  const auto crossing = sun_.crossingsAround(date, kSunriseZenith, *zone_).setting;
-  if (!crossing) return std::nullopt;
-  return nearestMinute(*crossing);
+  return setting(date, kSunriseZenith);
 }
 
 Instant HolyTimes::nightfall(sys_days date) {
-  if (rules_.havdalahMinutes == 0) return setting(date, kNightfallDepression);
+  if (rules_.havdalahMinutes == 0) return setting(date, zenithAtDepression(kNightfallDepression));
   return shifted(sunset(date), minutes(rules_.havdalahMinutes));
 }
 
@@ -132,9 +130,11 @@ DayHolyTimes HolyTimes::on(const CalendarDay& day) {
     const auto dawn = sun_.crossingsAround(date, zenithAtDepression(kDawnDepression), *zone_);
     add(Part::Dawn, HolyTimeKind::FastBegins,
         dawn.rising ? Instant(nearestMinute(*dawn.rising)) : std::nullopt);
-    add(Part::AfterSunset, HolyTimeKind::FastEnds, setting(date, kFastEndDepression));
+    add(Part::AfterSunset, HolyTimeKind::FastEnds,
+        setting(date, zenithAtDepression(kFastEndDepression)));
   } else if (fast == Fast::EveToNightfall) {
-    add(Part::AfterSunset, HolyTimeKind::FastEnds, setting(date, kTishaBavEndDepression));
+    add(Part::AfterSunset, HolyTimeKind::FastEnds,
+        setting(date, zenithAtDepression(kTishaBavEndDepression)));
   }
   if (fastOf(next) == Fast::EveToNightfall)
     add(Part::Sunset, HolyTimeKind::FastBegins, sunset(date));

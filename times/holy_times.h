@@ -94,9 +94,11 @@ class HolyTimes {
   const ZoneClock& zone() const { return *zone_; }
 
  private:
+  // The evening's passages of the day's own transit, at their nearest minutes.
+  std::optional<std::chrono::sys_seconds> setting(std::chrono::sys_days date, double zenith);
   std::optional<std::chrono::sys_seconds> sunset(std::chrono::sys_days date);
+  // Nightfall at 8.5 degrees, or the fixed minutes after sunset the rules choose.
   std::optional<std::chrono::sys_seconds> nightfall(std::chrono::sys_days date);
-  std::optional<std::chrono::sys_seconds> setting(std::chrono::sys_days date, double depression);
 
   std::shared_ptr<const ZoneClock> zone_;
   HolyTimeRules rules_;
