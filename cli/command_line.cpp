@@ -117,11 +117,13 @@ std::optional<std::string_view> OptionValues::value(std::string_view option) con
 }
 
 OptionValues takeOptionValues(std::span<const std::string_view> args,
-                              std::initializer_list<std::string_view> options) {
+                              std::initializer_list<std::string_view> options,
+                              std::initializer_list<std::string_view> moreOptions) {
   OptionValues taken;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (std::find(options.begin(), options.end(), arg) == options.end()) {
+    if (std::find(options.begin(), options.end(), arg) == options.end() &&
+        std::find(moreOptions.begin(), moreOptions.end(), arg) == moreOptions.end()) {
       taken.rest.push_back(arg);
       continue;
     }
@@ -265,6 +267,25 @@ std::shared_ptr<const ZoneClock> sunTimesZone(const CommandLine& line, const Nam
   if (!zone) {
     err << command << ": the time zone '" << place.zone << "' of " << place.displayText
         << " is unknown to this system: sun times in standard time\n";
+  }
+  return zone;
+}
+
+std::shared_ptr<const ZoneClock> requiredZone(const CommandLine& line, const NamedPlace& place) {
+  if (line.placeNumbersGiven) {
+    if (!line.zone)
+      throw UsageError(
+          "--lat, --lon and --utc need --zone here: the times are on the place's clock");
+    auto zone = systemZoneClock(*line.zone);
+    if (!zone) throw UsageError("--zone: unknown time zone '" + std::string(*line.zone) + "'");
+    return zone;
+  }
+  if (!place.zoneFault.empty())
+    throw std::runtime_error(place.zoneFault + ": the times need the place's time zone");
+  auto zone = systemZoneClock(place.zone);
+  if (!zone) {
+    throw std::runtime_error("the time zone '" + place.zone + "' of " + place.displayText +
+                             " is unknown to this system, and the times need it");
   }
   return zone;
 }

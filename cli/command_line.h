@@ -59,9 +59,11 @@ struct OptionValues {
   std::optional<std::string_view> value(std::string_view option) const;
 };
 
-// Throws UsageError for an option given twice or without a value.
+// Throws UsageError for an option given twice or without a value. moreOptions are taken as
+// options are: a command's own beside those it shares.
 OptionValues takeOptionValues(std::span<const std::string_view> args,
-                              std::initializer_list<std::string_view> options);
+                              std::initializer_list<std::string_view> options,
+                              std::initializer_list<std::string_view> moreOptions = {});
 
 // The value of an option that must be given; throws UsageError naming it.
 std::string_view required(const OptionValues& options, std::string_view option);
@@ -121,5 +123,11 @@ NamedPlace placeFromNumbers(const CommandLine& line, std::string displayText);
 // --clock with place numbers but no --zone.
 std::shared_ptr<const ZoneClock> sunTimesZone(const CommandLine& line, const NamedPlace& place,
                                               std::string_view command, std::ostream& err);
+
+// The zone of times that are only given on the place's clock (candle lighting, Havdalah, the
+// fasts' and the day's times), whatever --clock says. Throws UsageError for a --zone the system
+// does not know and for place numbers without --zone, and std::runtime_error when the place files
+// give no zone or the system does not know the place's.
+std::shared_ptr<const ZoneClock> requiredZone(const CommandLine& line, const NamedPlace& place);
 
 }  // namespace tevorin::cli

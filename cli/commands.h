@@ -30,6 +30,16 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
 // today, its carriage return printed as a line break.
 int runToday(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// zmanim DATE [--israel] [--more-days] [--candle-minutes N] [--havdalah-minutes M] [--place INDEX
+//        | --lat X --lon Y --utc Z --zone NAME]: the day's times, NAME<TAB>H:MM, then its candle
+// lighting, Havdalah and fast's beginning and end.
+int runZmanim(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// candles FROM TO [--israel] [--more-days] [--candle-minutes N] [--havdalah-minutes M] [--place
+//         INDEX | --lat X --lon Y --utc Z --zone NAME]: YYYY-MM-DD<TAB>KIND<TAB>H:MM for every
+// candle lighting, Havdalah and fast's beginning and end of the days, in time order.
+int runCandles(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 // places [TEXT]: index, display text, latitude, longitude and offset of every place whose display
 // text holds TEXT, compared without regard to case and accents.
 int runPlaces(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);

@@ -18,12 +18,14 @@
 namespace {
 
 using tevorin::cli::runAnniversary;
+using tevorin::cli::runCandles;
 using tevorin::cli::runConvert;
 using tevorin::cli::runDays;
 using tevorin::cli::runHtml;
 using tevorin::cli::runIcs;
 using tevorin::cli::runPlaces;
 using tevorin::cli::runToday;
+using tevorin::cli::runZmanim;
 
 struct Command {
   std::string_view name;
@@ -45,6 +47,26 @@ constexpr char kClockHelp[] =
     "  --clock                   sunrise and sunset to the minute in the place's clock time,\n"
     "                            daylight saving included (else in its standard time, to about\n"
     "                            a minute); --:-- where the day has none\n";
+
+constexpr char kHolyTimesHelp[] =
+    "  --candle-minutes N        candles lit N minutes before sunset, 0 to 90 (else by the\n"
+    "                            place's custom: 40 in Jerusalem, 30 in Haifa and Zikhron\n"
+    "                            Ya'akov, 20 elsewhere in Israel, 18 everywhere else)\n"
+    "  --havdalah-minutes M      Havdalah, and candles lit after nightfall, M minutes after\n"
+    "                            sunset, 42, 50 or 72 (else, and with 0, at nightfall, the sun\n"
+    "                            8.5 degrees below the horizon)\n";
+
+constexpr char kClockPlaceHelp[] =
+    "  --place INDEX             the place of that number, as `tevorin-cli places` lists it\n"
+    "  --lat X --lon Y --utc Z --zone NAME\n"
+    "                            a place of its own: latitude and longitude in degrees, north\n"
+    "                            and east positive, the offset of its standard time from UTC in\n"
+    "                            hours, and its time zone as the system names it\n"
+    "                            (America/New_York)\n";
+
+constexpr char kTimesRuleHelp[] =
+    "  --israel                  Israel's festival days (else the diaspora's, with second days)\n"
+    "  --more-days               the firstborn's fast on the eve of Pesach among the fasts\n";
 
 constexpr char kRuleHelp[] =
     "  --israel                  the holidays and weekly portions of Israel (else the diaspora's)\n"
@@ -75,8 +97,11 @@ const std::string kHtmlHelp =
         "Writes an HTML calendar of N months (1 to 1000) from month M of year Y to PATH,\n"
         "with the page of the weekly portions, Parshiyot.htm, beside it. Its progress goes\n"
         "to stderr. With --hebrew or --dates the document is UTF-8; each of the user's dates\n"
-        "is a line of its own in the day's cell.\n") +
-    kRuleHelp + kDatesHelp + kClockHelp + kPlaceHelp;
+        "is a line of its own in the day's cell. With --clock the day cells also carry candle\n"
+        "lighting, Havdalah and the fasts' beginning and end (\"Candles 16:15\", \"Havdalah\n"
+        "17:23\"), as candles gives them; --candle-minutes and --havdalah-minutes need "
+        "--clock.\n") +
+    kRuleHelp + kDatesHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kIcsHelp =
     std::string(
@@ -94,11 +119,19 @@ const std::string kIcsHelp =
         "  --clock                   with --sun: the precise sunrise and sunset of each day on "
         "the\n"
         "                            place's clock, each at its nearest minute (still in UTC)\n"
-        "  --hebrew-dates            the Hebrew date of every day\n") +
+        "  --hebrew-dates            the Hebrew date of every day\n"
+        "  --candles                 candle lighting, Havdalah and the fasts' beginning and end\n"
+        "                            as events of a minute in UTC, as candles gives them: the\n"
+        "                            precise sun on the place's clock, as with --clock (--sun\n"
+        "                            too), so the place needs its time zone\n"
+        "  --alarm MINUTES           with --candles: an alarm MINUTES (0 to 1440) before each\n"
+        "                            candle lighting and fast's beginning\n"
+        "  --candle-minutes N, --havdalah-minutes M\n"
+        "                            with --candles: as below\n") +
     kRuleHelp +
     "  --dates FILE              as for days: each day an entry of the file is kept on is an\n"
     "                            event, whatever else is left out\n" +
-    kPlaceHelp;
+    kHolyTimesHelp + kPlaceHelp;
 
 const std::string kTodayHelp =
     std::string(
@@ -106,6 +139,31 @@ const std::string kTodayHelp =
         "shows them.\n"
         "  --hebrew                  the Hebrew date in Hebrew letters\n") +
     kClockHelp + kPlaceHelp;
+
+const std::string kZmanimHelp =
+    std::string(
+        "The times of the day DATE at the place, on its clock (daylight saving included), one\n"
+        "line each, NAME<TAB>H:MM: Alot Hashachar (dawn, the sun 16.1 degrees below the\n"
+        "horizon), Misheyakir (11.5), Sunrise, Sof Zman Shma (MGA) (3 of the 12 hours from 72\n"
+        "minutes before sunrise to 72 after sunset), Sof Zman Shma (GRA) (3 of the 12 hours\n"
+        "from sunrise to sunset), Sof Zman Tfilla (GRA) (4), Chatzot (6), Mincha Gedola (6.5),\n"
+        "Mincha Ketana (9.5), Plag Hamincha (10.75), Sunset, Tzeit Hakochavim (8.5 degrees);\n"
+        "then the day's Candle lighting, Havdalah, Fast begins and Fast ends, as candles gives\n"
+        "them. --:-- stands for a time the sun does not reach that day.\n") +
+    kTimesRuleHelp + kHolyTimesHelp + kClockPlaceHelp;
+
+const std::string kCandlesHelp =
+    std::string(
+        "Every candle lighting, Havdalah and fast's beginning and end from FROM to TO, in time\n"
+        "order, one line each: YYYY-MM-DD<TAB>KIND<TAB>H:MM on the place's clock (daylight\n"
+        "saving included), KIND one of Candle lighting, Havdalah, Fast begins and Fast ends.\n"
+        "Candles are lit before sunset on Fridays and on the eves of festivals, and after\n"
+        "nightfall when a festival day follows Shabbat or another festival day; Havdalah ends\n"
+        "Shabbat, a festival or Yom Kippur before a weekday. A minor fast runs from dawn (the\n"
+        "sun 16.1 degrees below the horizon) to nightfall (7.083), Tisha B'av from sunset on\n"
+        "its eve to nightfall (6.45), Yom Kippur from its candle lighting to its Havdalah.\n"
+        "--:-- stands for a time the sun does not reach that day.\n") +
+    kTimesRuleHelp + kHolyTimesHelp + kClockPlaceHelp;
 
 constexpr char kPlacesHelp[] =
     "One tab-separated line per place whose name holds TEXT, compared without regard to case and\n"
@@ -148,16 +206,25 @@ const Command kCommands[] = {
      kDaysHelp, runDays},
     {"html",
      "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] "
-     "[--more-days] [--dates FILE] [--clock] [--place INDEX | --lat X --lon Y --utc Z "
-     "[--zone NAME]]",
+     "[--more-days] [--dates FILE] [--clock [--candle-minutes N] [--havdalah-minutes M]] "
+     "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kHtmlHelp, runHtml},
     {"ics",
      "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] "
      "[--more-days] [--dates FILE] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] "
-     "[--no-holidays] [--no-portions] [--no-omer] [--sun] [--clock] [--hebrew-dates]",
+     "[--no-holidays] [--no-portions] [--no-omer] [--sun] [--clock] [--hebrew-dates] "
+     "[--candles [--alarm MINUTES] [--candle-minutes N] [--havdalah-minutes M]]",
      kIcsHelp, runIcs},
     {"today", "today [--hebrew] [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kTodayHelp, runToday},
+    {"zmanim",
+     "zmanim DATE [--israel] [--more-days] [--candle-minutes N] [--havdalah-minutes 0|42|50|72] "
+     "[--place INDEX | --lat X --lon Y --utc Z --zone NAME]",
+     kZmanimHelp, runZmanim},
+    {"candles",
+     "candles FROM TO [--israel] [--more-days] [--candle-minutes N] "
+     "[--havdalah-minutes 0|42|50|72] [--place INDEX | --lat X --lon Y --utc Z --zone NAME]",
+     kCandlesHelp, runCandles},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
     {"convert", "convert DATE [--after-sunset] [--hebrew]", kConvertHelp, runConvert},
     {"anniversary",

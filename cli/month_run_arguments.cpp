@@ -6,6 +6,7 @@
 
 #include "calendar/calendar_day.h"
 #include "cli/dates_option.h"
+#include "cli/times_arguments.h"
 #include "common/number_text.h"
 #include "publish/month_run.h"
 
@@ -30,10 +31,15 @@ bool MonthRunArguments::given(std::string_view flag) const {
 
 MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
                                          std::initializer_list<std::string_view> ownFlags,
-                                         std::string_view command, std::ostream& err) {
-  const OptionValues options =
-      takeOptionValues(args, {"--month", "--year", "--months", "--out", "--place", "--dates"});
+                                         std::initializer_list<std::string_view> ownOptions,
+                                         std::string_view command, std::ostream& err,
+                                         std::string_view clockFlag) {
   MonthRunArguments run;
+  run.options = takeOptionValues(args,
+                                 {"--month", "--year", "--months", "--out", "--place", "--dates",
+                                  kCandleMinutesOption, kHavdalahMinutesOption},
+                                 ownOptions);
+  const OptionValues& options = run.options;
   // Taken after the values, so that a flag can be the value of an option, as a path may be.
   std::vector<std::string_view> rest;
   for (const std::string_view arg : options.rest) {
@@ -59,8 +65,14 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
   const NamedPlace place = choosePlace(options, line);
   months.place = place.numbers;
   months.placeName = place.displayText;
-  months.sunClock = line.clock ? SunClock::Clock : SunClock::Standard;
-  months.zone = sunTimesZone(line, place, command, err);
+  months.holyTimes = holyTimeRulesOf(options, place.displayText);
+  if (!clockFlag.empty() && run.given(clockFlag)) {
+    months.sunClock = SunClock::Clock;
+    months.zone = requiredZone(line, place);
+  } else {
+    months.sunClock = line.clock ? SunClock::Clock : SunClock::Standard;
+    months.zone = sunTimesZone(line, place, command, err);
+  }
   months.myDates = datesOption(options, command, err);
   return run;
 }

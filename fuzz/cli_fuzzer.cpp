@@ -211,9 +211,9 @@ constexpr const char* kTokens[] = {"--israel",
                                    "--more-days"};
 constexpr std::size_t kTokenCount = std::size(kTokens);
 
-constexpr Command kCommands[] = {tevorin::cli::runDays, tevorin::cli::runToday,
-                                 tevorin::cli::runPlaces, tevorin::cli::runIcs,
-                                 tevorin::cli::runHtml};
+constexpr Command kCommands[] = {
+    tevorin::cli::runDays, tevorin::cli::runToday,  tevorin::cli::runPlaces, tevorin::cli::runIcs,
+    tevorin::cli::runHtml, tevorin::cli::runZmanim, tevorin::cli::runCandles};
 
 // The files a run may write stay in the scratch folder: every output but stdout is a name there,
 // and no run writes more than two months.

@@ -9,9 +9,9 @@
 
 #include "calendar/date_parsing.h"
 #include "calendar/date_text.h"
-#include "settings/dates_file.h"
 #include "calendar/hebrew_numerals.h"
 #include "fuzz/fuzz_support.h"
+#include "settings/dates_file.h"
 
 namespace {
 

@@ -32,6 +32,12 @@ class Seed:
         self.back += struct.pack(">H", value)
         return self
 
+    def degrees(self, value, limit):  # ConsumeFloatingPointInRange(-limit, limit), not NaN
+        self.byte(1)
+        share = min(round((value + limit) / (2 * limit) * (2**64 - 1)), 2**64 - 1)
+        self.back += struct.pack(">Q", share)
+        return self
+
     def within(self, value, low, high):  # ConsumeIntegralInRange(low, high)
         width = ((high - low).bit_length() + 7) // 8
         self.back += (value - low).to_bytes(width, "big")
@@ -164,7 +170,7 @@ CLI_TOKENS = ["--israel", "--ashkenazi", "--place", "--lat", "--lon", "--utc", "
               "--no-omer", "--help", "-", "/dev/stdout", "--", "", "2024-01-01", "2024-02-29", "1",
               "12", "2024", "0", "9999", "539", "4935", "31.78", "-171.75", "13", "calendar.ics",
               "calendar.html", "zurich", "new york", "--hebrew", "--more-days"]
-CLI_COMMANDS = ["days", "today", "places", "ics", "html"]
+CLI_COMMANDS = ["days", "today", "places", "ics", "html", "zmanim", "candles"]
 
 
 def cli_date(seed, year, month, day):
@@ -222,3 +228,46 @@ write("cli", "command-today-lat-without-utc", cli_command("today", ["--lat", "31
 write("cli", "search-accented-names",
       Seed().byte(3).byte(3 - 1).text("Z\u00fcrich, Switzerland", "utf-8")
       .text("\u0141\u00f3d\u017a", "utf-8").text("S\u00e3o Paulo, Brazil", "utf-8").data())
+write("cli", "command-zmanim-default-place", cli_command("zmanim", ["2024-01-01", "--israel"]))
+write("cli", "command-candles-lat-without-zone",
+      cli_command("candles", ["2024-01-01", "2024-02-29", "--lat", "31.78", "--lon", "-171.75",
+                              "--utc", "13"]))
+write("cli", "command-candles-place-havdalah-minutes",
+      cli_command("candles", ["2024-01-01", "2024-02-29", "--place", "539", "--havdalah-minutes",
+                              "72"]))
+write("cli", "command-ics-candles-alarm",
+      cli_command("ics", ["--month", "9", "--year", "2024", "--months", "1", "--out", "-",
+                          "--candles", "--alarm", "30"]))
+
+
+# times: a place, a day, its rules and minutes, the zone's clock around it, then a reminder's
+# moment, lead and kept key.
+def times_seed(latitude, longitude, year, month, day, israel, form, more_days, candles,
+               havdalah_choice, offset, change_by, change_at, now, lead, kept):
+    seed = Seed()
+    for value, limit in ((latitude, 90), (longitude, 180)):
+        if value is None:
+            seed.byte(0)
+        else:
+            seed.degrees(value, limit)
+    seed.within(year, 1, 9998).within(month, 1, 12).within(day, 1, 28)
+    seed.byte(israel).within(form, 0, 2).byte(more_days)
+    seed.within(candles, 0, 90).within(havdalah_choice, 0, 3)
+    seed.within(offset, -14 * 3600, 14 * 3600).within(change_by, -3 * 3600, 3 * 3600)
+    seed.within(change_at, -86400, 86400)
+    seed.within(now, -2 * 86400, 2 * 86400).within(lead, -10, 24 * 60).byte(0).text(kept)
+    return seed.data()
+
+
+write("times", "jerusalem-yom-kippur",
+      times_seed(31.78, 35.22, 2026, 9, 21, 1, 0, 0, 40, 0, 3 * 3600, 0, 0, 3 * 3600, 30, ""))
+write("times", "new-york-tzom-gedalia-moved",
+      times_seed(40.69, -73.92, 2024, 10, 6, 0, 1, 1, 18, 2, -4 * 3600, 0, 0, -7 * 3600, 60,
+                 "2024-10-04 candles"))
+write("times", "helsinki-white-night",
+      times_seed(60.17, 24.94, 2026, 6, 20, 0, 2, 1, 90, 3, 3 * 3600, 0, 0, 0, 1440, "junk"))
+write("times", "sydney-clocks-forward",
+      times_seed(-33.87, 151.21, 2026, 10, 4, 0, 0, 0, 18, 0, 10 * 3600, 3600, -8 * 3600,
+                 6 * 3600, 30, ""))
+write("times", "north-pole-and-no-longitude",
+      times_seed(90, None, 2025, 4, 12, 0, 0, 1, 0, 1, 14 * 3600, -3 * 3600, 0, 0, 0, ""))

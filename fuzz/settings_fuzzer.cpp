@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings_file.h"
 #include "common/plain_text.h"
 #include "fuzz/fuzz_support.h"
+#include "settings/settings_file.h"
 
 namespace {
 

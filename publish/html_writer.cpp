@@ -20,6 +20,8 @@
 #include "common/replacement_file.h"
 #include "common/text_file.h"
 #include "sun/place_sun_times.h"
+#include "times/clock_text.h"
+#include "times/holy_times.h"
 
 namespace tevorin {
 
@@ -129,8 +131,18 @@ void appendOpening(std::string& out, std::string_view opening, bool hebrew) {
   out += '>';
 }
 
+// In clock time, below the sun times: "<BR>Candles 16:15", "<BR>Fast ends 17:41".
+void appendHolyTimes(std::string& out, const CalendarDay& day, HolyTimes& holy) {
+  for (const HolyTime& time : holy.on(day)) {
+    out += kNameSeparator;
+    out += holyTimeShortName(time.kind);
+    out += ' ';
+    out += clockText(time.instant, holy.zone());
+  }
+}
+
 void appendDayCell(std::string& out, const CalendarDay& day, std::span<const KeptEntry> kept,
-                   PlaceSunTimes& sun) {
+                   PlaceSunTimes& sun, std::optional<HolyTimes>& holy) {
   const DayNames names = dayNames(day);
   const std::vector<const DateEntry*> myDates =
       kept.empty() ? std::vector<const DateEntry*>() : entriesOn(day, kept);
@@ -178,12 +190,14 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Kep
 
   out += kSunTimesOpening;
   out += sun.text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+  if (holy) appendHolyTimes(out, day, *holy);
   out += saturday ? kSaturdayCellClosing : kOtherCellClosing;
 }
 
 // Writes the table of the cursor's month and leaves the cursor on day 1 of the next month.
 void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarRequest& request,
-                      std::span<const KeptEntry> kept, PlaceSunTimes& sun) {
+                      std::span<const KeptEntry> kept, PlaceSunTimes& sun,
+                      std::optional<HolyTimes>& holy) {
   const int32_t days = cursor.gregorianMonthLength(cursor.gregorianMonth());
   out += kMonthTableOpening;
   out += kCaptionOpening;
@@ -204,7 +218,7 @@ void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarR
   out += kHeaderRow;
   for (int32_t empty = 1; empty < cursor.dayOfWeek(); ++empty) out += kEmptyCell;
   for (int32_t day = 1; day <= days; ++day) {
-    appendDayCell(out, cursor, kept, sun);
+    appendDayCell(out, cursor, kept, sun, holy);
     cursor.nextDay();
   }
   out += kMonthTableEnd;
@@ -266,6 +280,8 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   PlaceSunTimes sun(request.place, request.sunClock, request.zone);
   const std::vector<KeptEntry> kept = keptEntries(request.myDates);
+  std::optional<HolyTimes> holy;
+  if (sun.clock() == SunClock::Clock) holy.emplace(request.place, request.zone, request.holyTimes);
   const bool hebrew = request.rules.names == NameForm::Hebrew;
   std::string out(kDocumentOpening);
   if (hebrew || !request.myDates.empty()) out += kUtf8Declaration;
@@ -273,7 +289,7 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   if (hebrew) out += kHebrewFontStyle;
   out += kBodyOpening;
   for (int32_t table = 1; table <= *monthCount; ++table) {
-    appendMonthTable(out, cursor, request, kept, sun);
+    appendMonthTable(out, cursor, request, kept, sun, holy);
     file.write(out);
     out.clear();
     log(progressLine(table, request.monthCountText));

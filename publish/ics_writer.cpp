@@ -21,6 +21,7 @@
 #include "common/product.h"
 #include "common/replacement_file.h"
 #include "sun/place_sun_times.h"
+#include "times/holy_times.h"
 
 namespace tevorin {
 
@@ -44,7 +45,18 @@ constexpr std::string_view kEventEnd = "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
 // 9999-12-31 23:59:59 UTC, the last moment a DTSTAMP can write.
 constexpr int64_t kLastStamp = 253402300799;
 
-enum EventKind { HebrewDate, Holiday, Omer, Portion, Sunrise, Sunset };
+enum EventKind {
+  HebrewDate,
+  Holiday,
+  Omer,
+  Portion,
+  Sunrise,
+  Sunset,
+  CandleLighting,
+  Havdalah,
+  FastBegins,
+  FastEnds,
+};
 
 // Per kind: the part of its UIDs and its category.
 struct KindNames {
@@ -52,12 +64,23 @@ struct KindNames {
   std::string_view category;
 };
 constexpr KindNames kKindNames[] = {
-    {"hebrew-date", "Hebrew date"}, {"holiday", "Holiday or fast"}, {"omer", "Omer"},
-    {"portion", "Weekly portion"},  {"sunrise", "Sun times"},       {"sunset", "Sun times"},
+    {"hebrew-date", "Hebrew date"},
+    {"holiday", "Holiday or fast"},
+    {"omer", "Omer"},
+    {"portion", "Weekly portion"},
+    {"sunrise", "Sun times"},
+    {"sunset", "Sun times"},
+    {"candle-lighting", "Shabbat and festival times"},
+    {"havdalah", "Shabbat and festival times"},
+    {"fast-begins", "Fast times"},
+    {"fast-ends", "Fast times"},
 };
 
 // "Parashat", as a Hebrew calendar heads the portion of the week.
 constexpr std::string_view kHebrewPortionHeading = "פרשת ";
+
+// The event kind of each HolyTimeKind.
+constexpr EventKind kHolyTimeEvents[] = {CandleLighting, Havdalah, FastBegins, FastEnds};
 
 // The categories of a day's names, by DayNameKind.
 constexpr std::string_view kNameCategories[] = {
@@ -239,6 +262,11 @@ class EventWriter {
     line_ = "LOCATION:";
     appendText(line_, request.placeName);
     appendFolded(locationLine_, line_);
+
+    if (request.alarmMinutes) {
+      for (const HolyTimeKind kind : {HolyTimeKind::CandleLighting, HolyTimeKind::FastBegins})
+        alarms_[static_cast<std::size_t>(kind)] = alarmBlock(kind, *request.alarmMinutes);
+    }
   }
 
   void appendCalendarHead(std::string& out) {
@@ -294,13 +322,20 @@ class EventWriter {
   // end an event where it starts, and some give one without an end an hour).
   void appendSunEvent(std::string& out, sys_days date, EventKind kind, sys_seconds moment) {
     appendOpening(out, date, kind);
-    out += "DTSTART:";
-    appendUtc(out, moment);
-    out += "\r\nDTEND:";
-    appendUtc(out, moment + minutes(1));
-    out += "\r\n";
+    appendMinute(out, moment);
     out += locationLine_;
     appendClosing(out, kKindNames[kind].category, kind == Sunrise ? "Sunrise" : "Sunset");
+  }
+
+  // Candle lighting, Havdalah or a fast's beginning or end of date's cell, as long as a minute,
+  // with the run's alarm where it has one for the kind.
+  void appendHolyTimeEvent(std::string& out, const HolyTime& time) {
+    const EventKind kind = kHolyTimeEvents[static_cast<std::size_t>(time.kind)];
+    appendOpening(out, time.date, kind);
+    appendMinute(out, *time.instant);
+    out += locationLine_;
+    appendClosing(out, kKindNames[kind].category, holyTimeName(time.kind),
+                  alarms_[static_cast<std::size_t>(time.kind)]);
   }
 
  private:
@@ -320,6 +355,28 @@ class EventWriter {
     out += stampLine_;
   }
 
+  void appendMinute(std::string& out, sys_seconds moment) {
+    out += "DTSTART:";
+    appendUtc(out, moment);
+    out += "\r\nDTEND:";
+    appendUtc(out, moment + minutes(1));
+    out += "\r\n";
+  }
+
+  // A reminder the calendar program shows before the event: "Candle lighting in 30 minutes".
+  std::string alarmBlock(HolyTimeKind kind, int32_t minutesBefore) {
+    std::string block = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT";
+    block += integerText(minutesBefore);
+    block += "M\r\n";
+    line_ = "DESCRIPTION:";
+    std::string text(holyTimeName(kind));
+    text += minutesBefore == 0 ? " now" : " in " + integerText(minutesBefore) + " minutes";
+    appendText(line_, text);
+    appendFolded(block, line_);
+    block += "END:VALARM\r\n";
+    return block;
+  }
+
   void appendWholeDay(std::string& out, sys_days date) {
     out += "DTSTART;VALUE=DATE:";
     appendDate(out, date);
@@ -328,13 +385,15 @@ class EventWriter {
     out += "\r\n";
   }
 
-  void appendClosing(std::string& out, std::string_view category, std::string_view summary) {
+  void appendClosing(std::string& out, std::string_view category, std::string_view summary,
+                     std::string_view alarm = {}) {
     line_ = "SUMMARY:";
     appendText(line_, summary);
     appendFolded(out, line_);
     out += "CATEGORIES:";
     out += category;
     out += "\r\n";
+    out += alarm;
     out += kEventEnd;
   }
 
@@ -343,12 +402,14 @@ class EventWriter {
   std::string uidEnd_;  // from the rule set to the end of the UID
   std::string locationLine_;
   std::string line_;  // the content line being formed, before it is folded
+  // The VALARM of each HolyTimeKind; empty for the kinds without one and in runs without alarms.
+  std::string alarms_[std::size(kHolyTimeEvents)];
 };
 
 // The events of the day the cursor stands on.
 void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& day, sys_days date,
                      const IcsCalendarRequest& request, std::span<const KeptEntry> kept,
-                     PlaceSunTimes& sun) {
+                     PlaceSunTimes& sun, std::optional<HolyTimes>& holy) {
   const IcsEventKinds& kinds = request.kinds;
   const bool hebrew = day.hebrewNames();
   if (kinds.hebrewDates) {
@@ -386,6 +447,11 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
     if (instants.rise) events.appendSunEvent(out, date, Sunrise, *instants.rise);
     if (instants.set) events.appendSunEvent(out, date, Sunset, *instants.set);
   }
+  if (holy) {
+    for (const HolyTime& time : holy->on(day)) {
+      if (time.instant) events.appendHolyTimeEvent(out, time);
+    }
+  }
 }
 
 // The month count, or none once the refusal is logged; nothing has been touched yet either way.
@@ -401,13 +467,16 @@ void writeMonths(const IcsCalendarRequest& request, int32_t monthCount, const Ic
   const std::vector<KeptEntry> kept = distinctEntries(request.myDates);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   PlaceSunTimes sun(request.place, request.sunClock, request.zone);
+  std::optional<HolyTimes> holy;
+  if (request.holyTimeEvents && request.zone)
+    holy.emplace(request.place, request.zone, request.holyTimes);
   sys_days date = std::chrono::year(request.startYear) / request.startMonth / 1;
   std::string out;
   events.appendCalendarHead(out);
   for (int32_t month = 1; month <= monthCount; ++month) {
     const int32_t length = cursor.gregorianMonthLength(cursor.gregorianMonth());
     for (int32_t day = 1; day <= length; ++day) {
-      appendDayEvents(out, events, cursor, date, request, kept, sun);
+      appendDayEvents(out, events, cursor, date, request, kept, sun, holy);
       cursor.nextDay();
       date += days(1);
     }

@@ -33,7 +33,10 @@ struct IcsCalendarRequest : MonthRun {
 using IcsSink = std::function<void(std::string_view)>;
 
 // Writes the months as one iCalendar file (RFC 5545) into sink and logs as the HTML writer does.
-// Throws ConversionError for a month count that is not a whole number.
+// With MonthRun::holyTimeEvents and a zone, each candle lighting, Havdalah and fast's beginning
+// and end is a timed event of a minute, a candle lighting or fast's beginning with a VALARM
+// MonthRun::alarmMinutes before it where that is set. Throws ConversionError for a month count
+// that is not a whole number.
 RunOutcome writeIcsCalendar(const IcsCalendarRequest& request, const IcsSink& sink,
                             const LogLine& log);
 

@@ -14,6 +14,7 @@
 #include "sun/location_list.h"
 #include "sun/place_sun_times.h"
 #include "sun/zone_clock.h"
+#include "times/holy_times.h"
 
 namespace tevorin {
 
@@ -33,6 +34,13 @@ struct MonthRun {
   std::shared_ptr<const ZoneClock> zone;
   // The user's yahrzeits, birthdays and anniversaries, named on the days they are kept.
   std::vector<DateEntry> myDates;
+  // In clock time the documents' cells carry candle lighting, Havdalah and the fasts' times,
+  // counted by these minutes.
+  HolyTimeRules holyTimes;
+  // The calendar file carries those times as timed events (with a zone only); each candle
+  // lighting and fast's beginning with an alarm this many minutes before it, none without.
+  bool holyTimeEvents = false;
+  std::optional<int32_t> alarmMinutes;
 };
 
 // The most months the Generate page and the command line put into one file.

@@ -135,6 +135,17 @@ SunCrossings PreciseSun::crossingsOn(sys_days date, double zenith, const ZoneClo
           onDate(date, *n, Moment::Setting, cosZenith, zone)};
 }
 
+SunCrossings PreciseSun::crossingsAround(sys_days date, double zenith, const ZoneClock& zone) {
+  const auto n = transitDayOf(date, zone);
+  if (!n) return {};
+  const double cosZenith = std::cos(zenith * kRad);
+  const auto instant = [](const std::optional<double>& moment) -> std::optional<sys_seconds> {
+    if (!moment) return std::nullopt;
+    return instantOf(*moment);
+  };
+  return {instant(crossing(*n, cosZenith, true)), instant(crossing(*n, cosZenith, false))};
+}
+
 std::optional<sys_seconds> PreciseSun::noonOn(sys_days date, const ZoneClock& zone) {
   const auto n = transitDayOf(date, zone);
   if (!n) return std::nullopt;

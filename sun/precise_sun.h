@@ -43,6 +43,13 @@ class PreciseSun {
   // rising before it, the setting after it.
   SunCrossings crossingsOn(std::chrono::sys_days date, double zenith, const ZoneClock& zone);
 
+  // The passages of the zenith angle that belong to date's own transit, the one nearest the
+  // middle of date on the zone's clock: the rising within half a day before it and the setting
+  // within half a day after it, on whichever clock date they fall (nightfall just after midnight
+  // in a northern summer, or dawn just before it). None where the sun does not pass the angle
+  // around that transit.
+  SunCrossings crossingsAround(std::chrono::sys_days date, double zenith, const ZoneClock& zone);
+
   // The sun's transit (solar noon) on date; none only on a day whose clock skips it.
   std::optional<std::chrono::sys_seconds> noonOn(std::chrono::sys_days date, const ZoneClock& zone);
 

@@ -11,8 +11,8 @@ using tevorin::testing::beforeUsage;
 using tevorin::testing::CliRun;
 using tevorin::testing::runCli;
 
-constexpr const char* kCommands[] = {"days",   "html",    "ics",        "today",
-                                     "places", "convert", "anniversary"};
+constexpr const char* kCommands[] = {"days",    "html",   "ics",     "today",      "zmanim",
+                                     "candles", "places", "convert", "anniversary"};
 
 TEST(CliHelp, OverviewGoesToStdoutWithEveryCommand) {
   for (const char* arguments : {"--help", "-h", "help"}) {

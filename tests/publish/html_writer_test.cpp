@@ -16,6 +16,7 @@
 #include "sun/sun_times.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/step_zone.h"
 
 namespace tevorin {
 namespace {
@@ -370,6 +371,42 @@ TEST_F(HtmlWriterTest, FourteenMonthsRunAcrossTheYearEndWithEachDaysOwnSunTimes)
     expectedLog.push_back(std::to_string(i) + " of 14 months was generated");
   expectedLog.push_back("Generating process done");
   EXPECT_THAT(log, ElementsAreArray(expectedLog));
+}
+
+// In clock time the cells of the evenings and fasts carry their times below the sun times, by
+// the run's minutes; in standard time they carry none. New York in October 2024: Rosh Hashanah
+// on Thursday and Friday, Tzom Gedalia moved to Sunday, Yom Kippur on Shabbat.
+TEST_F(HtmlWriterTest, ClockTimeCellsCarryCandlesHavdalahAndFasts) {
+  auto clock = request(10, 2024, "1");
+  clock.placeName = "New York, United States";
+  clock.place = {40.6943, -73.9249, -5};
+  clock.sunClock = SunClock::Clock;
+  clock.zone = std::make_shared<testing::StepZone>(-4 * 3600);
+  ASSERT_EQ(run(clock), RunOutcome::Written);
+  const std::vector<MonthTable> tables = monthTables(readFile(output));
+  ASSERT_EQ(tables.size(), 1U);
+  std::vector<std::string> times;
+  for (const auto& row : tables[0].rows) {
+    for (const std::string& cell : row) {
+      const std::string sun = cellSunTimes(cell);
+      if (sun.find("<BR>") != std::string::npos)
+        times.push_back(std::to_string(cellDay(cell)) + " " + sun.substr(sun.find("<BR>")));
+    }
+  }
+  EXPECT_THAT(times, ::testing::IsSupersetOf({"2 <BR>Candles 18:17", "3 <BR>Candles 19:14",
+                                              "4 <BR>Candles 18:14", "5 <BR>Havdalah 19:11",
+                                              "6 <BR>Fast begins 5:37<BR>Fast ends 19:02",
+                                              "11 <BR>Candles 18:03", "12 <BR>Havdalah 19:00"}));
+  EXPECT_EQ(times.size(), 15U);  // and the evenings of Sukkot and Shmini Atzeret
+
+  clock.holyTimes = {20, 72};
+  ASSERT_EQ(run(clock), RunOutcome::Written);
+  EXPECT_THAT(readFile(output), HasSubstr("<BR>Candles 18:15</font></TD>"));
+
+  auto standard = request(10, 2024, "1");
+  standard.holyTimes = {20, 72};
+  ASSERT_EQ(run(standard), RunOutcome::Written);
+  EXPECT_THAT(readFile(output), Not(HasSubstr("Candles")));
 }
 
 TEST_F(HtmlWriterTest, EveryLineEndsInCrLf) {

@@ -323,6 +323,44 @@ testing::IcsEvent eventNamed(const std::string& file, const std::string& start) 
   return {};
 }
 
+// Candle lighting, Havdalah and the fasts as timed events of a minute, where the run asks for them
+// and has the place's zone; the alarms only on the candles and the fasts' beginnings. New York in
+// October 2024.
+TEST_F(IcsWriterTest, HolyTimesAreTimedEventsWithTheirAlarms) {
+  auto run = request(10, 2024, "1");
+  run.placeName = "New York, United States";
+  run.place = {40.6943, -73.9249, -5};
+  run.sunClock = SunClock::Clock;
+  run.zone = std::make_shared<testing::StepZone>(-4 * 3600);
+  run.holyTimeEvents = true;
+  run.alarmMinutes = 45;
+  const std::string file = generate(run);
+  EXPECT_THAT(eventsOfDay(file, "20241011"),
+              ElementsAre("Holiday or fast: Erev Yom Kippur",
+                          "Shabbat and festival times: Candle lighting 20241011T220300Z"));
+  EXPECT_THAT(eventsOfDay(file, "20241006"), ElementsAre("Holiday or fast: Tzom Gedalia",
+                                                         "Fast times: Fast begins 20241006T093700Z",
+                                                         "Fast times: Fast ends 20241006T230200Z"));
+  const testing::IcsEvent candles = eventNamed(file, "20241011-candle-lighting-");
+  EXPECT_EQ(candles.at("DTEND"), "20241011T220400Z");
+  EXPECT_EQ(unescapedText(candles.at("LOCATION")), "New York, United States");
+  EXPECT_EQ(candles.at("VALARM/ACTION"), "DISPLAY");
+  EXPECT_EQ(candles.at("VALARM/TRIGGER"), "-PT45M");
+  EXPECT_EQ(candles.at("VALARM/DESCRIPTION"), "Candle lighting in 45 minutes");
+  EXPECT_EQ(eventNamed(file, "20241006-fast-begins-").at("VALARM/TRIGGER"), "-PT45M");
+  EXPECT_EQ(eventNamed(file, "20241012-havdalah-").count("VALARM/TRIGGER"), 0U);
+  EXPECT_EQ(eventNamed(file, "20241006-fast-ends-").count("VALARM/TRIGGER"), 0U);
+
+  // Without the flag, or without a zone, the file is as it was.
+  auto without = run;
+  without.holyTimeEvents = false;
+  const std::string plain = generate(without);
+  EXPECT_EQ(plain.find("Candle lighting"), std::string::npos);
+  auto noZone = run;
+  noZone.zone = nullptr;
+  EXPECT_EQ(generate(noZone), plain);
+}
+
 TEST_F(IcsWriterTest, FileIsOneCalendarFromHeadToEnd) {
   auto run = request(12, 2007, "1");
   run.kinds.sunTimes = true;

@@ -574,12 +574,35 @@ TEST(PreciseSun, PlacesAndAnglesWithoutAMomentGiveNone) {
   };
   for (const Row& row : rows) {
     PreciseSun sun(row.latitude, row.longitude);
-    const SunCrossings crossings = sun.crossingsOn(date, row.zenith, utc);
-    EXPECT_FALSE(crossings.rising) << row.latitude << " " << row.longitude << " " << row.zenith;
-    EXPECT_FALSE(crossings.setting) << row.latitude << " " << row.longitude << " " << row.zenith;
+    for (const SunCrossings& crossings :
+         {sun.crossingsOn(date, row.zenith, utc), sun.crossingsAround(date, row.zenith, utc)}) {
+      EXPECT_FALSE(crossings.rising) << row.latitude << " " << row.longitude << " " << row.zenith;
+      EXPECT_FALSE(crossings.setting) << row.latitude << " " << row.longitude << " " << row.zenith;
+    }
   }
   PreciseSun nowhere(0, std::nan(""));
   EXPECT_FALSE(nowhere.noonOn(date, utc));
+}
+
+// Aberdeen in June (BST): the evening's nightfall at 8.5 degrees comes just before midnight on
+// the 10th and just after it on the 11th (python3-ephem: 22:59:26 and 23:01:29 UTC). The day's own
+// nightfall is the one after its transit, on whichever clock day it falls.
+TEST(PreciseSun, TheDaysOwnPassagesMayFallOnTheNextClockDay) {
+  const StepZone bst(3600);
+  const double nightfall = zenithAtDepression(8.5);
+  PreciseSun sun(57.15, -2.11);
+  const auto near = [](const std::optional<sys_seconds>& found, const char* expected) {
+    ASSERT_TRUE(found) << expected;
+    EXPECT_LE(std::chrono::abs(*found - utcInstant(expected)), std::chrono::seconds(10));
+  };
+  near(sun.crossingsAround(isoDay("2026-06-10"), nightfall, bst).setting, "2026-06-10 22:59:26");
+  near(sun.crossingsAround(isoDay("2026-06-11"), nightfall, bst).setting, "2026-06-11 23:01:29");
+  // The clock's days put that evening's nightfall on the 12th and give the 11th none.
+  EXPECT_FALSE(sun.crossingsOn(isoDay("2026-06-11"), nightfall, bst).setting);
+  near(sun.crossingsOn(isoDay("2026-06-12"), nightfall, bst).setting, "2026-06-11 23:01:29");
+  // The morning's passage, before the transit, is the same either way.
+  EXPECT_EQ(sun.crossingsAround(isoDay("2026-06-11"), nightfall, bst).rising,
+            sun.crossingsOn(isoDay("2026-06-11"), nightfall, bst).rising);
 }
 
 }  // namespace

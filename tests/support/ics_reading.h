@@ -16,7 +16,7 @@
 namespace tevorin::testing {
 
 // One VEVENT: each property by its name with its parameters ("DTSTART;VALUE=DATE"), the value as
-// written.
+// written; those of its VALARM after "VALARM/" ("VALARM/TRIGGER").
 using IcsEvent = std::map<std::string, std::string>;
 
 struct IcsCalendar {
@@ -27,6 +27,7 @@ struct IcsCalendar {
 inline IcsCalendar readIcs(std::string_view bytes) {
   IcsCalendar calendar;
   IcsEvent* event = nullptr;
+  std::string prefix;
   for (const std::string& line : unfoldedLines(bytes)) {
     const std::size_t colon = line.find(':');
     const std::string name = line.substr(0, colon);
@@ -35,8 +36,12 @@ inline IcsCalendar readIcs(std::string_view bytes) {
       event = &calendar.events.emplace_back();
     } else if (line == "END:VEVENT") {
       event = nullptr;
+    } else if (event != nullptr && line == "BEGIN:VALARM") {
+      prefix = "VALARM/";
+    } else if (event != nullptr && line == "END:VALARM") {
+      prefix.clear();
     } else if (event != nullptr) {
-      (*event)[name] = value;
+      (*event)[prefix + name] = value;
     } else {
       calendar.properties[name] = value;
     }
@@ -116,6 +121,11 @@ class IcalendarReading {
                  eventTime(event, "DTSTART") + "\t" + eventTime(event, "DTEND") + "\t" +
                  field(event, "SUMMARY") + "\t" + field(event, "CATEGORIES") + "\t" +
                  field(event, "TRANSP") + "\t" + field(event, "LOCATION") + "\n";
+      if (event.count("VALARM/ACTION") != 0) {
+        reading += "ALARM\t" + field(event, "VALARM/ACTION") + "\t" +
+                   field(event, "VALARM/TRIGGER") + "\t" + field(event, "VALARM/DESCRIPTION") +
+                   "\n";
+      }
     }
     return reading;
   }

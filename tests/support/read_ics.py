@@ -4,6 +4,7 @@ calendar and per event, for the tests to compare with what they meant to write:
     FILE path
     CALENDAR<TAB>VERSION<TAB>PRODID<TAB>CALSCALE<TAB>METHOD<TAB>X-WR-CALNAME
     EVENT<TAB>UID<TAB>DTSTAMP<TAB>DTSTART<TAB>DTEND<TAB>SUMMARY<TAB>CATEGORIES<TAB>TRANSP<TAB>LOCATION
+    ALARM<TAB>ACTION<TAB>TRIGGER<TAB>DESCRIPTION      (after its event, for an event's VALARM)
 
 Texts are unescaped by the library, then backslash, tab and line break are written as \\, \t and
 \n; dates as YYYYMMDD and times as YYYYMMDDTHHMMSSZ (a time that is not in UTC fails). Exits with 1
@@ -54,7 +55,7 @@ def main(paths):
         for component in calendar.walk():
             if component.errors:
                 fail(path, f"{component.name}: {component.errors}")
-            if component.name == "VCALENDAR":
+            if component.name in ("VCALENDAR", "VALARM"):
                 continue
             if component.name != "VEVENT":
                 fail(path, f"unexpected component {component.name}")
@@ -69,6 +70,15 @@ def main(paths):
                 text(component.get("LOCATION")),
             ]
             print("\t".join(["EVENT"] + fields))
+            for alarm in component.subcomponents:
+                if alarm.name != "VALARM":
+                    fail(path, f"unexpected component {alarm.name} in an event")
+                if alarm.errors:
+                    fail(path, f"VALARM: {alarm.errors}")
+                trigger = alarm.get("TRIGGER")
+                print("\t".join(["ALARM", text(alarm.get("ACTION")),
+                                  trigger.to_ical().decode() if trigger is not None else "",
+                                  text(alarm.get("DESCRIPTION"))]))
 
 
 if __name__ == "__main__":

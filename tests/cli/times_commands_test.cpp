@@ -1,0 +1,249 @@
+// zmanim and candles, the times of Shabbat and the fasts in the documents and the calendar file,
+// and the refusals of their options. The minutes are @hebcal/core's and python3-ephem's
+// (tools/holy-times), each a few seconds or more from a half minute.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/cli_copy.h"
+#include "tests/support/cli_run.h"
+#include "tests/support/ics_reading.h"
+
+namespace tevorin {
+namespace {
+
+using testing::beforeUsage;
+using testing::CliRun;
+using testing::runCli;
+
+constexpr char kHelsinki[] = "--lat 60.1708 --lon 24.9375 --utc 2 --zone Europe/Helsinki";
+
+TEST(CliZmanim, GivesTheDaysTimesInOrder) {
+  const CliRun run = runCli(std::string("zmanim 2026-06-21 ") + kHelsinki);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  // A white night: neither dawn nor nightfall.
+  EXPECT_EQ(run.out,
+            "Alot Hashachar\t--:--\n"
+            "Misheyakir\t--:--\n"
+            "Sunrise\t3:54\n"
+            "Sof Zman Shma (MGA)\t8:02\n"
+            "Sof Zman Shma (GRA)\t8:38\n"
+            "Sof Zman Tfilla (GRA)\t10:13\n"
+            "Chatzot\t13:22\n"
+            "Mincha Gedola\t14:09\n"
+            "Mincha Ketana\t18:53\n"
+            "Plag Hamincha\t20:52\n"
+            "Sunset\t22:50\n"
+            "Tzeit Hakochavim\t--:--\n");
+}
+
+TEST(CliZmanim, EndsWithTheDaysCandlesHavdalahAndFast) {
+  struct Row {
+    const char* arguments;
+    const char* after;  // the lines after the twelve times
+  };
+  const Row rows[] = {
+      // Jerusalem by default, its candles 40 minutes before sunset.
+      {"zmanim 2026-09-20 --israel", "Candle lighting\t17:59\n"},
+      {"zmanim 2026-09-20 --israel --candle-minutes 18", "Candle lighting\t18:21\n"},
+      {"zmanim 2025-04-12 --israel", "Candle lighting\t19:43\n"},
+      {"zmanim 2025-04-13 --israel", "Havdalah\t19:44\n"},
+      {"zmanim 2025-04-10 --israel --more-days", "Fast begins\t5:02\nFast ends\t19:35\n"},
+      {"zmanim 2025-04-10 --israel", ""},
+      {"zmanim 2024-10-06 --place 7615", "Fast begins\t5:37\nFast ends\t19:02\n"},
+      {"zmanim 2026-06-20 --havdalah-minutes 72 --lat 60.1708 --lon 24.9375 --utc 2 --zone "
+       "Europe/Helsinki",
+       "Havdalah\t0:02\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments);
+    const CliRun run = runCli(row.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> all = testing::lines(run.out);
+    ASSERT_GE(all.size(), 12U);
+    std::string after;
+    for (std::size_t i = 12; i < all.size(); ++i) after += all[i] + "\n";
+    EXPECT_EQ(after, row.after);
+  }
+}
+
+TEST(CliCandles, ListsEveryTimeOfTheDaysInOrder) {
+  const CliRun run = runCli("candles 2024-10-01 2024-10-07 --place 7615");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "2024-10-02\tCandle lighting\t18:17\n"
+            "2024-10-03\tCandle lighting\t19:14\n"
+            "2024-10-04\tCandle lighting\t18:14\n"
+            "2024-10-05\tHavdalah\t19:11\n"
+            "2024-10-06\tFast begins\t5:37\n"
+            "2024-10-06\tFast ends\t19:02\n");
+
+  // A place of one's own with its zone, and a night without nightfall.
+  const CliRun helsinki = runCli(std::string("candles 2026-06-19 2026-06-20 ") + kHelsinki);
+  EXPECT_EQ(helsinki.out, "2026-06-19\tCandle lighting\t22:32\n2026-06-20\tHavdalah\t--:--\n");
+}
+
+TEST(CliCandles, ATenYearSpanHasItsShabbatot) {
+  const CliRun run = runCli("candles 2021-01-01 2030-12-31 --place 7615");
+  ASSERT_EQ(run.exitCode, 0);
+  std::size_t fridays = 0;
+  std::string lastDate;
+  for (const std::string& line : testing::lines(run.out)) {
+    ASSERT_GE(line.substr(0, 10), lastDate);  // in the order of the days
+    lastDate = line.substr(0, 10);
+    if (line.find("\tCandle lighting\t") != std::string::npos) ++fridays;
+  }
+  // 522 Fridays, and the festivals' evenings besides.
+  EXPECT_GT(fridays, 522U);
+  EXPECT_LT(fridays, 640U);
+}
+
+TEST(CliTimes, RefuseWhatTheyCannotFollow) {
+  struct Row {
+    const char* command;
+    const char* arguments;
+    const char* fault;
+  };
+  const Row rows[] = {
+      {"zmanim", "zmanim", "needs one date, DATE (YYYY-MM-DD)"},
+      {"zmanim", "zmanim 2026-01-01 2026-01-02", "needs one date, DATE (YYYY-MM-DD)"},
+      {"zmanim", "zmanim 2026-02-30", "'2026-02-30' is not a date of the calendar"},
+      {"zmanim", "zmanim 2026-01-01 --ashkenazi", "unknown option --ashkenazi"},
+      {"zmanim", "zmanim 2026-01-01 --clock", "unknown option --clock"},
+      {"zmanim", "zmanim 2026-01-01 --lat 40.7 --lon -74 --utc -5",
+       "--lat, --lon and --utc need --zone here: the times are on the place's clock"},
+      {"zmanim", "zmanim 2026-01-01 --lat 40.7 --lon -74 --utc -5 --zone Mars/Olympus",
+       "--zone: unknown time zone 'Mars/Olympus'"},
+      {"zmanim", "zmanim 2026-01-01 --place 7615 --lat 40.7 --lon -74 --utc -5 --zone UTC",
+       "--place and --lat, --lon, --utc exclude each other"},
+      {"zmanim", "zmanim 2026-01-01 --candle-minutes 91",
+       "--candle-minutes: '91' is outside 0..90"},
+      {"zmanim", "zmanim 2026-01-01 --candle-minutes x",
+       "--candle-minutes: 'x' is not a valid integer value"},
+      {"candles", "candles 2026-01-01 2026-01-31 --havdalah-minutes 45",
+       "--havdalah-minutes: '45' is none of 0 (nightfall), 42, 50 and 72"},
+      {"candles", "candles 2026-01-01 2026-01-31 --havdalah-minutes 42 --havdalah-minutes 50",
+       "--havdalah-minutes is given twice"},
+      {"candles", "candles 2026-01-01", "needs two dates, FROM and TO (YYYY-MM-DD)"},
+      {"candles", "candles 2026-01-31 2026-01-01", "TO (2026-01-01) is before FROM (2026-01-31)"},
+      {"ics", "ics --month 1 --year 2026 --months 1 --out - --alarm 30",
+       "--alarm goes with --candles"},
+      {"ics", "ics --month 1 --year 2026 --months 1 --out - --havdalah-minutes 72",
+       "--havdalah-minutes goes with --candles"},
+      {"ics", "ics --month 1 --year 2026 --months 1 --out - --candles --alarm 1441",
+       "--alarm: '1441' is outside 0..1440"},
+      {"ics", "ics --month 1 --year 2026 --months 1 --out - --candles --lat 1 --lon 2 --utc 3",
+       "--lat, --lon and --utc need --zone here: the times are on the place's clock"},
+      {"html", "html --month 1 --year 2026 --months 1 --out c.html --candle-minutes 20",
+       "--candle-minutes and --havdalah-minutes need --clock: candle lighting and Havdalah are "
+       "given in clock time"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments);
+    const CliRun run = runCli(row.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(beforeUsage(run.err, row.command),
+              "tevorin-cli " + std::string(row.command) + ": " + row.fault + "\n");
+  }
+}
+
+// Without a zone for a place of the list the times cannot be had: a failure, said in one line.
+class CliTimesFiles : public testing::CliCopyTest {};
+
+TEST_F(CliTimesFiles, WithoutThePlacesZoneTheyFail) {
+  std::filesystem::remove(programDir / "zone.dat");
+  const std::string zones = (programDir / "zone.dat").string();
+  for (const char* arguments : {"zmanim 2026-01-01", "candles 2026-01-01 2026-01-31",
+                                "ics --month 1 --year 2026 --months 1 --out - --candles"}) {
+    SCOPED_TRACE(arguments);
+    const CliRun run = runInOutputDir(arguments, "");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    const std::string command(arguments, std::string_view(arguments).find(' '));
+    EXPECT_EQ(run.err, "tevorin-cli " + command + ": Cannot open file " + zones +
+                           ": the times need the place's time zone\n");
+  }
+}
+
+// The calendar file's times: UTC, a minute long, the place as LOCATION, stable UIDs, and the
+// alarms that calendar programs show.
+class CliIcsCandles : public ::testing::Test {
+ protected:
+  void TearDown() override { icalendar.check(); }
+  testing::IcalendarReading icalendar;
+};
+
+TEST_F(CliIcsCandles, AddTimedEventsWithAlarms) {
+  const CliRun run =
+      runCli("ics --month 10 --year 2024 --months 1 --place 7615 --out - --candles --alarm 30",
+             TEVORIN_BIN_DIR, "SOURCE_DATE_EPOCH=1700000000 ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  icalendar.add(run.out);
+  const testing::IcsCalendar calendar = testing::readIcs(run.out);
+  std::vector<std::string> timed;
+  for (const testing::IcsEvent& event : calendar.events) {
+    if (event.count("DTSTART") == 0) continue;
+    timed.push_back(event.at("SUMMARY") + " " + event.at("DTSTART") + " " + event.at("DTEND") +
+                    " " + event.at("LOCATION") + " " +
+                    (event.count("VALARM/TRIGGER") ? event.at("VALARM/TRIGGER") : "-"));
+  }
+  ASSERT_GE(timed.size(), 6U);
+  EXPECT_EQ(timed[0],
+            "Candle lighting 20241002T221700Z 20241002T221800Z New York\\, United States -PT30M");
+  EXPECT_EQ(timed[1],
+            "Candle lighting 20241003T231400Z 20241003T231500Z New York\\, United States -PT30M");
+  EXPECT_EQ(timed[3], "Havdalah 20241005T231100Z 20241005T231200Z New York\\, United States -");
+  EXPECT_EQ(timed[4],
+            "Fast begins 20241006T093700Z 20241006T093800Z New York\\, United States -PT30M");
+  EXPECT_EQ(timed[5], "Fast ends 20241006T230200Z 20241006T230300Z New York\\, United States -");
+
+  const std::string uid = "UID:20241004-candle-lighting-diaspora-sephardi-";
+  EXPECT_NE(run.out.find(uid), std::string::npos);
+  EXPECT_NE(run.out.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT30M\r\n"
+                         "DESCRIPTION:Fast begins in 30 minutes\r\nEND:VALARM\r\n"),
+            std::string::npos);
+
+  // The same UIDs with other minutes, so that a newer file moves the events; --clock changes
+  // nothing, as --candles takes the precise sun already.
+  const CliRun other = runCli(
+      "ics --month 10 --year 2024 --months 1 --place 7615 --out - --candles --clock "
+      "--candle-minutes 20 --havdalah-minutes 50",
+      TEVORIN_BIN_DIR, "SOURCE_DATE_EPOCH=1700000000 ");
+  ASSERT_EQ(other.exitCode, 0) << other.err;
+  icalendar.add(other.out);
+  const auto uids = [](const std::string& text) {
+    std::vector<std::string> found;
+    for (const testing::IcsEvent& event : testing::readIcs(text).events)
+      found.push_back(event.at("UID"));
+    return found;
+  };
+  EXPECT_EQ(uids(other.out), uids(run.out));
+  EXPECT_EQ(other.out.find("BEGIN:VALARM"), std::string::npos);
+  EXPECT_NE(other.out.find("DTSTART:20241002T221500Z"), std::string::npos);
+}
+
+TEST(CliHtmlCandles, ClockTimeCellsCarryTheTimes) {
+  const testing::ScratchFolder scratch;
+  const std::string html = (scratch.path() / "c.html").string();
+  const CliRun run =
+      runCli("html --month 10 --year 2024 --months 1 --place 7615 --clock --out '" + html + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string document = testing::readFile(html);
+  EXPECT_NE(document.find("<BR>Candles 18:14</font></TD>"), std::string::npos);
+  EXPECT_NE(document.find("<BR>Havdalah 19:11</font></TD></TR>"), std::string::npos);
+  EXPECT_NE(document.find("<BR>Fast begins 5:37<BR>Fast ends 19:02</font></TD>"),
+            std::string::npos);
+
+  const CliRun standard =
+      runCli("html --month 10 --year 2024 --months 1 --place 7615 --out '" + html + "'");
+  ASSERT_EQ(standard.exitCode, 0);
+  EXPECT_EQ(testing::readFile(html).find("Candles"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tevorin

@@ -1,0 +1,22 @@
+#pragma once
+
+// The times of Shabbat, the festivals, the fasts and the day as they are shown: at the nearest
+// minute, on the place's clock.
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "sun/zone_clock.h"
+
+namespace tevorin {
+
+// An instant at its nearest minute (half a minute rounds up).
+std::chrono::sys_seconds nearestMinute(std::chrono::sys_seconds instant);
+
+// "H:MM" of an instant on the zone's clock, 24 hours, no leading zero ("4:59", "16:15"), at its
+// nearest minute; "--:--" for none, a time the sun does not reach that day.
+std::string clockText(const std::optional<std::chrono::sys_seconds>& instant,
+                      const ZoneClock& zone);
+
+}  // namespace tevorin

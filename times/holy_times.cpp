@@ -1,0 +1,161 @@
+// Candle lighting, Havdalah and the fasts' times: the evening and the fast of a day
+// (calendar/evenings_and_fasts.h) combined with the precise sun's sunset and twilight of the day's
+// own transit, each at its nearest minute.
+#include "times/holy_times.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "calendar/evenings_and_fasts.h"
+#include "common/plain_text.h"
+#include "sun/location_list.h"
+#include "times/clock_text.h"
+#include "times/sun_depressions.h"
+
+namespace tevorin {
+
+namespace {
+
+using std::chrono::minutes;
+using std::chrono::sys_days;
+using std::chrono::sys_seconds;
+
+using Instant = std::optional<sys_seconds>;
+
+constexpr std::string_view kHolyTimeNames[] = {"Candle lighting", "Havdalah", "Fast begins",
+                                               "Fast ends"};
+constexpr std::string_view kHolyTimeShortNames[] = {"Candles", "Havdalah", "Fast begins",
+                                                    "Fast ends"};
+
+// Places whose custom differs from their country's.
+struct PlaceCustom {
+  std::string_view name;
+  int32_t candleMinutes;
+};
+constexpr PlaceCustom kPlaceCustoms[] = {
+    {"Jerusalem", 40},
+    {"Haifa", 30},
+    {"Zikhron Ya'akov", 30},
+};
+constexpr std::string_view kIsrael = "Israel";
+constexpr int32_t kIsraelCandleMinutes = 20;
+constexpr int32_t kCandleMinutes = 18;
+
+// When in the day a time comes, for the order of a day's times: a time the sun does not reach
+// keeps its place among them.
+enum class Part : uint8_t { Dawn, BeforeSunset, Sunset, AfterSunset };
+
+struct Found {
+  Part part;
+  HolyTime time;
+};
+
+Instant shifted(const Instant& instant, minutes by) {
+  if (!instant) return std::nullopt;
+  return *instant + by;
+}
+
+}  // namespace
+
+std::string_view holyTimeName(HolyTimeKind kind) {
+  return kHolyTimeNames[static_cast<std::size_t>(kind)];
+}
+
+std::string_view holyTimeShortName(HolyTimeKind kind) {
+  return kHolyTimeShortNames[static_cast<std::size_t>(kind)];
+}
+
+bool isCandleMinutesChoice(int32_t minutes) {
+  return minutes >= 0 && minutes <= kMostCandleMinutes;
+}
+
+bool isHavdalahMinutesChoice(int32_t minutes) {
+  return std::ranges::find(kHavdalahMinuteChoices, minutes) != std::end(kHavdalahMinuteChoices);
+}
+
+int32_t placeCandleMinutes(std::string_view placeDisplayText) {
+  const std::size_t comma = placeDisplayText.rfind(',');
+  if (comma == std::string_view::npos || trimBlanks(placeDisplayText.substr(comma + 1)) != kIsrael)
+    return kCandleMinutes;
+  const std::string name = placeOwnName(placeDisplayText);
+  for (const PlaceCustom& place : kPlaceCustoms) {
+    if (trimBlanks(name) == place.name) return place.candleMinutes;
+  }
+  return kIsraelCandleMinutes;
+}
+
+sys_days civilDate(const CalendarDay& day) {
+  return std::chrono::year(day.gregorianYear()) / day.gregorianMonth() / day.gregorianDay();
+}
+
+HolyTimes::HolyTimes(const GeoLocation& place, std::shared_ptr<const ZoneClock> zone,
+                     HolyTimeRules rules)
+    : zone_(std::move(zone)), rules_(rules), sun_(place.latitude, place.longitude) {}
+
+Instant HolyTimes::setting(sys_days date, double zenith) {
+  const auto crossing = sun_.crossingsAround(date, zenith, *zone_).setting;
+  if (!crossing) return std::nullopt;
+  return nearestMinute(*crossing);
+}
+
+Instant HolyTimes::sunset(sys_days date) {
+  return setting(date, kSunriseZenith);
+}
+
+Instant HolyTimes::nightfall(sys_days date) {
+  if (rules_.havdalahMinutes == 0) return setting(date, zenithAtDepression(kNightfallDepression));
+  return shifted(sunset(date), minutes(rules_.havdalahMinutes));
+}
+
+DayHolyTimes HolyTimes::on(const CalendarDay& day) {
+  const sys_days date = civilDate(day);
+  CalendarDay next = day;
+  next.nextDay();
+  const Fast fast = fastOf(day);
+
+  // Kept in order as they are found: by the part of the day, then by the instant.
+  const auto order = [](const Found& time) {
+    return std::tuple(time.part, time.time.instant.value_or(sys_seconds::max()), time.time.kind);
+  };
+  std::array<Found, DayHolyTimes::kCapacity> found{};
+  std::size_t count = 0;
+  const auto add = [&](Part part, HolyTimeKind kind, Instant instant) {
+    const Found time{part, {date, kind, instant}};
+    std::size_t at = count++;
+    for (; at > 0 && order(time) < order(found[at - 1]); --at) found[at] = found[at - 1];
+    found[at] = time;
+  };
+  if (fast == Fast::DawnToNightfall) {
+    const auto dawn = sun_.crossingsAround(date, zenithAtDepression(kDawnDepression), *zone_);
+    add(Part::Dawn, HolyTimeKind::FastBegins,
+        dawn.rising ? Instant(nearestMinute(*dawn.rising)) : std::nullopt);
+    add(Part::AfterSunset, HolyTimeKind::FastEnds,
+        setting(date, zenithAtDepression(kFastEndDepression)));
+  } else if (fast == Fast::EveToNightfall) {
+    add(Part::AfterSunset, HolyTimeKind::FastEnds,
+        setting(date, zenithAtDepression(kTishaBavEndDepression)));
+  }
+  if (fastOf(next) == Fast::EveToNightfall)
+    add(Part::Sunset, HolyTimeKind::FastBegins, sunset(date));
+  switch (eveningOf(day)) {
+    case Evening::None:
+      break;
+    case Evening::CandlesBeforeSunset:
+      add(Part::BeforeSunset, HolyTimeKind::CandleLighting,
+          shifted(sunset(date), -minutes(rules_.candleMinutes)));
+      break;
+    case Evening::CandlesAtNightfall:
+      add(Part::AfterSunset, HolyTimeKind::CandleLighting, nightfall(date));
+      break;
+    case Evening::Havdalah:
+      add(Part::AfterSunset, HolyTimeKind::Havdalah, nightfall(date));
+      break;
+  }
+
+  DayHolyTimes times;
+  for (std::size_t i = 0; i < count; ++i) times.times_[times.count_++] = found[i].time;
+  return times;
+}
+
+}  // namespace tevorin

@@ -1,0 +1,111 @@
+#pragma once
+
+// When Shabbat and the festivals begin and end at a place, and its fasts: candle lighting,
+// Havdalah and the fast's beginning and end, from the precise sun on the place's clock.
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "calendar/calendar_day.h"
+#include "sun/location_list.h"
+#include "sun/precise_sun.h"
+#include "sun/zone_clock.h"
+
+namespace tevorin {
+
+enum class HolyTimeKind : uint8_t { CandleLighting, Havdalah, FastBegins, FastEnds };
+
+// "Candle lighting", "Havdalah", "Fast begins", "Fast ends".
+std::string_view holyTimeName(HolyTimeKind kind);
+// "Candles", "Havdalah", "Fast begins", "Fast ends": before the time in a day's box or cell.
+std::string_view holyTimeShortName(HolyTimeKind kind);
+
+// The most minutes before sunset the user may choose to light candles.
+inline constexpr int32_t kMostCandleMinutes = 90;
+// The fixed minutes after sunset that may end Shabbat instead of nightfall; 0 is nightfall.
+inline constexpr int32_t kHavdalahMinuteChoices[] = {0, 42, 50, 72};
+
+// The user's choices of the times.
+struct HolyTimeRules {
+  int32_t candleMinutes = 18;  // before sunset, 0..kMostCandleMinutes
+  // After sunset, one of kHavdalahMinuteChoices; 0 for nightfall, the sun's centre 8.5 degrees
+  // below the horizon. Candles lit after nightfall take the same time.
+  int32_t havdalahMinutes = 0;
+
+  bool operator==(const HolyTimeRules&) const = default;
+};
+
+// True for 0..kMostCandleMinutes and for one of kHavdalahMinuteChoices.
+bool isCandleMinutesChoice(int32_t minutes);
+bool isHavdalahMinutesChoice(int32_t minutes);
+
+// The minutes before sunset candles are lit at a place by custom, by the country and name of its
+// display text ("Jerusalem, Israel"): 40 in Jerusalem, 30 in Haifa and Zikhron Ya'akov, 20
+// elsewhere in Israel, 18 everywhere else.
+int32_t placeCandleMinutes(std::string_view placeDisplayText);
+
+// One time of a day.
+struct HolyTime {
+  std::chrono::sys_days date;  // the civil day it belongs to, whose box or cell shows it
+  HolyTimeKind kind = HolyTimeKind::CandleLighting;
+  // At its nearest minute; none where the sun does not reach the angle that day (no nightfall in
+  // a northern summer).
+  std::optional<std::chrono::sys_seconds> instant;
+
+  bool operator==(const HolyTime&) const = default;
+};
+
+// The times of one day, in the order they come.
+class DayHolyTimes {
+ public:
+  static constexpr std::size_t kCapacity = 4;
+
+  const HolyTime* begin() const { return times_.data(); }
+  const HolyTime* end() const { return times_.data() + count_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const HolyTime& operator[](std::size_t i) const { return times_[i]; }
+
+ private:
+  friend class HolyTimes;
+
+  std::array<HolyTime, kCapacity> times_{};
+  uint8_t count_ = 0;
+};
+
+// The times of one place, for one day after another.
+class HolyTimes {
+ public:
+  HolyTimes(const GeoLocation& place, std::shared_ptr<const ZoneClock> zone, HolyTimeRules rules);
+
+  // The day's candle lighting before sunset (every Friday and the eve of a festival) or after
+  // nightfall (a festival day that follows Shabbat or another festival day), its Havdalah (as
+  // Shabbat, a festival or Yom Kippur ends and a weekday follows), and the beginning and end of a
+  // fast: a minor fast from dawn (16.1 degrees) to nightfall (7.083), Tisha B'av from sunset on
+  // the eve to nightfall (6.45), Yom Kippur with its candle lighting and Havdalah. The day's
+  // rules decide Israel's festival days and whether the firstborn's fast is named.
+  DayHolyTimes on(const CalendarDay& day);
+
+  const ZoneClock& zone() const { return *zone_; }
+
+ private:
+  // The evening's passages of the day's own transit, at their nearest minutes.
+  std::optional<std::chrono::sys_seconds> setting(std::chrono::sys_days date, double zenith);
+  std::optional<std::chrono::sys_seconds> sunset(std::chrono::sys_days date);
+  // Nightfall at 8.5 degrees, or the fixed minutes after sunset the rules choose.
+  std::optional<std::chrono::sys_seconds> nightfall(std::chrono::sys_days date);
+
+  std::shared_ptr<const ZoneClock> zone_;
+  HolyTimeRules rules_;
+  PreciseSun sun_;
+};
+
+// The sys_days of a CalendarDay's Gregorian date.
+std::chrono::sys_days civilDate(const CalendarDay& day);
+
+}  // namespace tevorin

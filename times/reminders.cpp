@@ -1,0 +1,87 @@
+// Reminders ordered by their keys: a key names the day and the kind of a time, and on one day a
+// fast's beginning never comes after the candles (a minor fast begins at dawn; Tisha B'av's eve
+// lights no candles; Yom Kippur's fast begins with them), so a day and a kind order the times.
+#include "times/reminders.h"
+
+#include <tuple>
+
+#include "calendar/date_text.h"
+#include "times/clock_text.h"
+
+namespace tevorin {
+
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::sys_seconds;
+
+constexpr std::string_view kFastWord = "fast";
+constexpr std::string_view kCandlesWord = "candles";
+// "YYYY-MM-DD", then a blank.
+constexpr std::size_t kDateLength = 10;
+
+// A key's place in time: its date text, which sorts as the dates do, and the kind's rank on the
+// day; none for a text that is no key.
+std::optional<std::tuple<std::string_view, int>> orderOf(std::string_view key) {
+  if (key.size() <= kDateLength + 1 || key[kDateLength] != ' ') return std::nullopt;
+  const std::string_view date = key.substr(0, kDateLength);
+  for (std::size_t i = 0; i < kDateLength; ++i) {
+    const bool dash = i == 4 || i == 7;
+    if (dash ? date[i] != '-' : (date[i] < '0' || date[i] > '9')) return std::nullopt;
+  }
+  const std::string_view kind = key.substr(kDateLength + 1);
+  if (kind == kFastWord) return std::tuple(date, 0);
+  if (kind == kCandlesWord) return std::tuple(date, 1);
+  return std::nullopt;
+}
+
+std::string reminderText(const HolyTime& time, sys_seconds now, std::string_view placeName,
+                         const ZoneClock& zone) {
+  // Whole minutes still to go, a part of one counted as one: "in 30 minutes" until the 30th
+  // minute before has passed.
+  const auto left = std::chrono::ceil<std::chrono::minutes>(*time.instant - now).count();
+  std::string text(holyTimeName(time.kind));
+  text += " in " + std::to_string(left) + (left == 1 ? " minute" : " minutes");
+  text += ", at " + clockText(time.instant, zone);
+  if (!placeName.empty()) {
+    text += " \u2014 ";
+    text += placeName;
+  }
+  return text;
+}
+
+}  // namespace
+
+bool isReminded(HolyTimeKind kind) {
+  return kind == HolyTimeKind::CandleLighting || kind == HolyTimeKind::FastBegins;
+}
+
+std::string reminderKey(const HolyTime& time) {
+  const std::chrono::year_month_day ymd(time.date);
+  std::string key = isoDateText({int{ymd.year()}, static_cast<int32_t>(unsigned{ymd.month()}),
+                                 static_cast<int32_t>(unsigned{ymd.day()})});
+  key += ' ';
+  key += time.kind == HolyTimeKind::CandleLighting ? kCandlesWord : kFastWord;
+  return key;
+}
+
+std::optional<Reminder> dueReminder(sys_seconds now, std::span<const HolyTime> times,
+                                    int32_t leadMinutes, std::string_view lastKey,
+                                    std::string_view placeName, const ZoneClock& zone) {
+  if (leadMinutes <= 0) return std::nullopt;
+  const seconds lead = std::chrono::minutes(leadMinutes);
+  const auto given = orderOf(lastKey);
+  const HolyTime* due = nullptr;
+  for (const HolyTime& time : times) {
+    if (!isReminded(time.kind) || !time.instant || now >= *time.instant ||
+        now < *time.instant - lead)
+      continue;
+    const std::string key = reminderKey(time);
+    if (given && orderOf(key) <= given) continue;
+    if (due == nullptr || *time.instant < *due->instant) due = &time;
+  }
+  if (due == nullptr) return std::nullopt;
+  return Reminder{reminderKey(*due), reminderText(*due, now, placeName, zone)};
+}
+
+}  // namespace tevorin
