@@ -77,7 +77,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     FeatureLines[i]->setGeometry(36, 314 + 21 * static_cast<int>(i), 600, 18);
   }
 
-  URLLabel1 = makerLinkLabel("URLLabel1", this);
+  URLLabel1 = webAddressLabel("URLLabel1", this);
 }
 
 }  // namespace tevorin

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "ui/link_label.h"
 #include "common/product.h"
+#include "ui/link_label.h"
 
 namespace tevorin {
 
@@ -40,8 +40,8 @@ void styleLabel(QLabel* label, QRgb colour, int pixels, bool bold) {
   label->setFont(font);
 }
 
-QLabel* makerLinkLabel(const char* name, QWidget* parent) {
-  auto* link = new LinkLabel(kMakerHomePage, kMakerHomePage, parent);
+QLabel* webAddressLabel(const char* name, QWidget* parent) {
+  auto* link = new LinkLabel(kProductWebPage, kProductWebPage, parent);
   styleLabel(link, kLightBlue, 11, false);
   link->setObjectName(name);
   QFont underlined = link->font();
