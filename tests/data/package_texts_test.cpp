@@ -20,23 +20,23 @@ std::string sourceFile(const char* path) {
   return testing::readFile(kSourceDir / path);
 }
 
-TEST(PackageTexts, TheChangeLogsBeginWithTheProgramsVersion) {
+// The upstream tarball leaves debian/ out; a git checkout and a Debian source package have it.
+class DebianPackageTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kSourceDir / "debian" / "control"))
+      GTEST_SKIP() << "no debian/ beside the sources";
+  }
+};
+
+TEST(PackageTexts, TheChangeLogBeginsWithTheProgramsVersion) {
   EXPECT_THAT(sourceFile("data/desktop/changelog"),
               StartsWith("tevorin (" + std::string(kVersion) + ") "));
-  EXPECT_THAT(sourceFile("debian/changelog"),
-              StartsWith("tevorin (" + std::string(kVersion) + "-"));
-}
-
-TEST(PackageTexts, ThePackageNamesTheProgramsWebAddress) {
-  EXPECT_THAT(sourceFile("debian/control"),
-              HasSubstr("\nHomepage: " + std::string(kProductWebPage) + "\n"));
-  EXPECT_THAT(sourceFile("debian/copyright"),
-              HasSubstr("\nSource: " + std::string(kProductWebPage) + "\n"));
 }
 
 // The copyright file's Expat paragraph is LICENSE's permission notice, indented, with "." for the
 // blank lines.
-TEST(PackageTexts, TheCopyrightFileCarriesTheLicence) {
+TEST(PackageTexts, TheCopyrightFileCarriesTheLicenceAndTheWebAddress) {
   const std::string licence = sourceFile("LICENSE");
   const std::size_t start = licence.find("Permission is hereby granted");
   ASSERT_NE(start, std::string::npos);
@@ -49,7 +49,17 @@ TEST(PackageTexts, TheCopyrightFileCarriesTheLicence) {
     line = end == std::string::npos ? end : end + 1;
   }
   while (paragraph.ends_with(" .\n")) paragraph.resize(paragraph.size() - 3);
-  EXPECT_THAT(sourceFile("debian/copyright"), HasSubstr("\n" + paragraph + "\n"));
+  const std::string copyright = sourceFile("data/desktop/copyright");
+  EXPECT_THAT(copyright, HasSubstr("\n" + paragraph + "\n"));
+  EXPECT_THAT(copyright, HasSubstr("\nSource: " + std::string(kProductWebPage) + "\n"));
+}
+
+TEST_F(DebianPackageTexts, FollowTheProgramAndTheUpstreamFiles) {
+  EXPECT_THAT(sourceFile("debian/changelog"),
+              StartsWith("tevorin (" + std::string(kVersion) + "-"));
+  EXPECT_THAT(sourceFile("debian/control"),
+              HasSubstr("\nHomepage: " + std::string(kProductWebPage) + "\n"));
+  EXPECT_EQ(sourceFile("debian/copyright"), sourceFile("data/desktop/copyright"));
 }
 
 }  // namespace
