@@ -18,9 +18,8 @@ RUN_PACKAGES     := xauth xdotool imagemagick xdg-utils
 PACKAGE_PACKAGES := dpkg-dev file
 PACKAGES := $(BUILD_PACKAGES) $(TEST_PACKAGES) $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
 
-# Two builds of one commit give the same bytes: the last commit's time stands for the time of the
-# build in what records one (Qt's resource compiler, the package's file times). Outside a git
-# checkout it stays unset.
+# Two packages of one commit give the same bytes: the last commit's time stands for the time of the
+# build in what records one (the package's file times). Outside a git checkout it stays unset.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 dated := $(if $(SOURCE_DATE_EPOCH),env SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH))
 
