@@ -1,4 +1,6 @@
-# `make run` and `make test` work on a fresh Debian 12 machine: they install what is missing first.
+# `make run`, `make test` and `make package` work on a fresh Debian 12 machine: the first of them
+# installs, in one apt-get run as root (or through sudo), every Debian package that any of them
+# needs and that is missing.
 BUILD     ?= build
 SAN_BUILD ?= build-san
 FUZZ_BUILD ?= build-fuzz
@@ -6,12 +8,20 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 5
 
+# What the build, the tests (the fuzz build, the virtual display, the validators of the desktop
+# files), `make run` (a picture of the window without a display) and `make package` use.
 BUILD_PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
-                    libbenchmark-dev fonts-dejavu-core faketime clang libclang-rt-14-dev xvfb \
-                    python3-icalendar tzdata
-# run-deps installs BUILD_PACKAGES first, Xvfb among them (the tests start it too).
-RUN_PACKAGES     := xauth x11-utils xdotool imagemagick xdg-utils
+                    libbenchmark-dev tzdata
+TEST_PACKAGES    := fonts-dejavu-core faketime clang libclang-rt-14-dev xvfb x11-utils \
+                    python3-icalendar desktop-file-utils appstream
+RUN_PACKAGES     := xauth xdotool imagemagick xdg-utils
 PACKAGE_PACKAGES := dpkg-dev file
+PACKAGES := $(BUILD_PACKAGES) $(TEST_PACKAGES) $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
+
+# Two packages of one commit give the same bytes: the last commit's time stands for the time of the
+# build in what records one (the package's file times). Outside a git checkout it stays unset.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+dated := $(if $(SOURCE_DATE_EPOCH),env SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH))
 
 # Installs the Debian packages named in $(1) that are missing: as root, through sudo, or, without
 # either, by saying which line to run as root.
@@ -28,26 +38,20 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps run-deps package-deps configure build run test fuzz-build fuzz bench package clean
+.PHONY: all deps configure build run test fuzz-build fuzz bench package orig clean
 
 all: build
 
 deps:
-	$(call install_missing,$(BUILD_PACKAGES))
-
-run-deps: deps
-	$(call install_missing,$(RUN_PACKAGES))
-
-package-deps: deps
-	$(call install_missing,$(PACKAGE_PACKAGES))
+	$(call install_missing,$(PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja
 
 build: configure
-	cmake --build $(BUILD)
+	$(dated) cmake --build $(BUILD)
 
-run: run-deps build
+run: build
 	@tools/run-program.sh $(BUILD)/bin
 
 test: build fuzz-build
@@ -66,8 +70,12 @@ fuzz: fuzz-build
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # A Debian package of the programs in $(BUILD)/, installed with `apt-get install ./tevorin_*.deb`.
-package: package-deps build
-	cmake --build $(BUILD) --target package
+package: build
+	$(dated) cmake --build $(BUILD) --target package
+
+# The upstream tarball of the Debian source package in debian/, beside the checkout.
+orig:
+	tools/orig-tarball.sh
 
 bench: build
 	$(BUILD)/bin/tevorin_bench

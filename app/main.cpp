@@ -1,7 +1,8 @@
-// The program's entry: the application, one copy per settings file, the window and its end.
+// tevorin: the desktop program's entry, from its command line to the end of its run.
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -19,25 +20,65 @@
 
 namespace {
 
-// The window, while the event loop runs.
+// The window and the guard of the running copy, while the event loop runs.
 tevorin::TForm1* runningWindow = nullptr;
+tevorin::OneCopy* runningCopy = nullptr;
 
 // Qt ends the process with exit() when the X server goes away, as at the end of a session without
 // a session manager: the window still exists then, but no message can be shown.
-void saveSettingsAtExit() {
+void endAtExit() {
   if (runningWindow == nullptr) return;
   try {
     runningWindow->saveSettings();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tevorin: %s\n", error.what());
   }
+  runningCopy->release();
+}
+
+constexpr char kUsage[] = "usage: tevorin [--help | --version] [Qt's options]\n";
+
+void printHelp() {
+  std::printf(
+      "tevorin %s: a desktop calendar of the Jewish year, with holidays, weekly portions and sun\n"
+      "times.\n%s"
+      "  -h, --help    print this help and end\n"
+      "  --version     print the version and end\n"
+      "Qt's own options are taken as well, such as -platform NAME and -display DISPLAY.\n"
+      "The settings are kept in tvrn.ini: beside the program when it runs from a folder of its\n"
+      "own that it may write, else in $XDG_CONFIG_HOME/tevorin/ (~/.config/tevorin/). One copy\n"
+      "runs for each settings file; starting it again brings its window forward.\n"
+      "`tevorin-cli --help` tells of the command line's calendar for scripts.\n",
+      tevorin::kVersion, kUsage);
+}
+
+// Help and version are answered before the application is made, which needs a display. The
+// arguments are looked at as given, before Qt takes its own out of them.
+bool answeredWithoutWindow(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      printHelp();
+      return true;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("tevorin %s\n", tevorin::kVersion);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   tevorin::openStandardStreams();
+  if (answeredWithoutWindow(argc, argv)) return std::fflush(stdout) == 0 ? 0 : 1;
   tevorin::ErrorReportingApplication application(argc, argv);
+  // Qt has taken out the arguments that are its own; the program has none besides.
+  if (argc > 1) {
+    std::fprintf(stderr, "tevorin: unknown argument '%s'\n%s", argv[1], kUsage);
+    return 2;
+  }
   QCoreApplication::setApplicationName(tevorin::kApplicationTitle);
   QGuiApplication::setDesktopFileName(tevorin::kApplicationId);
   // Before the window exists: a start-up fault's box must not keep a logout waiting either.
@@ -76,7 +117,8 @@ int main(int argc, char** argv) {
     copy.listen();
     // Registered last, so that it runs before what Qt set up for the window is torn down.
     runningWindow = &form;
-    std::atexit(saveSettingsAtExit);
+    runningCopy = &copy;
+    std::atexit(endAtExit);
     const int status = application.exec();
     runningWindow = nullptr;
     return status;

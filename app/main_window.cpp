@@ -3,12 +3,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -49,6 +51,15 @@ QTabBar::tab:hover { border-color: #8796a8; }
 QTabBar::tab:selected { background: #d3dae3; border-color: #66768a #f7f9fb #f7f9fb #66768a; }
 )";
 
+// Qt's file dialog keeps its history and view in Qt's settings file of the user's configuration
+// folder, which every Qt program shares; this program keeps them beside its own settings.
+void keepQtSettingsBeside(const std::filesystem::path& settingsFile) {
+  const QString folder =
+      QFile::decodeName(std::filesystem::absolute(settingsFile).parent_path().c_str());
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path dataDir, SettingsLocation settings, QWidget* parent)
@@ -56,6 +67,7 @@ TForm1::TForm1(std::filesystem::path dataDir, SettingsLocation settings, QWidget
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       settings_(std::move(settings)) {
+  keepQtSettingsBeside(settings_.file);
   createWindowFrame();
   connectServices(std::move(dataDir));
   createTabs();

@@ -45,20 +45,31 @@ QString settingsKey(const std::filesystem::path& settingsFile) {
 OneCopy::OneCopy(const std::filesystem::path& settingsFile, QObject* parent) : QObject(parent) {
   const QString prefix = guardPrefix() + settingsKey(settingsFile);
   socketPath_ = prefix + ".socket";
-  lockFile_ = ::open(QFile::encodeName(prefix + ".lock").constData(),
-                     O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (lockFile_ < 0) return;
-  // In a shared temporary folder another user may have made the file first: it is no lock of ours.
-  struct stat info {};
-  if (::fstat(lockFile_, &info) != 0 || info.st_uid != ::geteuid()) {
-    ::close(lockFile_);
-    lockFile_ = -1;
-    return;
-  }
-  if (::flock(lockFile_, LOCK_EX | LOCK_NB) != 0) {
-    first_ = errno != EWOULDBLOCK;
-    ::close(lockFile_);
-    lockFile_ = -1;
+  lockPath_ = QFile::encodeName(prefix + ".lock");
+  // A copy that ends removes the file while it holds the lock; one that opened the file just before
+  // then holds a lock on a file no longer there, and tries again with the path's new file.
+  for (;;) {
+    const int file = ::open(lockPath_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return;
+    // In a shared temporary folder another user may have made the file first: it is no lock of
+    // ours.
+    struct stat opened {};
+    if (::fstat(file, &opened) != 0 || opened.st_uid != ::geteuid()) {
+      ::close(file);
+      return;
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+      first_ = errno != EWOULDBLOCK;
+      ::close(file);
+      return;
+    }
+    struct stat atPath {};
+    if (::lstat(lockPath_.constData(), &atPath) == 0 && atPath.st_dev == opened.st_dev &&
+        atPath.st_ino == opened.st_ino) {
+      lockFile_ = file;
+      return;
+    }
+    ::close(file);
   }
 }
 
@@ -73,8 +84,16 @@ void OneCopy::listen() {
 }
 
 OneCopy::~OneCopy() {
+  release();
+}
+
+void OneCopy::release() {
+  // Closing the server removes its socket.
   if (server_ != nullptr) server_->close();
-  if (lockFile_ >= 0) ::close(lockFile_);
+  if (lockFile_ < 0) return;
+  ::unlink(lockPath_.constData());
+  ::close(lockFile_);
+  lockFile_ = -1;
 }
 
 void OneCopy::answer() {

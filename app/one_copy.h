@@ -18,9 +18,13 @@ class OneCopy : public QObject {
 
  public:
   // Becomes the running copy for settingsFile, unless a live copy already is. The lock goes with
-  // the process, however it ends.
+  // the process, however it ends; its file and the socket go with the guard or release().
   explicit OneCopy(const std::filesystem::path& settingsFile, QObject* parent = nullptr);
   ~OneCopy() override;
+
+  // For the running copy at its end: stops listening and removes the lock's file and the socket,
+  // leaving nothing behind in the runtime folder. A later start is the running copy from then on.
+  void release();
 
   // For the running copy, once its window can be brought forward: later starts are answered from
   // the event loop on. Until then they wait.
@@ -43,6 +47,7 @@ class OneCopy : public QObject {
   void answer();
 
   QString socketPath_;
+  QByteArray lockPath_;
   int lockFile_ = -1;
   bool first_ = true;
   QLocalServer* server_ = nullptr;

@@ -274,9 +274,18 @@ int refuse(std::string_view fault, std::ostream& err) {
   return 2;
 }
 
+constexpr char kHelpHelp[] =
+    "usage: tevorin-cli help [COMMAND]\n"
+    "The usage of every command, or what COMMAND does and its options. `tevorin-cli --help`\n"
+    "and `tevorin-cli COMMAND --help` say the same.\n";
+
 int help(std::span<const std::string_view> args) {
   if (args.empty()) return printHelp(std::cout);
   if (args.size() > 1) return refuse("help takes one command", std::cerr);
+  if (args.front() == "help" || isHelpOption(args.front())) {
+    std::cout << kHelpHelp;
+    return 0;
+  }
   const Command* command = findCommand(args.front());
   if (command == nullptr)
     return refuse("help: unknown command '" + std::string(args.front()) + "'", std::cerr);

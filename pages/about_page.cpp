@@ -79,7 +79,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     FeatureLines[i]->setGeometry(36, 362 + 17 * static_cast<int>(i), 600, 17);
   }
 
-  URLLabel1 = makerLinkLabel("URLLabel1", this);
+  URLLabel1 = webAddressLabel("URLLabel1", this);
 }
 
 }  // namespace tevorin

@@ -14,7 +14,7 @@ class LocationGroup;
 class RulesGroup;
 
 // The third page, "Location & About": title, version, the location group, the calendar rules, the
-// features and the maker's address. The window connects the clicks of the two link labels.
+// features and the program's web address. The window connects the clicks of the two link labels.
 class AboutPage : public QWidget {
   Q_OBJECT
 

@@ -171,14 +171,8 @@ void GeneratePage::createPathControls() {
   connect(PathEdit1, &QLineEdit::textChanged, this, [this] { path_ = fieldText(PathEdit1); });
   connect(BrowseBitBtn1, &QPushButton::clicked, this,
           [this] { reportErrorsOf([this] { BrowseBitBtn1Click(); }); });
-  SaveDialog1 = new QFileDialog(this, "Calendar HTML file generate in");
-  SaveDialog1->setObjectName("SaveDialog1");
-  // A name typed without its ending under the iCalendar filter is still written as one.
-  connect(SaveDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-    SaveDialog1->setDefaultSuffix(filter == kIcsFilter ? "ics" : "");
-  });
 
-  Label18 = makerLinkLabel("Label18", this);
+  Label18 = webAddressLabel("Label18", this);
 }
 
 void GeneratePage::logLine(std::string_view line) {
@@ -288,8 +282,20 @@ void GeneratePage::ViewHTMLBitBtn1Click() {
   });
 }
 
+// Made at the first Browse, not with the page: Qt's file dialog writes its history and view to
+// Qt's settings file when it goes, which a run that never showed it has no cause to do.
+void GeneratePage::makeSaveDialog() {
+  SaveDialog1 = new QFileDialog(this, "Calendar HTML file generate in");
+  SaveDialog1->setObjectName("SaveDialog1");
+  // A name typed without its ending under the iCalendar filter is still written as one.
+  connect(SaveDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+    SaveDialog1->setDefaultSuffix(filter == kIcsFilter ? "ics" : "");
+  });
+}
+
 // A new file may be named, and choosing an existing one asks before it is overwritten.
 void GeneratePage::BrowseBitBtn1Click() {
+  if (SaveDialog1 == nullptr) makeSaveDialog();
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setFileMode(QFileDialog::AnyFile);
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);

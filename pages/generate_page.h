@@ -63,13 +63,14 @@ class GeneratePage : public QWidget {
   QPushButton* GenerateBitBtn1 = nullptr;
   QPushButton* ViewHTMLBitBtn1 = nullptr;
   QPlainTextEdit* MessagesMemo1 = nullptr;
-  QFileDialog* SaveDialog1 = nullptr;
-  QLabel* Label18 = nullptr;  // the maker's address; the window connects its click
+  QFileDialog* SaveDialog1 = nullptr;  // from the first Browse on
+  QLabel* Label18 = nullptr;           // the web address; the window connects its click
 
  private:
   void createDateControls();
   void createRunControls();
   void createPathControls();
+  void makeSaveDialog();
 
   // Appends one line to the message log.
   void logLine(std::string_view line);

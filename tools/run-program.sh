@@ -9,7 +9,7 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 for cmd in Xvfb xdotool xdpyinfo import; do
-  command -v "$cmd" >/dev/null || { echo "run-program: $cmd is missing (make run-deps installs it)" >&2; exit 1; }
+  command -v "$cmd" >/dev/null || { echo "run-program: $cmd is missing (make run installs it)" >&2; exit 1; }
 done
 
 xvfb_pid=""
@@ -39,7 +39,7 @@ start=$(date +%s%N)
 program_pid=$!
 window=""
 for _ in $(seq 1000); do
-  window=$(xdotool search --onlyvisible --name '^Tevorin 1\.5' 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --onlyvisible --name '^Tevorin [0-9]' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$program_pid" 2>/dev/null || { echo "run-program: the program ended before its window showed" >&2; exit 1; }
   sleep 0.01

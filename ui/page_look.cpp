@@ -44,8 +44,8 @@ void styleLabel(QLabel* label, QRgb colour, int pixels, bool bold) {
   label->setFont(font);
 }
 
-QLabel* makerLinkLabel(const char* name, QWidget* parent) {
-  auto* link = new LinkLabel(kMakerHomePage, kMakerHomePage, parent);
+QLabel* webAddressLabel(const char* name, QWidget* parent) {
+  auto* link = new LinkLabel(kProductWebPage, kProductWebPage, parent);
   styleLabel(link, kLightBlue, 11, false);
   link->setObjectName(name);
   QFont underlined = link->font();

@@ -30,8 +30,8 @@ void paintPageBackground(QWidget* page);
 QLabel* pageLabel(const QString& text, QRgb colour, int pixels, bool bold, QWidget* parent);
 // The same look for a label made elsewhere (a link, say); its text is shown as written.
 void styleLabel(QLabel* label, QRgb colour, int pixels, bool bold);
-// The maker's address, underlined at the foot of a page, a link reachable from the keyboard; the
-// window answers its click, Enter or Space.
-QLabel* makerLinkLabel(const char* name, QWidget* parent);
+// The program's web address, underlined at the foot of a page, a link reachable from the keyboard;
+// the window answers its click, Enter or Space.
+QLabel* webAddressLabel(const char* name, QWidget* parent);
 
 }  // namespace tevorin

@@ -484,7 +484,7 @@ TEST_F(WindowTest, LinkLabelsOpenTheirAddressesOnTheDesktop) {
   click(form->ScrollBox3->Label7);
   click(form->ScrollBox3->URLLabel1);
   click(form->ScrollBox2->Label18);
-  EXPECT_EQ(opened, (std::vector<std::string>{kProductWebPage, kMakerHomePage, kMakerHomePage}));
+  EXPECT_EQ(opened, (std::vector<std::string>{kProductWebPage, kProductWebPage, kProductWebPage}));
   EXPECT_TRUE(errors.empty());
 
   // A desktop that cannot open them says so, once for each click.
@@ -493,7 +493,7 @@ TEST_F(WindowTest, LinkLabelsOpenTheirAddressesOnTheDesktop) {
   click(form->ScrollBox2->Label18);
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "Cannot open '" + std::string(kProductWebPage) + "' in the browser",
-                        "Cannot open '" + std::string(kMakerHomePage) + "' in the browser"}));
+                        "Cannot open '" + std::string(kProductWebPage) + "' in the browser"}));
 }
 
 // A wheel turned over a closed drop-down to scroll past it must not change the place or the month.
@@ -572,8 +572,8 @@ TEST_F(WindowTest, LinksAreReachedWithTabAndOpenWithEnterOrSpace) {
     const char* spoken;
   } links[] = {
       {2, form->ScrollBox3->Label7, Qt::Key_Return, kProductWebPage, "Tevorin web page"},
-      {2, form->ScrollBox3->URLLabel1, Qt::Key_Space, kMakerHomePage, kMakerHomePage},
-      {1, form->ScrollBox2->Label18, Qt::Key_Enter, kMakerHomePage, kMakerHomePage},
+      {2, form->ScrollBox3->URLLabel1, Qt::Key_Space, kProductWebPage, kProductWebPage},
+      {1, form->ScrollBox2->Label18, Qt::Key_Enter, kProductWebPage, kProductWebPage},
   };
   for (const auto& l : links) {
     SCOPED_TRACE(l.link->objectName().toStdString());

@@ -70,6 +70,8 @@ TEST_F(OneCopyTest, AfterTheFirstHasEndedTheNextStartIsFirstAndAnswers) {
   ASSERT_TRUE(gone->isFirst());
   gone->listen();
   gone.reset();
+  // The lock's file and the socket went with it.
+  EXPECT_TRUE(testing::folderEntries(runtime_).empty());
   OneCopy next(settings_);
   ASSERT_TRUE(next.isFirst());
   next.listen();

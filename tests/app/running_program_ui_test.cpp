@@ -1,5 +1,6 @@
 // The built program as the user starts it: its settings at the ends a session brings, one copy
 // per settings file, and the settings of a program in a folder it cannot write.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,11 +9,15 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "common/product.h"
 #include "settings/settings_file.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
 
@@ -20,6 +25,9 @@ namespace tevorin::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 constexpr uid_t kNobody = 65534;
 
@@ -27,6 +35,11 @@ class RunningProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     ::chmod(root_.c_str(), 0755);
+    makeRuntime();
+  }
+
+  // The runtime folder as the desktop makes it, the user's alone: else Qt makes one in /tmp.
+  void makeRuntime() const {
     fs::create_directories(runtime_);
     ::chmod(runtime_.c_str(), 0700);
   }
@@ -42,14 +55,40 @@ class RunningProgram : public ::testing::Test {
     return {"XDG_RUNTIME_DIR=" + runtime_.string(), "HOME=" + home_.string()};
   }
 
+  // Starts a virtual X display of the test's own; its number, empty when it did not start.
+  std::string startVirtualDisplay() {
+    const fs::path displayFile = root_ / "display";
+    display_.emplace("/usr/bin/Xvfb", std::vector<std::string>{}, false,
+                     std::vector<std::string>{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+                                              "800x600x24"},
+                     displayFile);
+    std::string number;
+    for (int i = 0; i < 1000 && number.empty(); ++i) {
+      number = readFile(displayFile);
+      if (number.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    number.erase(number.find_last_not_of("\n") + 1);
+    return number;
+  }
+
   ScratchFolder scratch_;
   const fs::path& root_ = scratch_.path();
   const fs::path runtime_ = root_ / "run";
   const fs::path home_ = root_ / "home";
+  std::optional<ProgramRun> display_;
 };
 
 std::string value(const fs::path& file, const char* section, const char* key) {
   return SettingsFile::read(file).value(section, key, "(none)");
+}
+
+// What the program keeps in a runtime folder (its lock and its socket); on a display, D-Bus keeps
+// its own there too.
+std::vector<std::string> programEntries(const fs::path& runtime) {
+  std::vector<std::string> names;
+  for (const std::string& name : folderEntries(runtime))
+    if (name.starts_with("tevorin-")) names.push_back(name);
+  return names;
 }
 
 TEST_F(RunningProgram, SettingsAreWrittenWhenTheProgramIsAskedToEnd) {
@@ -67,8 +106,8 @@ TEST_F(RunningProgram, SettingsAreWrittenWhenTheProgramIsAskedToEnd) {
     EXPECT_EQ(value(file, "Mine", "Keep"), "1");
     EXPECT_EQ(value(file, "Generate", "NoMonthsGen"), "1");
     EXPECT_EQ(value(file, "CHMonth", "Year"), "2007");
-    fs::remove_all(runtime_);
-    fs::create_directories(runtime_);
+    // The lock's file and the socket went with the program.
+    EXPECT_THAT(programEntries(runtime_), IsEmpty());
   }
 }
 
@@ -145,19 +184,9 @@ TEST_F(RunningProgram, TemporarySettingsFilesOfKilledRunsAreRemovedAtTheStart) {
 
 // A session without a session manager ends with the X server; Qt then ends the program at once.
 TEST_F(RunningProgram, SettingsAreWrittenWhenTheDisplayGoesAway) {
-  const fs::path xvfb = "/usr/bin/Xvfb";
-  if (!fs::exists(xvfb)) GTEST_SKIP() << "no Xvfb";
-  const fs::path displayFile = root_ / "display";
-  ProgramRun server(xvfb, {}, false,
-                    {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"},
-                    displayFile);
-  std::string display;
-  for (int i = 0; i < 1000 && display.empty(); ++i) {
-    display = readFile(displayFile);
-    if (display.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
+  const std::string display = startVirtualDisplay();
   ASSERT_FALSE(display.empty()) << "the virtual display did not start";
-  display.erase(display.find_last_not_of("\n") + 1);
 
   const fs::path bin = root_ / "bin";
   copyBuiltProgram(bin);
@@ -166,10 +195,38 @@ TEST_F(RunningProgram, SettingsAreWrittenWhenTheDisplayGoesAway) {
   env.insert(env.begin(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display});
   ProgramRun program(bin / "tevorin", env);
   ASSERT_TRUE(waitUntilListening(runtime_));
-  server.signal(SIGTERM);
+  display_->signal(SIGTERM);
   EXPECT_NE(program.waitForEnd(), -1) << "the program did not end";
   EXPECT_EQ(value(bin / "tvrn.ini", "Location", "ListCountry"), "7615");
   EXPECT_EQ(value(bin / "tvrn.ini", "CHMonth", "Year"), "2007");
+  EXPECT_THAT(programEntries(runtime_), IsEmpty());
+}
+
+// The desktop matches a window on X to its menu entry by the window's class.
+TEST_F(RunningProgram, TheWindowsClassIsTheOneItsDesktopEntryNames) {
+  if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xwininfo"))
+    GTEST_SKIP() << "no Xvfb or no xwininfo";
+  const std::string display = startVirtualDisplay();
+  ASSERT_FALSE(display.empty()) << "the virtual display did not start";
+  const std::string entry = readFile(TEVORIN_SOURCE_DIR "/data/desktop/tevorin.desktop.in");
+  const std::size_t key = entry.find("\nStartupWMClass=");
+  ASSERT_NE(key, std::string::npos) << entry;
+  const std::size_t start = key + std::string_view("\nStartupWMClass=").size();
+  const std::string wmClass = entry.substr(start, entry.find('\n', start) - start);
+
+  const fs::path bin = root_ / "bin";
+  copyBuiltProgram(bin);
+  std::vector<std::string> env = environment();
+  env.insert(env.begin(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display});
+  ProgramRun program(bin / "tevorin", env);
+  ASSERT_TRUE(waitUntilListening(runtime_));
+  // One line a window: id "title": ("instance" "class") and its geometry.
+  const CliRun windows =
+      runProgram("xwininfo", "-display :" + display + " -root -tree", "/usr/bin");
+  EXPECT_THAT(windows.out, HasSubstr("\"Tevorin " + std::string(kVersion) + "\": (\"tevorin\" \"" +
+                                     wmClass + "\")"));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.waitForEnd(), 0);
 }
 
 TEST_F(RunningProgram, ALaterStartBringsTheWindowForwardOnTodayAndEnds) {
@@ -211,6 +268,46 @@ TEST_F(RunningProgram, CopiesWithOtherSettingsFilesRunSideBySide) {
   EXPECT_TRUE(fs::exists(root_ / "two" / "tvrn.ini"));
 }
 
+// Help and version are answered before a display is needed; the window is never made for them.
+TEST_F(RunningProgram, HelpAndVersionNeedNoDisplay) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ";
+  const CliRun version = runProgram("tevorin", "--version", TEVORIN_BIN_DIR, noDisplay);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "tevorin " + std::string(kVersion) + "\n");
+  EXPECT_EQ(version.err, "");
+  for (const char* arguments : {"--help", "-h", "-style Fusion --help"}) {
+    SCOPED_TRACE(arguments);
+    const CliRun help = runProgram("tevorin", arguments, TEVORIN_BIN_DIR, noDisplay);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, StartsWith("tevorin " + std::string(kVersion) + ": "));
+    EXPECT_THAT(help.out, HasSubstr("\nusage: tevorin "));
+    EXPECT_EQ(help.err, "");
+  }
+}
+
+// Qt's own arguments are Qt's (-platform wins over the environment's platform); any other is
+// refused before a window is made.
+TEST_F(RunningProgram, QtsArgumentsAreTakenAndOthersRefused) {
+  const fs::path bin = root_ / "bin";
+  copyBuiltProgram(bin);
+  for (const char* arguments : {"--calendar", "-platform offscreen 2027"}) {
+    SCOPED_TRACE(arguments);
+    const CliRun refused = runProgram("tevorin", arguments, bin, "QT_QPA_PLATFORM=offscreen ");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_THAT(refused.err, StartsWith("tevorin: unknown argument '"));
+    EXPECT_THAT(refused.err, HasSubstr("\nusage: tevorin "));
+  }
+  EXPECT_FALSE(fs::exists(bin / "tvrn.ini")) << "a refused start wrote the settings";
+
+  std::vector<std::string> env = environment();
+  env.insert(env.begin(), "QT_QPA_PLATFORM=xcb");
+  ProgramRun program(bin / "tevorin", env, false, {"-platform", "offscreen"});
+  ASSERT_TRUE(waitUntilListening(runtime_));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.waitForEnd(), 0);
+}
+
 // Run by a user who may not write the program's folder: "nobody" when the tests run as root.
 TEST_F(RunningProgram, AProgramInAFolderItCannotWriteKeepsItsSettingsInTheUsersFolder) {
   struct Case {
@@ -236,6 +333,7 @@ TEST_F(RunningProgram, AProgramInAFolderItCannotWriteKeepsItsSettingsInTheUsersF
     if (::geteuid() != 0) ::chmod(bin.c_str(), 0555);
     giveToNobody(home_);
     giveToNobody(root_ / "xdg");
+    makeRuntime();
     giveToNobody(runtime_);
     std::vector<std::string> env = environment();
     if (c.xdgConfigHome) env.push_back("XDG_CONFIG_HOME=" + (root_ / "xdg").string());

@@ -1,10 +1,13 @@
 // Where the window reads and writes its settings, and that an end writes them once.
 #include <QLineEdit>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "pages/generate_page.h"
 #include "pages/month_page.h"
 #include "settings/settings_file.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/window_fixture.h"
 #include "ui/field_text.h"
 
@@ -68,6 +71,24 @@ TEST_F(WindowTest, AStartFileThatCannotBeReadIsSaidAndTheUsersFileIsMade) {
   EXPECT_EQ(errors.size(), 1U);
   EXPECT_EQ(year(users), "2011");
   EXPECT_TRUE(fs::is_directory(dir_ / "tvrn.ini" / "inside"));
+}
+
+// Qt's file dialog writes its history and view when it goes: not in the Qt settings file that
+// every Qt program of the user shares, but beside the program's own settings, and only when the
+// dialog was shown.
+TEST_F(WindowTest, QtsFileDialogKeepsItsStateBesideTheSettingsOnceItWasShown) {
+  copyShippedPlaces();
+  const fs::path shared = fs::path(std::getenv("XDG_CONFIG_HOME")) / "QtProject.conf";
+  openWindow().reset();
+  EXPECT_FALSE(fs::exists(dir_ / "QtProject.conf"));
+
+  auto form = openWindow();
+  whenModal([](QWidget* modal) { modal->close(); });
+  form->ScrollBox2->BrowseBitBtn1Click();
+  form.reset();
+  EXPECT_TRUE(fs::exists(dir_ / "QtProject.conf"));
+  EXPECT_FALSE(fs::exists(shared));
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

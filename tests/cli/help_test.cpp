@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/product.h"
 #include "tests/support/cli_run.h"
 
 namespace {
@@ -11,8 +12,9 @@ using tevorin::testing::beforeUsage;
 using tevorin::testing::CliRun;
 using tevorin::testing::runCli;
 
-constexpr const char* kCommands[] = {"days",    "html",   "ics",     "today",      "zmanim",
-                                     "candles", "places", "convert", "anniversary"};
+// help among them: the usage lists it as a command.
+constexpr const char* kCommands[] = {"days",    "html",   "ics",     "today",       "zmanim",
+                                     "candles", "places", "convert", "anniversary", "help"};
 
 TEST(CliHelp, OverviewGoesToStdoutWithEveryCommand) {
   for (const char* arguments : {"--help", "-h", "help"}) {
@@ -20,7 +22,8 @@ TEST(CliHelp, OverviewGoesToStdoutWithEveryCommand) {
     const CliRun run = runCli(arguments);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out.rfind("tevorin-cli 1.5: ", 0), 0U) << run.out;
+    EXPECT_EQ(run.out.rfind("tevorin-cli " + std::string(tevorin::kVersion) + ": ", 0), 0U)
+        << run.out;
     EXPECT_NE(run.out.find("\nusage:\n"), std::string::npos) << run.out;
     for (const char* command : kCommands)
       EXPECT_NE(run.out.find("\n  tevorin-cli " + std::string(command) + " "), std::string::npos)
@@ -63,7 +66,7 @@ TEST(CliHelp, TheNameFormIsSaidToChangeHolidayAndPortionNames) {
 TEST(CliHelp, VersionIsOneLine) {
   const CliRun run = runCli("--version");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, "tevorin-cli 1.5\n");
+  EXPECT_EQ(run.out, "tevorin-cli " + std::string(tevorin::kVersion) + "\n");
   EXPECT_EQ(run.err, "");
 }
 

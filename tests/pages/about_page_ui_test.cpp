@@ -17,7 +17,7 @@ std::string text(const QLabel* label) {
 TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
   writeSmallPlaces();
   const auto form = openWindow();
-  EXPECT_EQ(form->windowTitle().toStdString(), "Tevorin 1.5");
+  EXPECT_EQ(form->windowTitle().toStdString(), std::string("Tevorin ") + kVersion);
   EXPECT_EQ(form->size(), QSize(665, 527));
   EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window is not resizable";
   const char* tabs[] = {"&Common && Hebrew", "G&enerate calendar", "&Location && About",
@@ -26,9 +26,9 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(form->TabControl1->tabText(i).toStdString(), tabs[i]);
 
   const AboutPage& about = *form->ScrollBox3;
-  const std::pair<const QLabel*, const char*> texts[] = {
+  const std::pair<const QLabel*, std::string> texts[] = {
       {about.Label7, "Tevorin"},
-      {about.Label8, "Version 1.5"},
+      {about.Label8, std::string("Version ") + kVersion},
       {about.FeaturesLabel, "Features"},
       {about.FeatureLines[0], "- Covers 900 years: Common (Gregorian) 1600-2500, Hebrew 5360-6260"},
       {about.FeatureLines[1],
@@ -41,7 +41,7 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
        "- Omer (number of days from the second day of Passover to Shavuot) count"},
       {about.FeatureLines[5],
        "- Universal use for Israel/Diaspora (over 8000 locations worldwide)"},
-      {about.URLLabel1, kMakerHomePage},
+      {about.URLLabel1, kProductWebPage},
   };
   for (const auto& [label, expected] : texts) EXPECT_EQ(text(label), expected);
   EXPECT_EQ(about.Label7->font().pixelSize(), 19);

@@ -80,7 +80,6 @@ class GeneratePageTest : public testing::ErrorRecordingTest {
     services.dataDir = programDir;
     std::filesystem::current_path(here);
     page = std::make_unique<GeneratePage>(services);
-    page->SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
   }
   ~GeneratePageTest() override { std::filesystem::current_path(previousDir); }
 
@@ -131,8 +130,7 @@ TEST_F(GeneratePageTest, StartsWithItsControlsLabelsAndColours) {
   EXPECT_EQ(page->BrowseBitBtn1->text(), "&Browse");
   EXPECT_EQ(page->GenerateBitBtn1->text(), "&Generate HTML calendar ");
   EXPECT_EQ(page->ViewHTMLBitBtn1->text(), "&View generated calendar");
-  EXPECT_EQ(page->SaveDialog1->windowTitle(), "Calendar HTML file generate in");
-  EXPECT_EQ(page->Label18->text(), kMakerHomePage);
+  EXPECT_EQ(page->Label18->text(), kProductWebPage);
   for (const char* caption :
        {"Common (Gregorian) date", "Month:", "Month No:", "Year:", "No. of months to generate:",
         "Path for output generated HTML calendar:", "Messages:"})
@@ -179,7 +177,7 @@ TEST_F(GeneratePageTest, EveryControlHasItsLabelAsBuddyAndANameToSay) {
       {page->NoMonthUpDown1->findChildren<QToolButton*>().at(0), "Number of months to generate up"},
       {page->BrowseBitBtn1, "Browse"},
       {page->ViewHTMLBitBtn1, "View generated calendar"},
-      {page->Label18, kMakerHomePage},
+      {page->Label18, kProductWebPage},
   };
   for (const auto& n : named)
     EXPECT_EQ(
@@ -569,6 +567,7 @@ TEST_F(GeneratePageTest, BrowseOffersANewFileNameInTheCurrentFolder) {
   page->BrowseBitBtn1Click();
 
   ASSERT_EQ(shown, page->SaveDialog1);
+  EXPECT_EQ(shown->windowTitle(), "Calendar HTML file generate in");
   EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile);
   EXPECT_FALSE(shown->testOption(QFileDialog::DontConfirmOverwrite));

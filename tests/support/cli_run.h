@@ -20,16 +20,16 @@ struct CliRun {
   std::string err;
 };
 
-// Runs the tevorin-cli of binDir (which reads the place files beside it) through the shell, so
-// arguments may carry quotes and redirections; shellBefore goes ahead of the program (a cd, a
-// limit).
-inline CliRun runCli(const std::string& arguments,
-                     const std::filesystem::path& binDir = TEVORIN_BIN_DIR,
-                     const std::string& shellBefore = "") {
+// Runs the program name of binDir (tevorin-cli or tevorin, which read the place files beside
+// them) through the shell, so arguments may carry quotes and redirections; shellBefore goes ahead
+// of the program (a cd, a limit, variables).
+inline CliRun runProgram(const std::string& name, const std::string& arguments,
+                         const std::filesystem::path& binDir = TEVORIN_BIN_DIR,
+                         const std::string& shellBefore = "") {
   const ScratchFolder scratch;
   const std::filesystem::path errFile = scratch.path() / "stderr.txt";
-  const std::string command = shellBefore + "'" + (binDir / "tevorin-cli").string() + "' " +
-                              arguments + " 2>'" + errFile.string() + "'";
+  const std::string command = shellBefore + "'" + (binDir / name).string() + "' " + arguments +
+                              " 2>'" + errFile.string() + "'";
   CliRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) {
@@ -43,6 +43,12 @@ inline CliRun runCli(const std::string& arguments,
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.err = readFile(errFile);
   return run;
+}
+
+inline CliRun runCli(const std::string& arguments,
+                     const std::filesystem::path& binDir = TEVORIN_BIN_DIR,
+                     const std::string& shellBefore = "") {
+  return runProgram("tevorin-cli", arguments, binDir, shellBefore);
 }
 
 // The lines of a program's output, each without its line break.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -26,9 +27,10 @@ inline void copyBuiltProgram(const std::filesystem::path& folder) {
   std::filesystem::copy_file(bin / "Parsh.htm", folder / "Parsh.htm");
 }
 
-// A program in a process of its own, with the environment given ("NAME=value", offscreen and PATH
-// unless given); as the user "nobody" when asked and the test runs as root; its standard output
-// to the file output and its standard error to the file errors when they are given.
+// A program in a process of its own, with the environment given ("NAME=value"; offscreen, PATH
+// and the test program's scratch home and runtime folder unless given); as the user "nobody" when
+// asked and the test runs as root; its standard output to the file output and its standard error
+// to the file errors when they are given.
 class ProgramRun {
  public:
   ProgramRun(const std::filesystem::path& program, std::vector<std::string> environment,
@@ -36,6 +38,10 @@ class ProgramRun {
              const std::filesystem::path& output = {}, const std::filesystem::path& errors = {}) {
     environment.push_back("QT_QPA_PLATFORM=offscreen");
     environment.push_back("PATH=/usr/bin:/bin");
+    // Later entries of a name do not count: these stand in only for what the test left out.
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR"})
+      if (const char* value = std::getenv(name))
+        environment.push_back(name + ("=" + std::string(value)));
     pid_ = ::fork();
     if (pid_ != 0) return;
     if (asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))

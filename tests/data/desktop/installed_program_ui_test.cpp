@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "settings/settings_file.h"
 #include "common/product.h"
+#include "settings/settings_file.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
@@ -19,14 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string firstLineOfManual(const fs::path& page) {
+std::string manualText(const fs::path& page) {
   const std::string command = "zcat '" + page.string() + "'";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return "";
-  char line[256] = "";
-  if (std::fgets(line, sizeof line, pipe) == nullptr) line[0] = '\0';
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
   ::pclose(pipe);
-  return line;
+  return text;
 }
 
 class InstalledProgram : public ::testing::Test {
@@ -59,11 +60,9 @@ TEST_F(InstalledProgram, HoldsTheProgramsTheirDataAndTheDesktopFilesOnly) {
       "share/icons/hicolor/scalable/apps/" + id_ + ".svg",
       "share/man/man1/tevorin.1.gz",
       "share/man/man1/tevorin-cli.1.gz",
-      "share/doc/tevorin/LICENSE",
       "share/doc/tevorin/NOTICE",
       "share/doc/tevorin/copyright",
       "share/doc/tevorin/changelog.gz",
-      "share/tevorin/NOTICE",
       "share/tevorin/Parsh.htm",
       "share/tevorin/locco.dat",
       "share/tevorin/lat.dat",
@@ -78,7 +77,7 @@ TEST_F(InstalledProgram, HoldsTheProgramsTheirDataAndTheDesktopFilesOnly) {
   EXPECT_EQ(installedFiles(), expected);
 }
 
-TEST_F(InstalledProgram, DesktopFilesNameTheProgramItsIconAndItsVersion) {
+TEST_F(InstalledProgram, DesktopFilesNameTheProgramItsIconItsVersionAndItsAddress) {
   const std::string entry = readFile(prefix_ / "share/applications" / (id_ + ".desktop"));
   EXPECT_NE(entry.find("\nExec=tevorin\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nIcon=" + id_ + "\n"), std::string::npos) << entry;
@@ -88,12 +87,18 @@ TEST_F(InstalledProgram, DesktopFilesNameTheProgramItsIconAndItsVersion) {
   EXPECT_NE(metainfo.find("<id>" + id_ + "</id>"), std::string::npos);
   EXPECT_NE(metainfo.find(">" + id_ + ".desktop</launchable>"), std::string::npos);
   EXPECT_NE(metainfo.find("<release version=\"" + std::string(kVersion) + "\""), std::string::npos);
+  EXPECT_NE(metainfo.find("<url type=\"homepage\">" + std::string(kProductWebPage) + "</url>"),
+            std::string::npos);
 
   for (const char* page : {"tevorin.1.gz", "tevorin-cli.1.gz"}) {
-    const std::string heading = firstLineOfManual(prefix_ / "share/man/man1" / page);
+    const std::string manual = manualText(prefix_ / "share/man/man1" / page);
+    const std::string heading = manual.substr(0, manual.find('\n'));
     EXPECT_NE(heading.find("\"Tevorin " + std::string(kVersion) + "\""), std::string::npos)
         << heading;
+    EXPECT_NE(manual.find("\n" + std::string(kProductWebPage) + "\n"), std::string::npos) << page;
   }
+  const std::string copyright = readFile(prefix_ / "share/doc/tevorin/copyright");
+  EXPECT_NE(copyright.find("\nSource: " + std::string(kProductWebPage) + "\n"), std::string::npos);
 }
 
 // Debian's checkers, where they are installed.
