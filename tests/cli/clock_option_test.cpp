@@ -14,8 +14,8 @@
 namespace tevorin {
 namespace {
 
-using testing::beforeUsage;
 using testing::CliRun;
+using testing::expectRefused;
 using testing::lines;
 using testing::runCli;
 
@@ -121,14 +121,7 @@ TEST(CliClock, AZoneThatCannotBeFollowedIsRefused) {
       {"ics", "ics --month 1 --year 2026 --months 1 --out - --sun --clock --lat 1 --lon 2 --utc 3",
        "--clock needs --zone with --lat, --lon and --utc"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.arguments);
-    const CliRun run = runCli(row.arguments);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(beforeUsage(run.err, row.command),
-              "tevorin-cli " + std::string(row.command) + ": " + row.fault + "\n");
-  }
+  for (const Row& row : rows) expectRefused(row.command, row.arguments, row.fault);
 }
 
 // Without a zone for the place the times are in standard time, said once; without --clock nothing

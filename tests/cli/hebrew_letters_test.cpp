@@ -15,8 +15,8 @@
 namespace tevorin {
 namespace {
 
-using testing::beforeUsage;
 using testing::CliRun;
+using testing::expectRefused;
 using ::testing::HasSubstr;
 using testing::lines;
 using testing::readFile;
@@ -144,14 +144,7 @@ TEST(CliHebrew, RefusesWhatItCannotFollow) {
       {"html", "html --month 1 --year 2007 --months 1 --out c.html --hebrew --hebrew",
        "--hebrew is given twice"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.arguments);
-    const CliRun run = runCli(row.arguments);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(beforeUsage(run.err, row.command),
-              "tevorin-cli " + std::string(row.command) + ": " + row.fault + "\n");
-  }
+  for (const Row& row : rows) expectRefused(row.command, row.arguments, row.fault);
 }
 
 class CliHebrewDocuments : public testing::CliCopyTest {

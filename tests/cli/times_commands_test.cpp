@@ -14,8 +14,8 @@
 namespace tevorin {
 namespace {
 
-using testing::beforeUsage;
 using testing::CliRun;
+using testing::expectRefused;
 using testing::runCli;
 
 constexpr char kHelsinki[] = "--lat 60.1708 --lon 24.9375 --utc 2 --zone Europe/Helsinki";
@@ -142,14 +142,7 @@ TEST(CliTimes, RefuseWhatTheyCannotFollow) {
        "--candle-minutes and --havdalah-minutes need --clock: candle lighting and Havdalah are "
        "given in clock time"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.arguments);
-    const CliRun run = runCli(row.arguments);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(beforeUsage(run.err, row.command),
-              "tevorin-cli " + std::string(row.command) + ": " + row.fault + "\n");
-  }
+  for (const Row& row : rows) expectRefused(row.command, row.arguments, row.fault);
 }
 
 // Without a zone for a place of the list the times cannot be had: a failure, said in one line.

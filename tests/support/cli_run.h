@@ -70,6 +70,17 @@ inline std::string beforeUsage(const std::string& err, const std::string& comman
   return err.substr(0, at);
 }
 
+// A command line its command refuses: status 2, nothing on stdout, and on stderr one line,
+// "tevorin-cli COMMAND: FAULT", before the command's usage.
+inline void expectRefused(const std::string& command, const std::string& arguments,
+                          const std::string& fault) {
+  SCOPED_TRACE(arguments);
+  const CliRun run = runCli(arguments);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(beforeUsage(run.err, command), "tevorin-cli " + command + ": " + fault + "\n");
+}
+
 // A copy of the built tevorin-cli in folder, to run beside files the test controls.
 inline void copyBuiltCli(const std::filesystem::path& folder) {
   std::filesystem::copy_file(std::filesystem::path(TEVORIN_BIN_DIR) / "tevorin-cli",
