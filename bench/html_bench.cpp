@@ -1,3 +1,5 @@
+// Costs of the HTML writer: a year's document and one of the most months a run may hold, each
+// with its portions page, written into a file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Costs of the iCalendar writer: a year's file, one of the most months a run may hold, and ten
+// years with sunrise and sunset.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

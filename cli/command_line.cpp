@@ -1,3 +1,4 @@
+// The options the commands share, read and checked, and the place and zone they name.
 #include "cli/command_line.h"
 
 #include <algorithm>

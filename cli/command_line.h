@@ -1,5 +1,8 @@
 #pragma once
 
+// What the commands share on their command line: its refusals, the day options, options with a
+// value, the date operand, the place and the zone of its sun times.
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The commands of tevorin-cli, one function each, with the command line it takes.
+
 #include <ostream>
 #include <span>
 #include <string_view>

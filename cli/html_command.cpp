@@ -1,3 +1,4 @@
+// tevorin-cli html: a run of months as an HTML document, with the portions page beside it.
 #include <span>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// tevorin-cli ics: a run of months as an iCalendar file, or on stdout, with the events chosen.
 #include <ostream>
 #include <span>
 #include <string>

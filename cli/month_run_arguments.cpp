@@ -1,3 +1,4 @@
+// Reading the command line of html and ics, and running their writer with its log on stderr.
 #include "cli/month_run_arguments.h"
 
 #include <algorithm>

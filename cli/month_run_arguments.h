@@ -1,5 +1,8 @@
 #pragma once
 
+// The command line of html and ics: the run of months, the output path and each command's own
+// options, and how their writer is run.
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

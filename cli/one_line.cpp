@@ -1,3 +1,4 @@
+// Control characters of a message written as C escapes, so that it stays one line.
 #include "cli/one_line.h"
 
 namespace tevorin::cli {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Messages kept to one line of the terminal, whatever the arguments they quote hold.
+
 #include <string>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// The place search's folding of letter case and accents, reading UTF-8 or Latin-1.
 #include "cli/place_search.h"
 
 #include <cstdint>

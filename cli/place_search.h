@@ -1,5 +1,7 @@
 #pragma once
 
+// The places whose names hold a typed text, found without regard to case and accents.
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,3 +1,4 @@
+// tevorin-cli places: the lines of the place files whose names hold a text, with their zones.
 #include <ostream>
 #include <span>
 #include <stdexcept>

@@ -1,5 +1,8 @@
 #pragma once
 
+// What the fuzz targets share: the check that fails as a crash, a scratch folder, place numbers
+// and user's dates from the fuzzer's bytes, and the days those dates are kept on.
+
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 

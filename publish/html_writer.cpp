@@ -1,3 +1,5 @@
+// The HTML calendar: one table per month in the document's own format, and the portions page
+// copied beside it.
 #include "publish/html_writer.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The HTML calendar of a run of months, and the copy of the portions page beside it.
+
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -1,3 +1,5 @@
+// The iCalendar file of a run of months: its events, escaped and folded lines, and UIDs that
+// stay the same from file to file.
 #include "publish/ics_writer.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The iCalendar file of a run of months, its events of the chosen kinds, into a sink or a file.
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -1,3 +1,5 @@
+// The progress line and the checks of a run of months before anything is written: its count,
+// its years and its output path.
 #include "publish/month_run.h"
 
 #include <algorithm>

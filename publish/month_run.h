@@ -1,5 +1,8 @@
 #pragma once
 
+// What the writers of a run of months share: the run, the limits, the log and its lines, the
+// output path.
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,8 +20,6 @@
 #include "times/holy_times.h"
 
 namespace tevorin {
-
-// What the writers of a run of months share: the limits, the log and its lines, the output path.
 
 // The months of a run and what the texts of its days depend on, every input already read.
 struct MonthRun {

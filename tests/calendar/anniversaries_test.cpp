@@ -1,3 +1,5 @@
+// Yahrzeits, birthdays and anniversaries in later years, against a table of the days they are
+// kept on where a year lacks the month or its 30th day.
 #include "calendar/anniversaries.h"
 
 #include <gtest/gtest.h>

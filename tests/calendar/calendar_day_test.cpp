@@ -1,3 +1,5 @@
+// The calendar day against known dates of both calendars, its setters' clamping, and its steps
+// agreeing with fresh conversions over the whole span.
 #include "calendar/calendar_day.h"
 
 #include <gtest/gtest.h>

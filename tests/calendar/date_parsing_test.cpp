@@ -1,3 +1,5 @@
+// Typed dates in every spelling the program accepts, the faults it names, and every shown day
+// read back as itself.
 #include "calendar/date_parsing.h"
 
 #include <gtest/gtest.h>

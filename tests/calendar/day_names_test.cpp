@@ -1,3 +1,5 @@
+// The names of a day with more days against known days (Rosh Chodesh, the special Shabbatot,
+// Israel's modern days, the minor observances), and each named once a year.
 #include "calendar/day_names.h"
 
 #include <gtest/gtest.h>

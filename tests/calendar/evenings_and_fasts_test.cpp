@@ -1,3 +1,5 @@
+// The evening and the fast of a day against known days: Shabbat, the festivals and the two
+// meeting, in Israel and the diaspora, and the fasts moved off Shabbat.
 #include "calendar/evenings_and_fasts.h"
 
 #include <gtest/gtest.h>

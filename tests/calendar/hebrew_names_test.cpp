@@ -1,3 +1,5 @@
+// The Hebrew letters of the months, dates, holidays, portions and the Omer against known texts,
+// and a Hebrew name for every name the engine gives.
 #include "calendar/hebrew_names.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Hebrew numerals against a table of days, numbers and years, read back as written and as people
+// type them, and what is none refused.
 #include "calendar/hebrew_numerals.h"
 
 #include <gtest/gtest.h>

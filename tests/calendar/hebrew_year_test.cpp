@@ -1,3 +1,4 @@
+// Hebrew years of every kind against their known lengths, leap years and month lengths.
 #include "calendar/hebrew_year.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The holiday of a day against known days of Israel and the diaspora, and whole years with
+// no name where no rule gives one.
 #include "calendar/holidays.h"
 
 #include <gtest/gtest.h>

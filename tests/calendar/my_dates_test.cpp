@@ -1,3 +1,4 @@
+// The user's dates: the days each entry is kept on, and their texts.
 #include "calendar/my_dates.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The Omer count and its text from 16 Nisan to 5 Sivan under every rule, and 49 days in a row
+// each year.
 #include "calendar/omer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The weekly portions against known Saturdays of Israel and the diaspora, and every year's
+// schedule read in order over the whole span.
 #include "calendar/portions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The anniversary command through the built program: the days a date is kept on, its refusals.
 #include <gtest/gtest.h>
 
 #include <string>

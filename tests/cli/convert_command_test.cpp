@@ -1,3 +1,4 @@
+// The convert command through the built program: dates either way, and its refusals.
 #include <gtest/gtest.h>
 
 #include <string>

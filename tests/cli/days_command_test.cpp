@@ -1,3 +1,5 @@
+// The days command through the built program: its lines against known days, every day of the
+// span once, its refusals; and a command line without a known command.
 #include <gtest/gtest.h>
 
 #include <string>

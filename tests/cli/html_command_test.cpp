@@ -1,3 +1,5 @@
+// The html command through a copy of the built program: the document and its place, its log,
+// and its failures leaving an earlier document whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,5 @@
+// The ics command through a copy of the built program: the file or stdout, the events and rules
+// chosen, its failures; the files read back by python3-icalendar too.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// Output that cannot be written is a failure of every command, and an end signal during a write
+// leaves no temporary file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>

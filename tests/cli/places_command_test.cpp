@@ -1,3 +1,5 @@
+// The places command through the built program: the lines of the matching places, the search
+// without case and accents, its refusals and faulty place files.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The today command through the built program on a set clock (faketime): the tooltip's text,
+// its refusals, and place files that cannot give the place.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Numbers read and written as text: what converts, what fails with its text, and the point as
+// the only decimal separator whatever the locale.
 #include "common/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The data folder beside the program or installed, and the folder of the running program.
 #include "common/program_folders.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Files written whole or not at all on a real disk: the target's mode, owner and links, the
+// refused targets, end signals, leftovers of killed runs and the errors' texts.
 #include "common/replacement_file.h"
 
 #include <fcntl.h>

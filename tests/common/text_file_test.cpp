@@ -1,3 +1,4 @@
+// Text files read as lines: every line end, and what is no regular file, missing or unreadable.
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The HTML writer: whole documents and day cells byte for byte against known days, the portions
+// page's copy, and the runs and paths refused before anything is touched.
 #include "publish/html_writer.h"
 
 #include <gmock/gmock.h>

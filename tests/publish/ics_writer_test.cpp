@@ -1,3 +1,5 @@
+// The iCalendar writer: the events of known days, its lines, UIDs and stamp, and its files; each
+// file read back by python3-icalendar as well.
 #include "publish/ics_writer.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+// The place files read from the disk: every line end, the faults named by file and line, and a
+// zone file that cannot be used.
 #include "sun/location_list.h"
 
 #include <gtest/gtest.h>

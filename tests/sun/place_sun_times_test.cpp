@@ -1,3 +1,5 @@
+// A place's sun times in standard time against the almanac routine, and in clock time against
+// python3-ephem's minutes.
 #include "sun/place_sun_times.h"
 
 #include <gtest/gtest.h>

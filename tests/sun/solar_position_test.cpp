@@ -1,3 +1,5 @@
+// The sun's position against the worked example of Meeus's book, and read between the days it
+// keeps as the equations themselves give it.
 #include "sun/solar_position.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Sunrise and sunset in standard time against known days and polar days and nights, and on their
+// dates everywhere, every season and every offset.
 #include "sun/sun_times.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The fixture of the tests that run a copy of tevorin-cli in a folder of its own.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The built programs run through the shell: their exit code, output and errors, read as lines or
+// before the usage line.
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A test fixture with the application, recording the errors the program would show.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A FIFO in a file's place, and a watch that fails a test whose reader waits for its writer.
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

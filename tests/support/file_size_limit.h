@@ -1,5 +1,7 @@
 #pragma once
 
+// A disk that fills up, as a limit on the size of the process's files.
+
 #include <sys/resource.h>
 
 #include <csignal>

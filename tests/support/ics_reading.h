@@ -1,5 +1,7 @@
 #pragma once
 
+// The events of an iCalendar file read back, and python3-icalendar reading the same files.
+
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,10 +1,11 @@
 #pragma once
 
+// How a reader takes an iCalendar file apart; free of the test framework, for the fuzzer too.
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-// How a reader takes an iCalendar file apart; free of the test framework, for the fuzzer too.
 namespace tevorin::testing {
 
 // The content lines of an iCalendar file: split at CR LF, each fold (CR LF and one blank) taken

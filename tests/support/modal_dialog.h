@@ -1,5 +1,7 @@
 #pragma once
 
+// Acting on a modal dialog once it shows, from within the test.
+
 #include <QApplication>
 #include <QTimer>
 #include <functional>

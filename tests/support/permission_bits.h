@@ -1,5 +1,7 @@
 #pragma once
 
+// The permission bits binding a test that runs as root, as they bind a user.
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>

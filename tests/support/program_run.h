@@ -1,5 +1,8 @@
 #pragma once
 
+// A copy of the built tevorin run in a process of its own: its environment, its streams, its
+// end, and the moment it listens for later starts.
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The one Qt application of a test program, reporting errors as the program does.
+
 #include <QCoreApplication>
 
 #include "ui/error_report.h"

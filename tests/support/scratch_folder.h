@@ -1,5 +1,7 @@
 #pragma once
 
+// A scratch folder for each test, and the files the tests read and write in it.
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>

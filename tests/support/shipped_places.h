@@ -1,5 +1,7 @@
 #pragma once
 
+// The place files that ship with the program, copied into a test's own folder.
+
 #include <filesystem>
 
 #include "sun/location_list.h"

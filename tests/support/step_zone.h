@@ -1,5 +1,8 @@
 #pragma once
 
+// UTC instants and days written as text, and a zone clock of one or two offsets in place of the
+// system's zones.
+
 #include <chrono>
 #include <cstdio>
 #include <string>

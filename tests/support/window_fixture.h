@@ -1,5 +1,7 @@
 #pragma once
 
+// The fixture of the window tests: a program folder of its own, its files and the window.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The error a file operation throws, with the permission bits binding it even where the test runs
+// as root.
+
 #include <sys/wait.h>
 #include <unistd.h>
 

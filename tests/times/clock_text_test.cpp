@@ -1,3 +1,4 @@
+// Times shown at the nearest minute on a zone's clock, half a minute rounded up.
 #include "times/clock_text.h"
 
 #include <gtest/gtest.h>

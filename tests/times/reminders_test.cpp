@@ -1,3 +1,5 @@
+// The reminders before candle lighting and the fasts: when each comes, its text, once only, and
+// in the order of their times.
 #include "times/reminders.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The direction of a text by its first letter, and its Hebrew runs isolated.
 #include "views/bidi_text.h"
 
 #include <gtest/gtest.h>

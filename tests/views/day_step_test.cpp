@@ -1,3 +1,4 @@
+// The moves of the selected day across the ends of months and years, within the years shown.
 #include "views/day_step.h"
 
 #include <gtest/gtest.h>

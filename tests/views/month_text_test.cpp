@@ -1,3 +1,5 @@
+// The texts of the month page against known days: headers, box and detail lines, and what a
+// screen reader says.
 #include "views/month_text.h"
 
 #include <gtest/gtest.h>

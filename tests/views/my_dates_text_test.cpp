@@ -1,3 +1,4 @@
+// The dates page's texts: an entry's date as given, and the days it is kept on next.
 #include "views/my_dates_text.h"
 
 #include <gtest/gtest.h>

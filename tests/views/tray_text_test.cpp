@@ -1,3 +1,5 @@
+// The notification-area text against known days: its date line within its longest form, in
+// English and Hebrew letters.
 #include "views/tray_text.h"
 
 #include <gtest/gtest.h>
