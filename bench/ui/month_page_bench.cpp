@@ -6,9 +6,9 @@
 #include <exception>
 #include <iostream>
 
-#include "ui/window_services.h"
-#include "sun/location_list.h"
 #include "pages/month_page.h"
+#include "sun/location_list.h"
+#include "ui/window_services.h"
 
 namespace tevorin {
 namespace {

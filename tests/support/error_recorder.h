@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/error_report.h"
 #include "tests/support/qt_application.h"
+#include "ui/error_report.h"
 
 namespace tevorin::testing {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/desktop_opener.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/desktop_opener.h"
 
 namespace tevorin {
 namespace {
