@@ -250,5 +250,34 @@ TEST_F(TimesTest, DocumentsFollowClockTimeAsTheCommandLineDoes) {
   EXPECT_TRUE(errors.empty());
 }
 
+// In clock time the calendar file holds the evening's and the fasts' times as timed events,
+// without alarms, as tevorin-cli ics --sun --clock --candles writes them.
+TEST_F(TimesTest, TheCalendarFileCarriesTheHolyTimesInClockTime) {
+  const auto form = openAt(kJerusalem, true);
+  GeneratePage& page = *form->ScrollBox2;
+  page.YearEdit2->setText("2026");
+  page.MonthEdit2->setText("9");
+  page.NoMonthEdit1->setText("1");
+  page.PathEdit1->setText(QString::fromStdString((dir_ / "page.ics").string()));
+  page.GenerateBitBtn1->click();
+  const fs::path out = dir_ / "cli.ics";
+  const CliRun run = runCli("ics --month 9 --year 2026 --months 1 --sun --clock --candles --out '" +
+                            out.string() + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // The stamps say when each file was made.
+  const auto unstamped = [](std::string text) {
+    for (std::size_t at = text.find("DTSTAMP:"); at != std::string::npos;
+         at = text.find("DTSTAMP:", at))
+      text.erase(at, text.find('\n', at) + 1 - at);
+    return text;
+  };
+  const std::string calendar = unstamped(readFile("page.ics"));
+  EXPECT_EQ(calendar, unstamped(readFile("cli.ics")));
+  EXPECT_NE(calendar.find("DTSTART:20260911T151100Z"), std::string::npos);
+  EXPECT_NE(calendar.find("SUMMARY:Candle lighting"), std::string::npos);
+  EXPECT_EQ(calendar.find("VALARM"), std::string::npos);
+  EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace tevorin::testing

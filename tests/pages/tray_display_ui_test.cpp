@@ -108,6 +108,20 @@ TEST_F(TrayTest, FirstTickShowsTodayThenEveryThirtySeconds) {
   EXPECT_TRUE(errors.empty());
 }
 
+// In clock time the tooltip gives the place's clock, as tevorin-cli today --clock does.
+TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
+  copyShippedPlaces();
+  writeFile("tvrn.ini", "[Location]\nListCountry=7615\n[Times]\nClockTime=1\n");
+  openWindow();
+  today = {2026, 7, 1};
+  tray->Timer1Timer();
+  EXPECT_EQ(tooltip(), "July 1, 2026 - 16 Tammuz 5786\n5:28/20:31 @ New York");
+  today = {2026, 12, 15};
+  tray->Timer1Timer();
+  EXPECT_EQ(tooltip(), "December 15, 2026 - 5 Tevet 5787\n7:13/16:29 @ New York");
+  EXPECT_TRUE(errors.empty());
+}
+
 // In clock time the icon reminds of candle lighting and of a fast's beginning within the lead,
 // once, also across a restart; never of a time gone by, and never in standard time.
 TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
