@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
+#include <chrono>
 #include <exception>
 
 #include "calendar/calendar_day.h"
@@ -26,6 +27,7 @@
 #include "pages/location_group.h"
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
+#include "pages/times_group.h"
 #include "pages/tray_display.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -34,6 +36,8 @@
 #include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/program_resources.h"
+#include "ui/selected_times.h"
+#include "zones/system_zones.h"
 
 namespace tevorin {
 
@@ -102,12 +106,16 @@ void TForm1::connectServices(std::filesystem::path dataDir) {
   services.placeName = [this] { return GroupBox1->placeName(); };
   services.hasPlace = [this] { return GroupBox1->hasPlace(); };
   services.placeGeoLocation = [this] { return GroupBox1->placeGeoLocation(); };
+  services.placeZone = [this] { return selectedZone(); };
   services.currentPage = [this] { return TabControl1->currentIndex(); };
   services.showPage = [this](int index) { selectTab(index); };
   // The window repaints while a month is drawn; the user's clicks and keys wait until it is whole,
   // or a click would land on a box still hidden.
   services.yield = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
   services.today = [] { return todayLocalDate(); };
+  services.now = [] {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  };
   services.openDocument = [](const std::string& target, std::function<void(bool)> done) {
     openOnDesktop(target, std::move(done));
   };
@@ -138,12 +146,21 @@ void TForm1::createPages() {
   ScrollBox4->setGeometry(2, 22, 662, 503);
   GroupBox1 = ScrollBox3->GroupBox1;
   RulesGroupBox = ScrollBox3->RulesGroupBox;
+  TimesGroupBox = ScrollBox3->TimesGroupBox;
   Tray = new TrayDisplay(*this, *ScrollBox1, services);
 }
 
 void TForm1::connectPages() {
   connect(GroupBox1, &LocationGroup::placeChosen, this, &TForm1::placeChosen);
   connect(this, &TForm1::placeChosen, Tray, &TrayDisplay::Timer1Timer);
+  connect(this, &TForm1::placeChosen, this, &TForm1::showCustomMinutes);
+  // Kept at once: a reminder is not given again after a restart, nor after a crash.
+  connect(Tray, &TrayDisplay::reminderGiven, this, [this](const std::string& key) {
+    services.times.lastReminder = key;
+    writeSettings();
+  });
+  connect(TimesGroupBox, &TimesGroup::timesChosen, this,
+          [this] { reportErrorsOf([this] { TimesGroupBoxChange(); }); });
   connect(RulesGroupBox, &RulesGroup::rulesChosen, this,
           [this] { reportErrorsOf([this] { RulesGroupBoxChange(); }); });
   connect(ScrollBox4, &DatesPage::datesChanged, this,
@@ -180,6 +197,7 @@ void TForm1::FormCreate() {
   services.myDates = ScrollBox4->entries();
   readSettings();
   ScrollBox4->showDates();
+  if (services.times.clockTime) reportZoneFault();
 }
 
 void TForm1::readSettings() {
@@ -210,7 +228,11 @@ void TForm1::readSettings() {
 void TForm1::showSettings(const Settings& settings) {
   services.rules = settings.rules;
   RulesGroupBox->setChoice(settings.rules);
+  services.times = settings.times;
+  TimesGroupBox->setChoice(settings.times);
+  GroupBox1->showNoteFor(settings.times.clockTime);
   GroupBox1->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
+  showCustomMinutes();
   ScrollBox2->showChoices(settings.generate);
   {
     const QSignalBlocker quiet(ScrollBox1->MonthComboBox1);
@@ -226,6 +248,38 @@ void TForm1::RulesGroupBoxChange() {
   ScrollBox1->redraw();
   ScrollBox4->showDates();
   if (services.rules.names != before) Tray->Timer1Timer();
+}
+
+void TForm1::TimesGroupBoxChange() {
+  const TimesChoice before = services.times;
+  TimesChoice chosen = TimesGroupBox->choice();
+  chosen.lastReminder = before.lastReminder;
+  services.times = chosen;
+  GroupBox1->showNoteFor(chosen.clockTime);
+  if (chosen.clockTime) reportZoneFault();
+  ScrollBox1->redraw();
+  if (chosen.clockTime != before.clockTime || chosen.reminderMinutes != before.reminderMinutes)
+    Tray->Timer1Timer();
+}
+
+std::shared_ptr<const ZoneClock> TForm1::selectedZone() {
+  const std::string name = placeZone(GroupBox1->places(), GroupBox1->selectedIndex());
+  if (name != zoneName_) {
+    zoneName_ = name;
+    zone_ = name.empty() ? nullptr : systemZoneClock(name);
+  }
+  return zone_;
+}
+
+void TForm1::reportZoneFault() {
+  const std::string& fault = GroupBox1->places().zoneFault;
+  if (fault.empty() || zoneFaultReported_) return;
+  zoneFaultReported_ = true;
+  reportError(fault + ": the sun times are in standard time");
+}
+
+void TForm1::showCustomMinutes() {
+  TimesGroupBox->showCustomMinutes(placeCandleMinutes(GroupBox1->placeName()));
 }
 
 void TForm1::DatesPageChange() {
@@ -285,6 +339,7 @@ Settings TForm1::shownSettings() const {
   settings.month = month.month;
   settings.year = month.year;
   settings.rules = services.rules;
+  settings.times = services.times;
   return settings;
 }
 

@@ -4,11 +4,13 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "settings/settings.h"
 #include "settings/settings_location.h"
+#include "sun/zone_clock.h"
 #include "ui/window_services.h"
 
 class QTabBar;
@@ -21,6 +23,7 @@ class GeneratePage;
 class LocationGroup;
 class MonthPage;
 class RulesGroup;
+class TimesGroup;
 class TrayDisplay;
 
 // The program's one window: a strip of four tabs over the month page, the Generate page, the
@@ -54,6 +57,9 @@ class TForm1 : public QWidget {
   // The user chose the rules or the name forms: the month page is drawn again with them, and the
   // dates page and the notification area show the name form.
   void RulesGroupBoxChange();
+  // The user chose the clock or the minutes of the times: the month page, the note and the
+  // notification area follow at once.
+  void TimesGroupBoxChange();
   // The user changed the dates: the month page is drawn again with them.
   void DatesPageChange();
 
@@ -70,6 +76,7 @@ class TForm1 : public QWidget {
   DatesPage* ScrollBox4 = nullptr;
   LocationGroup* GroupBox1 = nullptr;
   RulesGroup* RulesGroupBox = nullptr;
+  TimesGroup* TimesGroupBox = nullptr;
   // TrayIcon1 and Timer1.
   TrayDisplay* Tray = nullptr;
 
@@ -94,6 +101,12 @@ class TForm1 : public QWidget {
   Settings shownSettings() const;
   // Opens a web address; the desktop's refusal is reported.
   void openLink(const std::string& address);
+  // The selected place's clock from the system, none when its zone is not known.
+  std::shared_ptr<const ZoneClock> selectedZone();
+  // Clock time chosen: a zone.dat that could not be used is reported, once a run.
+  void reportZoneFault();
+  // The times group shows the custom minutes of the selected place.
+  void showCustomMinutes();
 
   SettingsLocation settings_;
   // What the settings gave at the start, where a page holds nothing to keep at the end.
@@ -104,6 +117,10 @@ class TForm1 : public QWidget {
   std::optional<std::string> settingsWritten_;
   bool shown_ = false;
   bool activated_ = false;
+  bool zoneFaultReported_ = false;
+  // The clock of the last zone looked up, kept while the place's zone stays the same.
+  std::string zoneName_;
+  std::shared_ptr<const ZoneClock> zone_;
 };
 
 }  // namespace tevorin

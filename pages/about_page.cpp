@@ -1,4 +1,4 @@
-// The Location & About page: its title block, groups, features and the maker's address.
+// The Location & About page: its title block, groups, features and the program's web address.
 #include "pages/about_page.h"
 
 #include <QFrame>
@@ -7,6 +7,7 @@
 #include "common/product.h"
 #include "pages/location_group.h"
 #include "pages/rules_group.h"
+#include "pages/times_group.h"
 #include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/program_resources.h"
@@ -63,9 +64,11 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
 
   Bevel1 = rule(88, this);
 
-  // The location group leaves two rows free below its note for the place's own choices to come.
+  // The place's clock and minutes take the two rows below the location group's note.
   GroupBox1 = new LocationGroup(this);
   GroupBox1->setGeometry(16, 96, 631, 160);
+  TimesGroupBox = new TimesGroup(GroupBox1);
+  TimesGroupBox->setGeometry(14, 100, 603, 54);
 
   RulesGroupBox = new RulesGroup(this);
   RulesGroupBox->setGeometry(16, 262, 631, 68);

@@ -12,9 +12,11 @@ namespace tevorin {
 
 class LocationGroup;
 class RulesGroup;
+class TimesGroup;
 
-// The third page, "Location & About": title, version, the location group, the calendar rules, the
-// features and the program's web address. The window connects the clicks of the two link labels.
+// The third page, "Location & About": title, version, the location group with its sun times, the
+// calendar rules, the features and the program's web address. The window connects the clicks of
+// the two link labels.
 class AboutPage : public QWidget {
   Q_OBJECT
 
@@ -27,6 +29,8 @@ class AboutPage : public QWidget {
   QLabel* Label8 = nullptr;
   QFrame* Bevel1 = nullptr;
   LocationGroup* GroupBox1 = nullptr;
+  // Inside the location group, below its note.
+  TimesGroup* TimesGroupBox = nullptr;
   RulesGroup* RulesGroupBox = nullptr;
   QFrame* Bevel2 = nullptr;
   QLabel* FeaturesLabel = nullptr;

@@ -21,6 +21,7 @@
 #include "publish/ics_writer.h"
 #include "ui/error_report.h"
 #include "ui/page_look.h"
+#include "ui/selected_times.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 
@@ -254,6 +255,14 @@ void GeneratePage::GenerateBitBtn1Click() {
   request.rules = services_.rules;
   request.myDates = services_.myDates;
   request.programDir = services_.dataDir;
+  // In clock time the documents follow the window: the place's clock, and the candle lighting,
+  // Havdalah and fasts as timed events of a calendar file, without alarms.
+  if (services_.times.clockTime && services_.placeZone) request.zone = services_.placeZone();
+  if (request.zone) {
+    request.sunClock = SunClock::Clock;
+    request.holyTimes = holyTimeRulesOf(services_.times, request.placeName);
+    request.holyTimeEvents = true;
+  }
 
   const LogLine log = [this](std::string_view line) { logLine(line); };
   if (namesIcsFile(path_))

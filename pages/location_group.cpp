@@ -34,6 +34,10 @@ constexpr char kNote[] =
     "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters and 5 min "
     "at 1500 meters above sea level. The Sunrise/Sunset is displayed using Standard Time (time "
     "during the winter and without adjustment for extended daylight periods).";
+constexpr char kClockNote[] =
+    "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters and 5 min "
+    "at 1500 meters above sea level. The Sunrise/Sunset is displayed using clock time (the "
+    "place's own time zone, daylight saving time included).";
 
 // A list model rather than items: over 8000 places fill it in a few milliseconds.
 void showNames(QComboBox* list, const std::vector<std::string>& names) {
@@ -128,6 +132,10 @@ std::string LocationGroup::placeName() const {
 
 GeoLocation LocationGroup::placeGeoLocation() const {
   return geoLocationAt(places_, index_);
+}
+
+void LocationGroup::showNoteFor(bool clockTime) {
+  NoteLabel->setText(clockTime ? kClockNote : kNote);
 }
 
 void LocationGroup::LocCountryComboBoxClick() {

@@ -39,6 +39,9 @@ class LocationGroup : public QGroupBox {
   // The selected place's numbers, converted now; throws ConversionError.
   GeoLocation placeGeoLocation() const;
 
+  // The note says which clock the sun times are in.
+  void showNoteFor(bool clockTime);
+
   // The user chose a place: first the chosen index is kept, then the choice is announced.
   void LocCountryComboBoxClick();
   void LocCountryComboBoxChange();

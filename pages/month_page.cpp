@@ -21,11 +21,13 @@
 #include "pages/day_box.h"
 #include "pages/go_to_date_dialog.h"
 #include "pages/hover_label.h"
+#include "pages/zmanim_dialog.h"
 #include "sun/sun_times.h"
 #include "ui/drop_down.h"
 #include "ui/error_report.h"
 #include "ui/focus_frame.h"
 #include "ui/page_look.h"
+#include "ui/selected_times.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 #include "views/day_step.h"
@@ -39,6 +41,10 @@ constexpr QRgb kNavy = qRgb(0, 0, 128);
 constexpr QRgb kLime = qRgb(0, 255, 0);
 
 constexpr char kMessageBarTip[] = "Select a day box for Sunrise/Sunset Time";
+constexpr QRect kMessageBar(13, 472, 631, 18);
+// In clock time the message bar leaves room for the Zmanim button at its right.
+constexpr int kZmanimButtonWidth = 74;
+constexpr int kZmanimButtonGap = 6;
 // Width of the frame around the selected box; boxes stand 6 pixels apart.
 constexpr int kSelectionFrame = 2;
 
@@ -52,6 +58,8 @@ constexpr LineStyle kQuietNameLine{qRgb(0x33, 0x66, 0x99), false, 0, Qt::AlignLe
 // The user's own dates, in a violet of their own: 9.4:1 on white, 9.2:1 on the tooltip yellow.
 constexpr LineStyle kMyDateLine{qRgb(0x6a, 0x1b, 0x9a), false, 0, Qt::AlignLeft};
 constexpr LineStyle kOmerLine{qRgb(0, 0, 0), false, 0, Qt::AlignLeft};
+// Candle lighting, Havdalah and the fasts' times in clock time, in navy: 14.7:1 on white.
+constexpr LineStyle kHolyTimeLine{qRgb(0, 0, 128), false, 0, Qt::AlignLeft};
 // "+2 more" below the lines a box shows when it cannot show them all: 7.5:1 on white.
 constexpr LineStyle kMoreLine{qRgb(0x55, 0x55, 0x55), false, 0, Qt::AlignLeft};
 // The day number and the Hebrew date come first in every box.
@@ -147,6 +155,7 @@ MonthPage::MonthPage(const WindowServices& services, QWidget* parent)
   createDayBoxes();
   createMessageBar();
   createGoToDate();
+  createZmanim();
 }
 
 void MonthPage::createMonthControls() {
@@ -280,7 +289,7 @@ void MonthPage::createMessageBar() {
   // The detail line carries the place's name as the place file writes it, markup characters too.
   MessStaticText->setTextFormat(Qt::PlainText);
   MessStaticText->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  MessStaticText->setGeometry(13, 472, 631, 18);
+  MessStaticText->setGeometry(kMessageBar);
   setTextStyle(MessStaticText, 11, kWhite, {QPalette::WindowText});
   MessStaticText->setToolTip(kMessageBarTip);
   // A stop of the Tab key, where a screen reader reads the detail again.
@@ -297,6 +306,38 @@ void MonthPage::createGoToDate() {
   key->setContext(Qt::WidgetWithChildrenShortcut);
   connect(key, &QShortcut::activated, this,
           [this] { reportErrorsOf([this] { GoToDateClick(); }); });
+}
+
+void MonthPage::createZmanim() {
+  Zmanim = new ZmanimDialog(services_, this);
+  ZmanimButton = new QPushButton("Zmanim\u2026", this);
+  ZmanimButton->setObjectName("ZmanimButton");
+  ZmanimButton->setToolTip("The zmanim of the selected day (Ctrl+T)");
+  ZmanimButton->setGeometry(kMessageBar.right() + 1 - kZmanimButtonWidth, kMessageBar.top() - 2,
+                            kZmanimButtonWidth, kMessageBar.height() + 4);
+  ZmanimButton->hide();
+  connect(ZmanimButton, &QPushButton::clicked, this,
+          [this] { reportErrorsOf([this] { ZmanimClick(); }); });
+  auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+  key->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(key, &QShortcut::activated, this, [this] { reportErrorsOf([this] { ZmanimClick(); }); });
+}
+
+void MonthPage::showClockControls() {
+  const bool clock = services_.times.clockTime;
+  QRect bar = kMessageBar;
+  if (clock) bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
+  if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);
+  ZmanimButton->setVisible(clock);
+}
+
+void MonthPage::ZmanimClick() {
+  if (!shown_) return;
+  const int box = selected_ >= 1 ? selected_ : firstBox_;
+  const int32_t days =
+      CalendarDay(shown_->month, 1, shown_->year, services_.rules).gregorianMonthLength(0);
+  const int32_t d = std::clamp(box - firstBox_ + 1, 1, days);
+  Zmanim->start(CalendarDay(shown_->month, d, shown_->year, services_.rules));
 }
 
 void MonthPage::GoToDateClick() {
@@ -566,25 +607,31 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
 
   const CalendarDay firstDay = day;
   const int32_t firstBox = day.dayOfWeek();
+  showClockControls();
+  std::optional<SelectedTimes> times;
+  try {
+    times.emplace(services_);
+  } catch (const ConversionError&) {
+    renderFailed(firstDay, lastDay, gridHadFocus);
+    throw;
+  }
   // The page's own copy: the user may change the dates while a yield lets the page wait.
   const std::vector<DateEntry> myDates = services_.myDates;
   const std::vector<KeptEntry> kept = keptEntries(myDates);
 
   for (int32_t d = 1; d <= days; ++d) {
-    std::string sunTimes;
-    try {
-      sunTimes = selectedSunTimes(services_, day.gregorianYear(), day.gregorianMonth(),
-                                  day.gregorianDay());
-    } catch (const ConversionError&) {
-      renderFailed(firstDay, lastDay, gridHadFocus);
-      throw;
-    }
+    std::string sunTimes =
+        times->sunTimes(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+    if (times->zoneMissing()) sunTimes += kZoneUnknownNote;
+    const DayHolyTimes holyTimes = times->holyTimes(day);
+    const std::string holyText =
+        holyTimes.empty() ? std::string() : holyTimesText(holyTimes, *times->zone());
     const std::vector<const DateEntry*> entries = entriesOn(day, kept);
     DayBox* box = RichEdit[firstBox + d - 2];
     box->appendLine(text(integerText(d)), kDayNumberLine);
     box->appendLine(text(boxHebrewDateText(day)), kHebrewDateLine);
-    box->setHint(text(dayDetailText(day, sunTimes, placeName, entries)));
-    box->setAccessibleName(text(daySpokenText(day, sunTimes, placeName, entries)));
+    box->setHint(text(dayDetailText(day, sunTimes, placeName, entries, holyText)));
+    box->setAccessibleName(text(daySpokenText(day, sunTimes, placeName, entries, holyText)));
     box->show();
     if (yieldOvertaken(render)) return;
 
@@ -597,6 +644,9 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
       box->setBackground(infoBackground());
       if (yieldOvertaken(render)) return;
     }
+    // After the names, so that a full box keeps them before the user's dates and the Omer.
+    for (const HolyTime& time : holyTimes)
+      box->appendLine(text(holyTimeBoxText(time, *times->zone())), kHolyTimeLine);
     for (const BoxLine& line : lines)
       if (!isName(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
     box->fitLines(kDateLines, kMoreLine);

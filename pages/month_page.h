@@ -27,6 +27,7 @@ struct Rules;
 struct GregorianDate;
 struct WindowServices;
 class UpDown;
+class ZmanimDialog;
 
 // The month page: one Gregorian month as a grid of 42 day boxes under two headers, with the month
 // and year controls and the message bar. The page keeps the month and the year its fields hold and
@@ -66,6 +67,10 @@ class MonthPage : public QWidget {
   MonthOnView monthToKeep(MonthOnView fallback) const;
   // Ctrl+G, or the dates page's button: the dialog of a date to go to opens over the window.
   void GoToDateClick();
+  // Ctrl+T, or the Zmanim button: the dialog of the selected day's zmanim opens over the window,
+  // of the first day of the month when none is selected. Throws ConversionError for a place whose
+  // numbers do not convert.
+  void ZmanimClick();
   // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
   // the month throws.
   void goToDay(const GregorianDate& day);
@@ -94,6 +99,8 @@ class MonthPage : public QWidget {
   QLineEdit* YearEdit1 = nullptr;
   UpDown* YearUpDown1 = nullptr;
   QPushButton* Generate = nullptr;
+  // Beside the message bar in clock time only; its key opens the dialog in either clock.
+  QPushButton* ZmanimButton = nullptr;
   QLabel* MonthLabel1 = nullptr;
   QLabel* HebYearLabel1 = nullptr;
   QLabel* MessStaticText = nullptr;
@@ -104,6 +111,7 @@ class MonthPage : public QWidget {
   // Marks the selected box with a frame around it.
   QWidget* SelectionFrame = nullptr;
   GoToDateDialog* GoToDate = nullptr;
+  ZmanimDialog* Zmanim = nullptr;
 
  private:
   void createMonthControls();
@@ -112,6 +120,9 @@ class MonthPage : public QWidget {
   void createDayBoxes();
   void createMessageBar();
   void createGoToDate();
+  void createZmanim();
+  // The message bar and the Zmanim button as the chosen clock has them.
+  void showClockControls();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,13 +10,18 @@
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 #include "common/number_text.h"
 #include "pages/month_page.h"
 #include "sun/sun_times.h"
+#include "times/reminders.h"
 #include "ui/error_report.h"
+#include "ui/selected_times.h"
 #include "ui/window_services.h"
 #include "views/tray_text.h"
 
@@ -48,6 +53,9 @@ TrayDisplay::TrayDisplay(QWidget& window, MonthPage& monthPage, const WindowServ
     : QObject(&window),
       trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable),
       iconSeesEachClick(&iconHasOwnWindow),
+      notify([this](const std::string& text) {
+        TrayIcon1->showMessage(kApplicationTitle, QString::fromStdString(text));
+      }),
       window_(window),
       monthPage_(monthPage),
       services_(services) {
@@ -82,8 +90,10 @@ TrayDisplay::TrayDisplay(QWidget& window, MonthPage& monthPage, const WindowServ
 void TrayDisplay::Timer1Timer() {
   const GregorianDate today = services_.today();
   std::string text;
+  std::optional<SelectedTimes> times;
   try {
-    text = trayTextFor(today, selectedSunTimes(services_, today.year, today.month, today.day),
+    times.emplace(services_);
+    text = trayTextFor(today, times->sunTimes(today.year, today.month, today.day),
                        services_.placeName(), services_.rules.names);
   } catch (const ConversionError& error) {
     // Once a message, not one a second: the place stays broken until the user chooses another.
@@ -98,10 +108,35 @@ void TrayDisplay::Timer1Timer() {
   // Qt shows a line feed, not a carriage return, as a line break.
   const QString tip = QString::fromLocal8Bit(text).replace(QChar('\r'), QChar('\n'));
   if (TrayIcon1->toolTip() != tip) TrayIcon1->setToolTip(tip);
+  remind(*times);
   services_.yield();
   // Setting the same interval again would restart the countdown.
   if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);
   services_.yield();
+}
+
+// The times of the place's day and the next: a reminder may come the evening before its time.
+void TrayDisplay::remind(SelectedTimes& times) {
+  const TimesChoice& choice = services_.times;
+  if (!times.zone() || choice.reminderMinutes <= 0) return;
+  const ZoneClock& zone = *times.zone();
+  const std::chrono::sys_seconds now = services_.now();
+  const auto date = std::chrono::floor<std::chrono::days>(now + zone.offsetAt(now));
+  std::vector<HolyTime> coming;
+  for (const std::chrono::sys_days day : {date, date + std::chrono::days(1)}) {
+    const std::chrono::year_month_day ymd(day);
+    const CalendarDay calendarDay(static_cast<int32_t>(unsigned{ymd.month()}),
+                                  static_cast<int32_t>(unsigned{ymd.day()}), int{ymd.year()},
+                                  services_.rules);
+    for (const HolyTime& time : times.holyTimes(calendarDay)) coming.push_back(time);
+  }
+  const std::string name = services_.placeName();
+  const std::string ownName = placeOwnName(name);
+  const auto due = dueReminder(now, coming, choice.reminderMinutes, choice.lastReminder,
+                               ownName.empty() ? name : ownName, zone);
+  if (!due) return;
+  notify(due->text);
+  emit reminderGiven(due->key);
 }
 
 void TrayDisplay::TrayIcon1Restore() {

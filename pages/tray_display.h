@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -14,10 +15,12 @@ class QWidget;
 namespace tevorin {
 
 class MonthPage;
+class SelectedTimes;
 struct WindowServices;
 
 // Today in the notification area: the icon whose tooltip carries today's dates and sun times, the
-// timer that keeps it current, minimising the window to the icon and bringing it back on today.
+// timer that keeps it current and, in clock time, gives the reminders of candle lighting and of a
+// fast's beginning, minimising the window to the icon and bringing it back on today.
 class TrayDisplay : public QObject {
   Q_OBJECT
 
@@ -25,8 +28,9 @@ class TrayDisplay : public QObject {
   // Shows the icon at once; the first update follows about a second later.
   TrayDisplay(QWidget& window, MonthPage& monthPage, const WindowServices& services);
 
-  // The update: today's text on the icon, then the 30-second interval. A place whose numbers do
-  // not convert is reported once until an update succeeds again; the icon keeps its last text.
+  // The update: today's text on the icon and a reminder now due, then the 30-second interval. A
+  // place whose numbers do not convert is reported once until an update succeeds again; the icon
+  // keeps its last text.
   void Timer1Timer();
   // After the icon has brought the window back: the month page on today's month and today's box,
   // then the update. Throws what drawing the month throws.
@@ -50,6 +54,12 @@ class TrayDisplay : public QObject {
   // an icon with a window of its own in the panel. A notification area that speaks for the icon
   // over D-Bus sends one activation for either. Tests put a fixed answer in its place.
   std::function<bool()> iconSeesEachClick;
+  // Shows a reminder as the icon's message. Tests put a recorder in its place.
+  std::function<void(const std::string& text)> notify;
+
+ signals:
+  // A reminder was given: its key is to be kept, so that it is not given again.
+  void reminderGiven(const std::string& key);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +69,8 @@ class TrayDisplay : public QObject {
   void hideToIcon();
   void watchTray();
   void finishRestore();
+  // The reminder due now at the selected place, if any, is given.
+  void remind(SelectedTimes& times);
 
   QWidget& window_;
   MonthPage& monthPage_;

@@ -31,6 +31,12 @@ constexpr Key kAshkenaziNames{"Rules", "AshkenaziNames"};
 // Written once chosen, or when the file holds them: a file of a run without them stays as it was.
 constexpr Key kMoreDays{"Rules", "MoreDays"};
 constexpr Key kHebrewNames{"Rules", "HebrewNames"};  // AshkenaziNames is ignored while it is 1
+// Written, as MoreDays is, once chosen or when the file holds them.
+constexpr Key kClockTime{"Times", "ClockTime"};
+constexpr Key kCandleMinutes{"Times", "CandleMinutes"};  // absent: the place's custom
+constexpr Key kHavdalahMinutes{"Times", "HavdalahMinutes"};
+constexpr Key kReminderMinutes{"Times", "ReminderMinutes"};
+constexpr Key kLastReminder{"Times", "LastReminder"};
 
 class Reader {
  public:
@@ -80,6 +86,20 @@ class Reader {
 
   std::vector<std::string> faults;
 
+  // A number the test accepts, or the fallback with a fault.
+  std::optional<int32_t> choice(const Key& key, std::optional<int32_t> fallback,
+                                bool (*valid)(int32_t), std::string_view what) {
+    const auto stored = text(key);
+    if (!stored) return fallback;
+    try {
+      const int32_t value = parseInteger(*stored);
+      if (valid(value)) return value;
+    } catch (const ConversionError&) {
+    }
+    fault(key, *stored, what, fallback ? integerText(*fallback) : "the place's custom");
+    return fallback;
+  }
+
  private:
   void fault(const Key& key, std::string_view stored, std::string_view what,
              std::string_view used) {
@@ -98,11 +118,20 @@ void put(SettingsFile& file, const Key& key, std::string_view value) {
   file.setValue(key.section, key.name, value);
 }
 
+bool holds(const SettingsFile& file, const Key& key) {
+  constexpr std::string_view kAbsent = "\n";
+  return file.value(key.section, key.name, kAbsent) != kAbsent;
+}
+
 // A choice that a file without its key keeps as "0" is added only once it is "1".
 void putChoice(SettingsFile& file, const Key& key, bool chosen) {
-  constexpr std::string_view kAbsent = "\n";
-  if (chosen || file.value(key.section, key.name, kAbsent) != kAbsent)
-    put(file, key, chosen ? "1" : "0");
+  if (chosen || holds(file, key)) put(file, key, chosen ? "1" : "0");
+}
+
+// A value that a file without its key keeps as its default is added only once it differs.
+void putValue(SettingsFile& file, const Key& key, std::string_view value,
+              std::string_view fallback) {
+  if (value != fallback || holds(file, key)) put(file, key, value);
 }
 
 }  // namespace
@@ -123,10 +152,22 @@ SettingsRead readSettings(const SettingsFile& file) {
   values.year = read.number(kYear, values.year, kFirstShownYear, kLastShownYear,
                             "not a year from 1600 to 2500");
   values.rules.inIsrael = read.checkedFlag(kInIsrael);
-  values.rules.names =
-      read.checkedFlag(kAshkenaziNames) ? NameForm::Ashkenazi : NameForm::Sephardi;
+  values.rules.names = read.checkedFlag(kAshkenaziNames) ? NameForm::Ashkenazi : NameForm::Sephardi;
   values.rules.moreDays = read.checkedFlag(kMoreDays);
   if (read.checkedFlag(kHebrewNames)) values.rules.names = NameForm::Hebrew;
+  TimesChoice& times = values.times;
+  times.clockTime = read.checkedFlag(kClockTime);
+  // Empty as well as absent: the custom.
+  if (const auto stored = read.text(kCandleMinutes); stored && !stored->empty()) {
+    times.candleMinutes = read.choice(kCandleMinutes, std::nullopt, isCandleMinutesChoice,
+                                      "not a whole number from 0 to 90");
+  }
+  times.havdalahMinutes =
+      *read.choice(kHavdalahMinutes, times.havdalahMinutes, isHavdalahMinutesChoice,
+                   "none of 0 (nightfall), 42, 50 and 72");
+  times.reminderMinutes = read.number(kReminderMinutes, times.reminderMinutes, 0,
+                                      kMostReminderMinutes, "not a whole number from 0 to 1440");
+  if (const auto last = read.text(kLastReminder)) times.lastReminder = *last;
   return {values, std::move(read.faults)};
 }
 
@@ -149,6 +190,15 @@ void storeSettings(const Settings& settings, SettingsFile& file) {
   put(file, kAshkenaziNames, settings.rules.names == NameForm::Ashkenazi ? "1" : "0");
   putChoice(file, kMoreDays, settings.rules.moreDays);
   putChoice(file, kHebrewNames, settings.rules.names == NameForm::Hebrew);
+  const TimesChoice& times = settings.times;
+  putChoice(file, kClockTime, times.clockTime);
+  // Back to the place's custom: the key stays, empty, which reads as the custom again.
+  if (times.candleMinutes || holds(file, kCandleMinutes))
+    put(file, kCandleMinutes, times.candleMinutes ? integerText(*times.candleMinutes) : "");
+  putValue(file, kHavdalahMinutes, integerText(times.havdalahMinutes), "0");
+  putValue(file, kReminderMinutes, integerText(times.reminderMinutes),
+           integerText(kDefaultReminderMinutes));
+  putValue(file, kLastReminder, times.lastReminder, "");
 }
 
 }  // namespace tevorin

@@ -10,6 +10,7 @@
 
 #include "calendar/rules.h"
 #include "settings/settings_file.h"
+#include "times/reminders.h"
 
 namespace tevorin {
 
@@ -21,6 +22,24 @@ struct GenerateChoices {
   std::string path = "calendar.html";
 };
 
+// How the times are shown: the sun times' clock, and the minutes of candle lighting, Havdalah and
+// the notification area's reminder.
+struct TimesChoice {
+  // Standard (winter) time all year unless the user chose the place's clock time.
+  bool clockTime = false;
+  // Before sunset, 0..kMostCandleMinutes; none follows the custom of the chosen place.
+  std::optional<int32_t> candleMinutes;
+  int32_t havdalahMinutes = 0;  // one of kHavdalahMinuteChoices; 0 is nightfall
+  int32_t reminderMinutes = kDefaultReminderMinutes;  // 0 for no reminder
+  // The key of the last reminder given, so that none is given twice, also after a restart.
+  std::string lastReminder;
+
+  bool operator==(const TimesChoice&) const = default;
+};
+
+// The longest lead of a reminder: a day.
+inline constexpr int32_t kMostReminderMinutes = 24 * 60;
+
 struct Settings {
   // The chosen place's line in the place files; none leaves the stored choice as it is (no place
   // could be loaded this run).
@@ -30,6 +49,7 @@ struct Settings {
   int32_t month = 2;
   int32_t year = 2007;
   Rules rules;
+  TimesChoice times;
 };
 
 // What a settings file gave: the values to use, and one line for each stored value that could not

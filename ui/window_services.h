@@ -2,15 +2,19 @@
 
 // What the pages need of the window and the desktop, so that tests can stand in for them.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calendar/calendar_day.h"
 #include "calendar/my_dates.h"
+#include "settings/settings.h"
 #include "sun/location_list.h"
 #include "sun/sun_times.h"
+#include "sun/zone_clock.h"
 
 namespace tevorin {
 
@@ -35,6 +39,8 @@ struct WindowServices {
   std::function<void()> yield;
   // The local date from the system clock.
   std::function<GregorianDate()> today;
+  // The instant now, from the same clock.
+  std::function<std::chrono::sys_seconds()> now;
   // Asks the desktop to open a file or web address; done learns later whether it could.
   std::function<void(const std::string& target, std::function<void(bool opened)> done)>
       openDocument;
@@ -46,14 +52,11 @@ struct WindowServices {
   Rules rules;
   // The entries of the user's dates file, as the dates page keeps them.
   std::vector<DateEntry> myDates;
+  // The user's choice of clock and minutes on the about page.
+  TimesChoice times;
+  // The selected place's clock, none when its zone is not known (zone.dat could not be used, or
+  // the system lacks the zone): the times are then in standard time.
+  std::function<std::shared_ptr<const ZoneClock>()> placeZone;
 };
-
-// The day's sun times at the selected place, or kNoSunTimes when no place could be loaded; throws
-// ConversionError for a place whose numbers do not convert.
-inline std::string selectedSunTimes(const WindowServices& services, int32_t year, int32_t month,
-                                    int32_t day) {
-  if (!services.hasPlace()) return kNoSunTimes;
-  return computeSunTimes(services.placeGeoLocation(), year, month, day);
-}
 
 }  // namespace tevorin

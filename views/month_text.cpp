@@ -8,6 +8,7 @@
 #include "calendar/omer.h"
 #include "calendar/shown_names.h"
 #include "common/number_text.h"
+#include "times/clock_text.h"
 #include "views/bidi_text.h"
 
 namespace tevorin {
@@ -45,8 +46,11 @@ std::string listText(const std::vector<std::string>& texts, bool isolated) {
   return text;
 }
 
-std::string sunAndPlaceText(std::string_view sunTimes, std::string_view placeName) {
-  std::string text = " - Sunrise/Sunset: ";
+std::string sunAndPlaceText(std::string_view sunTimes, std::string_view placeName,
+                            std::string_view holyTimes) {
+  std::string text;
+  if (!holyTimes.empty()) text = " - " + std::string(holyTimes);
+  text += " - Sunrise/Sunset: ";
   text += sunTimes;
   text += " - Location: ";
   text += placeName;
@@ -90,19 +94,34 @@ std::vector<BoxLine> dayBoxLines(const CalendarDay& day, DayEntries entries) {
   return lines;
 }
 
+std::string holyTimeBoxText(const HolyTime& time, const ZoneClock& zone) {
+  return std::string(holyTimeShortName(time.kind)) + " " + clockText(time.instant, zone);
+}
+
+std::string holyTimesText(const DayHolyTimes& times, const ZoneClock& zone) {
+  std::string text;
+  for (const HolyTime& time : times) {
+    if (!text.empty()) text += "; ";
+    text += std::string(holyTimeName(time.kind)) + " " + clockText(time.instant, zone);
+  }
+  return text;
+}
+
 std::string dayDetailText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries) {
+                          std::string_view placeName, DayEntries entries,
+                          std::string_view holyTimes) {
   std::string text = " " + datesText(day, true);
   if (day.rules().moreDays || !entries.empty())
     text += listText(namesAndEntries(day, entries), true);
-  return text + sunAndPlaceText(sunTimes, placeName);
+  return text + sunAndPlaceText(sunTimes, placeName, holyTimes);
 }
 
 std::string daySpokenText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries) {
+                          std::string_view placeName, DayEntries entries,
+                          std::string_view holyTimes) {
   std::string text = datesText(day, false) + listText(namesAndEntries(day, entries), false);
   if (omerDay(day) != 0) text += " - " + omerText(day);
-  return text + sunAndPlaceText(sunTimes, placeName);
+  return text + sunAndPlaceText(sunTimes, placeName, holyTimes);
 }
 
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay) {

@@ -11,6 +11,8 @@
 
 #include "calendar/calendar_day.h"
 #include "calendar/my_dates.h"
+#include "sun/zone_clock.h"
+#include "times/holy_times.h"
 
 namespace tevorin {
 
@@ -48,6 +50,13 @@ struct BoxLine {
 // name that says what the Omer line would say (Lag B'Omer) stands for it: the box says it once.
 std::vector<BoxLine> dayBoxLines(const CalendarDay& day, DayEntries entries = {});
 
+// "Candles 16:15", "Fast ends 17:41": a line of a day box in clock time, as the documents' cells
+// write it.
+std::string holyTimeBoxText(const HolyTime& time, const ZoneClock& zone);
+
+// "Candle lighting 16:15; Havdalah 17:23": the day's times for its detail line; empty for none.
+std::string holyTimesText(const DayHolyTimes& times, const ZoneClock& zone);
+
 // "Saturday, March 3, 2007 - 13 Adar 5767": the two dates of a day, a Hebrew date in Hebrew letters
 // between directional isolates.
 std::string dayDatesText(const CalendarDay& day);
@@ -55,18 +64,21 @@ std::string dayDatesText(const CalendarDay& day);
 // " Saturday, March 3, 2007 - 13 Adar 5767 - Sunrise/Sunset: 6:06/17:36 - Location: Jerusalem,
 // Israel": a day's detail line, as the message bar shows it. With Rules::moreDays, or when the user
 // has dates kept on the day, the day's names and those dates follow the Hebrew date, joined by
-// "; ": a box may then be too small for them all. Hebrew runs (the date and names of
+// "; ": a box may then be too small for them all. The day's holyTimesText, when it has any, comes
+// before the sun times. Hebrew runs (the date and names of
 // NameForm::Hebrew, a name the user wrote in Hebrew) stand between directional isolates, so that
 // the English line keeps its order.
 std::string dayDetailText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries = {});
+                          std::string_view placeName, DayEntries entries = {},
+                          std::string_view holyTimes = {});
 
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
-// the user's dates (joined by "; ") and the Omer count come after the dates when the day has them.
-// Speech reads in logical order: no isolates.
+// the user's dates (joined by "; "), the Omer count and the holy times come after the dates when
+// the day has them. Speech reads in logical order: no isolates.
 std::string daySpokenText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries = {});
+                          std::string_view placeName, DayEntries entries = {},
+                          std::string_view holyTimes = {});
 
 // "February 2007, Shevat-Adar 5767": the grid of the month, read aloud.
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay);

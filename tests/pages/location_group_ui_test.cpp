@@ -176,8 +176,10 @@ TEST_F(WindowTest, TheLocationGroupShowsItsTextsWordForWord) {
             "periods).");
   EXPECT_EQ(form->GroupBox1->LocCountryComboBox->maxVisibleItems(), 22);
   EXPECT_FALSE(form->GroupBox1->LocCountryComboBox->isEditable());
-  // The numbers of the places are no list of their own that a screen reader would meet.
-  EXPECT_EQ(form->GroupBox1->findChildren<QComboBox*>().size(), 1);
+  // The numbers of the places are no list of their own that a screen reader would meet; the sun
+  // times group below the note holds the Havdalah rule's.
+  EXPECT_EQ(form->GroupBox1->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_EQ(form->GroupBox1->findChildren<QComboBox*>().size(), 2);
 }
 
 // Typed into the closed list, a name with a blank in it reaches its place; the blank does not open

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +105,73 @@ TEST_F(TrayTest, FirstTickShowsTodayThenEveryThirtySeconds) {
   today = {2007, 9, 18};
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "September 18, 2007 - 6 Tishri 5768\n5:26/17:40 @ Jerusalem");
+  EXPECT_TRUE(errors.empty());
+}
+
+// In clock time the tooltip gives the place's clock, as tevorin-cli today --clock does.
+TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
+  copyShippedPlaces();
+  writeFile("tvrn.ini", "[Location]\nListCountry=7615\n[Times]\nClockTime=1\n");
+  openWindow();
+  today = {2026, 7, 1};
+  tray->Timer1Timer();
+  EXPECT_EQ(tooltip(), "July 1, 2026 - 16 Tammuz 5786\n5:28/20:31 @ New York");
+  today = {2026, 12, 15};
+  tray->Timer1Timer();
+  EXPECT_EQ(tooltip(), "December 15, 2026 - 5 Tevet 5787\n7:13/16:29 @ New York");
+  EXPECT_TRUE(errors.empty());
+}
+
+// In clock time the icon reminds of candle lighting and of a fast's beginning within the lead,
+// once, also across a restart; never of a time gone by, and never in standard time.
+TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  // Jerusalem: candles at 18:11 on Friday 11 September 2026 (15:11 UTC), the fast of Gedalia
+  // from 5:09 on the 14th (2:09 UTC).
+  writeFile("tvrn.ini", "[Times]\nClockTime=1\n");
+  sys_seconds now{};
+  std::vector<std::string> given;
+  const auto open = [&] {
+    openWindow();
+    form->services.now = [&] { return now; };
+    tray->notify = [&](const std::string& text) { given.push_back(text); };
+  };
+  const struct {
+    bool restart;
+    sys_seconds now;
+    std::size_t given;
+  } steps[] = {
+      {false, sys_days{2026y / 9 / 11} + 14h + 40min, 0},  // 31 minutes before
+      {false, sys_days{2026y / 9 / 11} + 14h + 41min, 1},
+      {false, sys_days{2026y / 9 / 11} + 14h + 50min, 1},  // not twice
+      {true, sys_days{2026y / 9 / 11} + 14h + 55min, 1},   // nor after a restart
+      {false, sys_days{2026y / 9 / 14} + 2h + 10min, 1},   // the fast has begun
+      {false, sys_days{2026y / 9 / 14} + 1h + 50min, 2},   // a late start within the lead
+  };
+  open();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.now.time_since_epoch().count());
+    if (step.restart) {
+      form.reset();
+      open();
+    }
+    now = step.now;
+    tray->Timer1Timer();
+    EXPECT_EQ(given.size(), step.given);
+  }
+  ASSERT_EQ(given.size(), 2u);
+  EXPECT_EQ(given[0], "Candle lighting in 30 minutes, at 18:11 \u2014 Jerusalem");
+  EXPECT_EQ(given[1], "Fast begins in 19 minutes, at 5:09 \u2014 Jerusalem");
+  EXPECT_NE(readFile("tvrn.ini").find("LastReminder=2026-09-14 fast"), std::string::npos);
+
+  // Standard time reminds of nothing.
+  form.reset();
+  writeFile("tvrn.ini", "[Times]\nClockTime=0\n");
+  open();
+  now = sys_days{2026y / 9 / 11} + 14h + 50min;
+  tray->Timer1Timer();
+  EXPECT_EQ(given.size(), 2u);
   EXPECT_TRUE(errors.empty());
 }
 

@@ -136,6 +136,74 @@ TEST(Settings, MoreDaysAndHebrewLettersAreWrittenOnceChosenOrHeld) {
   EXPECT_EQ(faulty.value("Rules", "HebrewNames", "absent"), "absent");
 }
 
+// The times' choices: absent, each has its default (standard time, the place's custom, nightfall,
+// 30 minutes); a value that cannot be used is a fault once, and its default stands in.
+TEST(Settings, TheTimesChoicesAreReadAndABadValueIsAFault) {
+  const struct {
+    const char* file;
+    TimesChoice times;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"[Times]\n", {}, {}},
+      {"[Times]\nClockTime=1\nCandleMinutes=40\nHavdalahMinutes=72\nReminderMinutes=0\n"
+       "LastReminder=2026-09-11 candles\n",
+       {true, 40, 72, 0, "2026-09-11 candles"},
+       {}},
+      {"[Times]\nCandleMinutes=0\nReminderMinutes=1440\n",
+       {.candleMinutes = 0, .reminderMinutes = 1440},
+       {}},
+      {"[Times]\nCandleMinutes=\n", {}, {}},
+      {"[Times]\nClockTime=2\nCandleMinutes=91\nHavdalahMinutes=45\nReminderMinutes=1441\n",
+       {},
+       {"[Times] ClockTime=2 is not 0 or 1; 0 is used instead",
+        "[Times] CandleMinutes=91 is not a whole number from 0 to 90; the place's custom is used "
+        "instead",
+        "[Times] HavdalahMinutes=45 is none of 0 (nightfall), 42, 50 and 72; 0 is used instead",
+        "[Times] ReminderMinutes=1441 is not a whole number from 0 to 1440; 30 is used instead"}},
+      {"[Times]\nClockTime=yes\nCandleMinutes=-1\nHavdalahMinutes=x\nReminderMinutes=-5\n",
+       {},
+       {"[Times] ClockTime=yes is not 0 or 1; 0 is used instead",
+        "[Times] CandleMinutes=-1 is not a whole number from 0 to 90; the place's custom is used "
+        "instead",
+        "[Times] HavdalahMinutes=x is none of 0 (nightfall), 42, 50 and 72; 0 is used instead",
+        "[Times] ReminderMinutes=-5 is not a whole number from 0 to 1440; 30 is used instead"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const SettingsRead read = readSettings(SettingsFile::parse(c.file));
+    EXPECT_EQ(read.values.times, c.times);
+    EXPECT_EQ(read.faults, c.faults);
+  }
+}
+
+// A file of a run that kept the defaults gets no [Times]; chosen values are written and read back,
+// and a return to the defaults is written over what the file held.
+TEST(Settings, TheTimesChoicesAreWrittenOnceChosenOrHeld) {
+  SettingsFile file;
+  storeSettings(Settings{}, file);
+  EXPECT_EQ(file.text().find("[Times]"), std::string::npos) << file.text();
+
+  Settings chosen;
+  chosen.times = {true, 25, 50, 45, "2026-07-02 fast"};
+  storeSettings(chosen, file);
+  EXPECT_TRUE(
+      file.text().ends_with("[Times]\r\nClockTime=1\r\nCandleMinutes=25\r\n"
+                            "HavdalahMinutes=50\r\nReminderMinutes=45\r\n"
+                            "LastReminder=2026-07-02 fast\r\n"))
+      << file.text();
+  const SettingsRead read = readSettings(file);
+  EXPECT_TRUE(read.faults.empty());
+  EXPECT_EQ(read.values.times, chosen.times);
+
+  storeSettings(Settings{}, file);
+  EXPECT_TRUE(
+      file.text().ends_with("[Times]\r\nClockTime=0\r\nCandleMinutes=\r\n"
+                            "HavdalahMinutes=0\r\nReminderMinutes=30\r\n"
+                            "LastReminder=\r\n"))
+      << file.text();
+  EXPECT_EQ(readSettings(file).values.times, TimesChoice{});
+}
+
 TEST(Settings, WrittenValuesAreReadBackAndTheFilesOtherLinesStay) {
   Settings values;
   values.placeIndex = 12;

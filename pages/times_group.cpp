@@ -1,0 +1,157 @@
+// The sun times group: standard or clock time, the candle-lighting minutes and the Havdalah rule.
+#include "pages/times_group.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
+#include <iterator>
+
+#include "common/number_text.h"
+#include "times/holy_times.h"
+#include "ui/page_look.h"
+
+namespace tevorin {
+
+namespace {
+
+// The rules group's look, inside the location group's frame.
+constexpr char kGroupStyle[] = R"(
+QGroupBox#TimesGroupBox { color: white; border: 1px solid rgb(120, 160, 200); border-radius: 3px;
+                          margin-top: 6px; font-size: 10px; }
+QGroupBox#TimesGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0px; }
+QGroupBox#TimesGroupBox QLabel { color: white; font-size: 10px; }
+QGroupBox#TimesGroupBox QLabel:disabled { color: rgb(150, 175, 205); }
+QGroupBox#TimesGroupBox QRadioButton, QGroupBox#TimesGroupBox QSpinBox,
+QGroupBox#TimesGroupBox QComboBox { font-size: 10px; }
+)";
+
+// The Havdalah rules in the order of kHavdalahMinuteChoices.
+constexpr const char* kHavdalahTexts[] = {"Nightfall (8.5\u00b0)", "42 minutes", "50 minutes",
+                                          "72 minutes"};
+static_assert(std::size(kHavdalahTexts) == std::size(kHavdalahMinuteChoices));
+
+// The spin box's value below every choice of minutes.
+constexpr int kCustomValue = -1;
+
+QRadioButton* radio(const char* name, const char* text, const QRect& place, QWidget* parent) {
+  auto* button = new QRadioButton(text, parent);
+  button->setObjectName(name);
+  // As the rules group's: white words, the usual dark mark.
+  setColour(button, QPalette::WindowText, kWhite);
+  setColour(button, QPalette::Text, qRgb(0, 0, 0));
+  button->setGeometry(place);
+  return button;
+}
+
+QLabel* caption(const char* name, const char* text, QWidget* buddy, const QRect& place,
+                QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setBuddy(buddy);
+  label->setGeometry(place);
+  return label;
+}
+
+}  // namespace
+
+TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
+  setObjectName("TimesGroupBox");
+  setStyleSheet(kGroupStyle);
+
+  StandardTimeRadioButton =
+      radio("StandardTimeRadioButton", "S&tandard time", QRect(10, 14, 110, 18), this);
+  ClockTimeRadioButton =
+      radio("ClockTimeRadioButton", "Cloc&k time (daylight saving)", QRect(126, 14, 180, 18), this);
+  ClockTimeRadioButton->setToolTip(
+      "The place's own clock, daylight saving included, with candle lighting, Havdalah, the "
+      "fasts and the zmanim");
+  auto* buttons = new QButtonGroup(this);
+  buttons->addButton(StandardTimeRadioButton);
+  buttons->addButton(ClockTimeRadioButton);
+  StandardTimeRadioButton->setChecked(true);
+  connect(buttons, &QButtonGroup::buttonClicked, this, [this] {
+    enableMinutes();
+    emit timesChosen();
+  });
+
+  CandleMinutesSpinBox = new QSpinBox(this);
+  CandleMinutesSpinBox->setObjectName("CandleMinutesSpinBox");
+  CandleMinutesSpinBox->setRange(kCustomValue, kMostCandleMinutes);
+  CandleMinutesSpinBox->setSuffix(" min before sunset");
+  CandleMinutesSpinBox->setValue(kCustomValue);
+  CandleMinutesSpinBox->setGeometry(420, 14, 150, 18);
+  CandleMinutesLabel = caption("CandleMinutesLabel", "C&andle lighting:", CandleMinutesSpinBox,
+                               QRect(326, 14, 92, 18), this);
+  showCustomMinutes(HolyTimeRules().candleMinutes);
+  connect(CandleMinutesSpinBox, &QSpinBox::valueChanged, this, &TimesGroup::timesChosen);
+
+  HavdalahComboBox = new QComboBox(this);
+  HavdalahComboBox->setObjectName("HavdalahComboBox");
+  for (const char* text : kHavdalahTexts) HavdalahComboBox->addItem(QString::fromUtf8(text));
+  HavdalahComboBox->setGeometry(420, 34, 150, 18);
+  HavdalahLabel =
+      caption("HavdalahLabel", "Ha&vdalah:", HavdalahComboBox, QRect(326, 34, 92, 18), this);
+  connect(HavdalahComboBox, &QComboBox::activated, this, &TimesGroup::timesChosen);
+
+  ReminderSpinBox = new QSpinBox(this);
+  ReminderSpinBox->setObjectName("ReminderSpinBox");
+  ReminderSpinBox->setRange(0, kMostReminderMinutes);
+  ReminderSpinBox->setSpecialValueText("None");
+  ReminderSpinBox->setSuffix(" min before");
+  ReminderSpinBox->setValue(kDefaultReminderMinutes);
+  ReminderSpinBox->setToolTip(
+      "The notification area's reminder before candle lighting and before a fast begins");
+  ReminderSpinBox->setGeometry(126, 34, 150, 18);
+  ReminderLabel =
+      caption("ReminderLabel", "Remi&nder:", ReminderSpinBox, QRect(28, 34, 96, 18), this);
+  connect(ReminderSpinBox, &QSpinBox::valueChanged, this, &TimesGroup::timesChosen);
+  enableMinutes();
+}
+
+TimesChoice TimesGroup::choice() const {
+  TimesChoice times;
+  times.clockTime = ClockTimeRadioButton->isChecked();
+  if (CandleMinutesSpinBox->value() != kCustomValue)
+    times.candleMinutes = CandleMinutesSpinBox->value();
+  times.havdalahMinutes = kHavdalahMinuteChoices[std::max(0, HavdalahComboBox->currentIndex())];
+  times.reminderMinutes = ReminderSpinBox->value();
+  return times;
+}
+
+void TimesGroup::setChoice(const TimesChoice& times) {
+  (times.clockTime ? ClockTimeRadioButton : StandardTimeRadioButton)->setChecked(true);
+  {
+    const QSignalBlocker quiet(CandleMinutesSpinBox);
+    CandleMinutesSpinBox->setValue(times.candleMinutes.value_or(kCustomValue));
+  }
+  {
+    const QSignalBlocker quiet(ReminderSpinBox);
+    ReminderSpinBox->setValue(times.reminderMinutes);
+  }
+  const auto* found = std::ranges::find(kHavdalahMinuteChoices, times.havdalahMinutes);
+  HavdalahComboBox->setCurrentIndex(
+      found == std::end(kHavdalahMinuteChoices)
+          ? 0
+          : static_cast<int>(found - std::begin(kHavdalahMinuteChoices)));
+  enableMinutes();
+}
+
+void TimesGroup::showCustomMinutes(int32_t minutes) {
+  CandleMinutesSpinBox->setSpecialValueText(
+      QString::fromStdString("Custom (" + integerText(minutes) + " min)"));
+}
+
+void TimesGroup::enableMinutes() {
+  const bool clock = ClockTimeRadioButton->isChecked();
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{CandleMinutesLabel, CandleMinutesSpinBox, HavdalahLabel,
+                                       HavdalahComboBox, ReminderLabel, ReminderSpinBox})
+    control->setEnabled(clock);
+}
+
+}  // namespace tevorin

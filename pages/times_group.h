@@ -1,0 +1,54 @@
+#pragma once
+
+// The " Sun times " group of the about page: the clock of the times and the minutes of candle
+// lighting and Havdalah.
+
+#include <QGroupBox>
+#include <cstdint>
+
+#include "settings/settings.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
+namespace tevorin {
+
+// Standard time or the place's clock time on the first row, beside the candle-lighting minutes;
+// the reminder's minutes and the Havdalah rule on the second. The minutes count in clock time
+// only: in standard time they are shown but cannot be changed. Only the user's choice announces
+// itself.
+class TimesGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit TimesGroup(QWidget* parent = nullptr);
+
+  // The choice the controls show; its lastReminder is empty.
+  TimesChoice choice() const;
+  // Shows a choice made elsewhere (the settings file); announces nothing.
+  void setChoice(const TimesChoice& times);
+  // The minutes the chosen place's custom gives, which the candle minutes show while the user has
+  // chosen none.
+  void showCustomMinutes(int32_t minutes);
+
+  QRadioButton* StandardTimeRadioButton = nullptr;
+  QRadioButton* ClockTimeRadioButton = nullptr;
+  QLabel* CandleMinutesLabel = nullptr;
+  // Below 0 the custom of the place: "Custom (40)".
+  QSpinBox* CandleMinutesSpinBox = nullptr;
+  QLabel* HavdalahLabel = nullptr;
+  QComboBox* HavdalahComboBox = nullptr;
+  QLabel* ReminderLabel = nullptr;
+  // Minutes before candle lighting and a fast's beginning; 0 for none.
+  QSpinBox* ReminderSpinBox = nullptr;
+
+ signals:
+  void timesChosen();
+
+ private:
+  void enableMinutes();
+};
+
+}  // namespace tevorin

@@ -1,0 +1,115 @@
+// The dialog of the selected day's zmanim and holy times.
+#include "pages/zmanim_dialog.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "sun/precise_sun.h"
+#include "times/clock_text.h"
+#include "times/zmanim.h"
+#include "ui/page_look.h"
+#include "ui/selected_times.h"
+#include "ui/window_services.h"
+#include "views/month_text.h"
+
+namespace tevorin {
+
+namespace {
+
+constexpr char kNeedsClockTime[] =
+    "The zmanim are given in clock time: choose it under Sun times on the Location & About page.";
+constexpr char kNeedsZone[] =
+    "The zmanim need the place's time zone, which is not known here: the sun times are in "
+    "standard time.";
+
+QString text(const std::string& value) {
+  return QString::fromStdString(value);
+}
+
+}  // namespace
+
+std::vector<ZmanLine> zmanLines(const CalendarDay& day, const GeoLocation& place,
+                                const std::shared_ptr<const ZoneClock>& zone,
+                                const HolyTimeRules& rules) {
+  std::vector<ZmanLine> lines;
+  PreciseSun sun(place.latitude, place.longitude);
+  const DayZmanim zmanim = zmanimOn(sun, civilDate(day), *zone);
+  for (std::size_t i = 0; i < kZmanCount; ++i)
+    lines.push_back({std::string(zmanName(Zman(i))), clockText(zmanim.times[i], *zone)});
+  HolyTimes holy(place, zone, rules);
+  for (const HolyTime& time : holy.on(day))
+    lines.push_back({std::string(holyTimeName(time.kind)), clockText(time.instant, *zone)});
+  return lines;
+}
+
+ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
+    : QDialog(parent), services_(services) {
+  setObjectName("ZmanimDialog");
+  setWindowTitle("Zmanim");
+  QFont font = sansSerifFont();
+  font.setPixelSize(11);
+  setFont(font);
+  setFixedSize(360, 380);
+
+  DayLabel = new QLabel(this);
+  DayLabel->setObjectName("DayLabel");
+  DayLabel->setTextFormat(Qt::PlainText);
+  DayLabel->setWordWrap(true);
+  DayLabel->setGeometry(14, 10, 332, 34);
+
+  ZmanimList = new QTreeWidget(this);
+  ZmanimList->setObjectName("ZmanimList");
+  ZmanimList->setAccessibleName("Zmanim");
+  ZmanimList->setColumnCount(2);
+  ZmanimList->setHeaderLabels({"Time of the day", "Clock time"});
+  ZmanimList->setRootIsDecorated(false);
+  ZmanimList->setSelectionMode(QAbstractItemView::SingleSelection);
+  ZmanimList->header()->setStretchLastSection(false);
+  ZmanimList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  ZmanimList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  ZmanimList->setGeometry(14, 48, 332, 286);
+
+  NoZmanimLabel = new QLabel(this);
+  NoZmanimLabel->setObjectName("NoZmanimLabel");
+  NoZmanimLabel->setTextFormat(Qt::PlainText);
+  NoZmanimLabel->setWordWrap(true);
+  NoZmanimLabel->setGeometry(14, 48, 332, 60);
+  NoZmanimLabel->setFocusPolicy(Qt::TabFocus);
+
+  CloseButton = new QPushButton("Close", this);
+  CloseButton->setObjectName("CloseButton");
+  CloseButton->setDefault(true);
+  CloseButton->setGeometry(266, 344, 80, 26);
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ZmanimDialog::start(const CalendarDay& day) {
+  lines_.clear();
+  ZmanimList->clear();
+  std::string why = kNeedsClockTime;
+  if (services_.hasPlace() && services_.times.clockTime) {
+    const GeoLocation place = services_.placeGeoLocation();
+    if (const auto zone = services_.placeZone ? services_.placeZone() : nullptr) {
+      lines_ = zmanLines(day, place, zone, holyTimeRulesOf(services_.times, services_.placeName()));
+    } else {
+      why = kNeedsZone;
+    }
+  }
+  DayLabel->setText(text(dayDatesText(day) + "\n" + services_.placeName()));
+  for (const ZmanLine& line : lines_)
+    new QTreeWidgetItem(ZmanimList, {text(line.name), text(line.time)});
+  NoZmanimLabel->setText(text(why));
+  ZmanimList->setVisible(!lines_.empty());
+  NoZmanimLabel->setVisible(lines_.empty());
+  open();
+  if (lines_.empty()) {
+    NoZmanimLabel->setFocus();
+  } else {
+    ZmanimList->setCurrentItem(ZmanimList->topLevelItem(0));
+    ZmanimList->setFocus();
+  }
+}
+
+}  // namespace tevorin

@@ -1,0 +1,47 @@
+#pragma once
+
+// The times of the selected place as the window shows them, in the clock the user chose.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calendar/calendar_day.h"
+#include "sun/place_sun_times.h"
+#include "times/holy_times.h"
+#include "ui/window_services.h"
+
+namespace tevorin {
+
+// The selected place's sun times and, in clock time, its candle lighting, Havdalah and fasts, for
+// one day after another. Made afresh for each month drawn and each update of the notification
+// area, so that it follows the choices of the moment.
+class SelectedTimes {
+ public:
+  // Throws ConversionError for a place whose numbers do not convert.
+  explicit SelectedTimes(const WindowServices& services);
+
+  // "h:mm/h:mm" in the chosen clock; kNoSunTimes when no place could be loaded.
+  std::string sunTimes(int32_t year, int32_t month, int32_t day);
+  // Clock time was chosen, but the place's zone is not known: the times are in standard time.
+  bool zoneMissing() const { return zoneMissing_; }
+  // The day's candle lighting, Havdalah and fast times; none in standard time.
+  DayHolyTimes holyTimes(const CalendarDay& day);
+  // The zone the times are on; none in standard time.
+  const std::shared_ptr<const ZoneClock>& zone() const { return zone_; }
+
+ private:
+  std::shared_ptr<const ZoneClock> zone_;
+  bool zoneMissing_ = false;
+  std::optional<PlaceSunTimes> sun_;
+  std::optional<HolyTimes> holy_;
+};
+
+// The candle minutes of the choice: the user's, or the custom of the place of that display text.
+HolyTimeRules holyTimeRulesOf(const TimesChoice& times, std::string_view placeDisplayText);
+
+// " (standard time: zone unknown)": after the sun times of a place whose clock is not known.
+inline constexpr char kZoneUnknownNote[] = " (standard time: zone unknown)";
+
+}  // namespace tevorin
