@@ -186,14 +186,17 @@ void DayBox::fitLines(int kept, const LineStyle& moreStyle) {
   }
   setToolTip(tip + QStringLiteral("</qt>"));
 
-  // As many lines as fit when each is cut to one line; then, from the top, each whole where the
-  // lines below it still fit cut.
+  // As many lines as fit when each is cut to one line; then, the wholeFirst lines before the rest
+  // and each from the top, each whole where the others still fit cut.
   for (int shown = static_cast<int>(lines_.size()) - kept; shown >= 0; --shown) {
     std::vector<bool> whole(static_cast<std::size_t>(shown), false);
     if (!showLines(kept, whole, moreStyle)) continue;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-      whole[i] = true;
-      if (!showLines(kept, whole, moreStyle)) whole[i] = false;
+    for (const bool first : {true, false}) {
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (lines_[static_cast<std::size_t>(kept) + i].style.wholeFirst != first) continue;
+        whole[i] = true;
+        if (!showLines(kept, whole, moreStyle)) whole[i] = false;
+      }
     }
     showLines(kept, whole, moreStyle);
     return;

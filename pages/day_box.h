@@ -10,12 +10,14 @@
 namespace tevorin {
 
 // How one appended line looks: its colour, weight, how many pixels taller than the box's normal
-// text it is, and its paragraph alignment.
+// text it is, and its paragraph alignment. A box too small for its lines keeps the lines marked
+// wholeFirst whole before the others: a time cut to "19…" says nothing.
 struct LineStyle {
   QRgb color;
   bool bold;
   int extraPixels;
   Qt::Alignment alignment;
+  bool wholeFirst = false;
 };
 
 // A day box of the month page: read-only rich text whose lines each carry their own style, and the

@@ -59,7 +59,7 @@ constexpr LineStyle kQuietNameLine{qRgb(0x33, 0x66, 0x99), false, 0, Qt::AlignLe
 constexpr LineStyle kMyDateLine{qRgb(0x6a, 0x1b, 0x9a), false, 0, Qt::AlignLeft};
 constexpr LineStyle kOmerLine{qRgb(0, 0, 0), false, 0, Qt::AlignLeft};
 // Candle lighting, Havdalah and the fasts' times in clock time, in navy: 14.7:1 on white.
-constexpr LineStyle kHolyTimeLine{qRgb(0, 0, 128), false, 0, Qt::AlignLeft};
+constexpr LineStyle kHolyTimeLine{qRgb(0, 0, 128), false, 0, Qt::AlignLeft, true};
 // "+2 more" below the lines a box shows when it cannot show them all: 7.5:1 on white.
 constexpr LineStyle kMoreLine{qRgb(0x55, 0x55, 0x55), false, 0, Qt::AlignLeft};
 // The day number and the Hebrew date come first in every box.

@@ -94,8 +94,12 @@ std::vector<BoxLine> dayBoxLines(const CalendarDay& day, DayEntries entries) {
   return lines;
 }
 
+// By HolyTimeKind.
+constexpr std::string_view kHolyTimeBoxNames[] = {"Candles", "Havdalah", "Fast", "Ends"};
+
 std::string holyTimeBoxText(const HolyTime& time, const ZoneClock& zone) {
-  return std::string(holyTimeShortName(time.kind)) + " " + clockText(time.instant, zone);
+  return std::string(kHolyTimeBoxNames[static_cast<std::size_t>(time.kind)]) + " " +
+         clockText(time.instant, zone);
 }
 
 std::string holyTimesText(const DayHolyTimes& times, const ZoneClock& zone) {

@@ -50,8 +50,9 @@ struct BoxLine {
 // name that says what the Omer line would say (Lag B'Omer) stands for it: the box says it once.
 std::vector<BoxLine> dayBoxLines(const CalendarDay& day, DayEntries entries = {});
 
-// "Candles 16:15", "Fast ends 17:41": a line of a day box in clock time, as the documents' cells
-// write it.
+// "Candles 16:15", "Havdalah 17:23", "Fast 5:12", "Ends 17:41": a line of a day box in clock time.
+// A fast's times are said shorter than in the documents' cells: a box is too narrow for "Fast
+// begins 5:12", and the fast's name stands above them.
 std::string holyTimeBoxText(const HolyTime& time, const ZoneClock& zone);
 
 // "Candle lighting 16:15; Havdalah 17:23": the day's times for its detail line; empty for none.

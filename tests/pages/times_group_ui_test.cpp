@@ -136,12 +136,17 @@ TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
       {true, 11, "Erev Rosh Hashanah / Candles 18:11"},
       {true, 12, "Rosh Hashanah / Candles 19:26"},
       {true, 13, "Rosh Hashanah / Havdalah 19:24"},
-      {true, 14, "Tzom Gedalia / Fast begins 5:09 / Fast ends 19:16"},
+      {true, 14, "Tzom Gedalia / Fast 5:09 / Ends 19:16"},
       {true, 18, "Candles 18:01"},
       {false, 11, "Erev Rosh Hashanah"},
       {false, 14, "Tzom Gedalia"},
       {false, 18, ""},
   };
+  // Where a box is too small for all its lines, the times stay whole and the names are cut.
+  const struct {
+    int day;
+    const char* shown;
+  } wholeTimes[] = {{13, "19:24"}, {14, "Fast 5:09"}, {14, "Ends 19:16"}};
   for (const bool clockTime : {true, false}) {
     const auto form = openAt(kJerusalem, clockTime);
     showMonth(*form, 9, 2026);
@@ -150,6 +155,10 @@ TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
       SCOPED_TRACE(c.lines);
       EXPECT_EQ(boxLines(*form, c.day), c.lines);
     }
+    if (!clockTime) continue;
+    for (const auto& c : wholeTimes)
+      EXPECT_TRUE(boxOf(*form, c.day)->toPlainText().contains(c.shown))
+          << c.shown << " in " << boxOf(*form, c.day)->toPlainText().toStdString();
   }
   EXPECT_TRUE(errors.empty());
 }
