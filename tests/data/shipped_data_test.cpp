@@ -167,14 +167,15 @@ TEST_F(ShippedPlaces, KnownPlacesHaveTheirOffsetAndPosition) {
   }
 }
 
-// The tzdata release the place files were checked against, or an older one: its zones' rules of
-// 2026 changed the standard time of four of them.
+// The tzdata release the place files were checked against, or a newer one. An older one may lack
+// some of the changes of 2026 to the standard time of four zones (2026b has two of them), and a
+// machine's tzdata is not the program's to check.
 bool tzdataHasThe2026Changes() {
   std::ifstream file("/usr/share/zoneinfo/tzdata.zi");
   std::string first;
   std::getline(file, first);
   const std::string prefix = "# version ";
-  return first.starts_with(prefix) && first.substr(prefix.size()) >= "2026a";
+  return first.starts_with(prefix) && first.substr(prefix.size()) >= "2026f";
 }
 
 // The standard offset of a zone in a year, in hours: the smaller of its offsets in mid-January and
@@ -191,7 +192,7 @@ double standardOffset(const ZoneClock& zone, int year) {
 // rules of 2030 from which uto.dat was made, and in 2026 but for the zones whose standard time
 // changes during that year (tools/places/README.md).
 TEST_F(ShippedPlaces, EveryZoneIsKnownAndKeepsItsPlacesOffset) {
-  if (!tzdataHasThe2026Changes()) GTEST_SKIP() << "tzdata older than 2026a";
+  if (!tzdataHasThe2026Changes()) GTEST_SKIP() << "tzdata older than 2026f";
   // Their standard offsets before the change.
   const std::map<std::string, double> changedIn2026 = {{"Africa/Casablanca", 1},
                                                        {"America/Edmonton", -7},

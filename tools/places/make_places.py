@@ -9,7 +9,7 @@ Inputs, pinned:
   coordinates, population and capitals.
 - geo-tz 8.1.10 (npm, MIT code): the IANA zone at each place, from its comprehensive boundary set
   (timezone-boundary-builder, data (c) OpenStreetMap contributors, ODbL).
-- Debian's tzdata 2026a or later, read through zoneinfo from /usr/share/zoneinfo (public domain): each
+- Debian's tzdata 2026f or later, read through zoneinfo from /usr/share/zoneinfo (public domain): each
   zone's standard offset, and the check that every zone of zone.dat exists there. Older releases miss
   the 2026 changes of Vancouver, Edmonton, Winnipeg and Casablanca, so an older one is refused.
 - communities.tsv and israel_names.tsv beside this file, kept by hand, each line with its source.
@@ -37,7 +37,7 @@ HERE = Path(__file__).resolve().parent
 DATA_DIR = HERE.parent.parent / "data"
 ZONEINFO_DIR = Path("/usr/share/zoneinfo")
 
-MINIMUM_TZDATA = (2026, "a")
+MINIMUM_TZDATA = (2026, "f")
 
 POPULATION_THRESHOLD = 42560
 JERUSALEM = "Jerusalem, Israel"
