@@ -1,3 +1,4 @@
+// The guard of one running copy per settings file: a lock, and a local socket the next start asks.
 #include "app/one_copy.h"
 
 #include <fcntl.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The guard of one running copy per settings file.
+
 #include <QObject>
 #include <QString>
 #include <chrono>

@@ -1,3 +1,5 @@
+// The window's start and end with the settings file: what it reads, what it writes back, and the
+// reasons it gives when the file cannot be written.
 #include <gmock/gmock.h>
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+// The guard of one running copy: a second start with the same settings asks the first, other
+// settings files run side by side, and a copy that does not answer is reported.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// The about page's texts, its layout without overlaps, and the built-in pictures.
 #include <QLabel>
 #include <QTabBar>
 

@@ -1,3 +1,5 @@
+// The My dates page with a real dates file: adding, changing and removing entries, a restart, and
+// lines it cannot read.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The Generate page in a scratch folder: its controls and their names for a screen reader, its
+// fields' limits, the documents it writes and the faults it reports.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// The dialog of a date to go to: Gregorian and Hebrew dates reach their day, and what names no day
+// is said in the dialog.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

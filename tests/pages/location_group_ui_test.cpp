@@ -1,3 +1,5 @@
+// The location group with the place files of a scratch folder: reading them, their faults, the
+// chosen place, its texts and the type-ahead of the list.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The month page: the boxes of every month under both headers, their lines and styles, and that
+// every kind of day fits its box through all the years shown.
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>

@@ -1,3 +1,5 @@
+// The calendar rules on the about page: their defaults, their places, and the month page drawn
+// again at once when one changes.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

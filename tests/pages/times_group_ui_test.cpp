@@ -1,3 +1,5 @@
+// The Sun times group: standard or clock time in the detail line, the boxes and the documents, as
+// tevorin-cli gives them, the [Times] keys, and a place or a zone file without a zone.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// The notification-area icon on a clock the test sets: its tooltip through the day, its menu, and
+// the reminder before candle lighting and fasts.
 #include <gtest/gtest.h>
 
 #include <QAction>

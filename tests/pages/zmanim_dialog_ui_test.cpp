@@ -1,3 +1,5 @@
+// The zmanim dialog: the selected day's times as tevorin-cli zmanim lists them, or, in standard
+// time, the line that says they need clock time.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// The dates file: reading entries and naming the lines it cannot read, writing back every line, and
+// the faults of the file on disk.
 #include "settings/dates_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The settings file's reader and writer: values found as the platform's profile finds them, what
+// it does not know kept, and the file replaced whole.
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>

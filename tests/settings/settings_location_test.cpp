@@ -1,3 +1,5 @@
+// Where the settings and dates files lie: beside a portable program that may write there, else in
+// the user's configuration folder.
 #include "settings/settings_location.h"
 
 #include <gtest/gtest.h>

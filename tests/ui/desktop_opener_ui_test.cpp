@@ -1,3 +1,4 @@
+// Opening a document with the desktop's opener, here an xdg-open of the test's making on PATH.
 #include <gtest/gtest.h>
 
 #include <QDir>

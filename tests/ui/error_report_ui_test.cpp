@@ -1,3 +1,5 @@
+// Errors of the event handlers: each reported in one modal box titled "Tevorin", and the program
+// goes on.
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
