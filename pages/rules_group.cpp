@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <initializer_list>
 
+#include "ui/group_controls.h"
 #include "ui/page_look.h"
 
 namespace tevorin {
@@ -21,28 +22,6 @@ QGroupBox#RulesGroupBox::title { subcontrol-origin: margin; left: 10px; padding:
 QGroupBox#RulesGroupBox QLabel { color: white; font-size: 10px; }
 QGroupBox#RulesGroupBox QRadioButton, QGroupBox#RulesGroupBox QCheckBox { font-size: 10px; }
 )";
-
-template <typename Button>
-Button* choice(const char* name, const char* text, const QRect& place, QWidget* parent) {
-  auto* button = new Button(text, parent);
-  button->setObjectName(name);
-  // White words beside the usual white circle or box with its dark mark: a style-sheet colour
-  // would paint the mark white as well.
-  setColour(button, QPalette::WindowText, kWhite);
-  setColour(button, QPalette::Text, qRgb(0, 0, 0));
-  button->setGeometry(place);
-  return button;
-}
-
-QLabel* caption(const char* name, const char* text, QWidget* buddy, const QRect& place,
-                QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setBuddy(buddy);
-  label->setGeometry(place);
-  return label;
-}
 
 // Exclusive choices whose click (mouse or keyboard) announces the group's choice; the first is
 // chosen at the start.
@@ -61,22 +40,24 @@ RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(" Calendar rules ", parent) 
 
   // The columns of the two rows line up: the rules beside their names, More days above Hebrew.
   DiasporaRadioButton =
-      choice<QRadioButton>("DiasporaRadioButton", "&Diaspora", QRect(150, 18, 90, 20), this);
+      groupChoice<QRadioButton>("DiasporaRadioButton", "&Diaspora", QRect(150, 18, 90, 20), this);
   IsraelRadioButton =
-      choice<QRadioButton>("IsraelRadioButton", "&Israel", QRect(250, 18, 90, 20), this);
+      groupChoice<QRadioButton>("IsraelRadioButton", "&Israel", QRect(250, 18, 90, 20), this);
   MoreDaysCheckBox =
-      choice<QCheckBox>("MoreDaysCheckBox", "Mo&re days", QRect(350, 18, 100, 20), this);
+      groupChoice<QCheckBox>("MoreDaysCheckBox", "Mo&re days", QRect(350, 18, 100, 20), this);
   MoreDaysCheckBox->setToolTip(
       "Rosh Chodesh, the special Shabbatot, Israel's modern days and the minor observances too");
-  RulesLabel = caption("RulesLabel", "Rules:", DiasporaRadioButton, QRect(14, 18, 134, 20), this);
+  RulesLabel =
+      groupCaption("RulesLabel", "Rules:", DiasporaRadioButton, QRect(14, 18, 134, 20), this);
   SephardiRadioButton =
-      choice<QRadioButton>("SephardiRadioButton", "&Sephardi", QRect(150, 42, 90, 20), this);
+      groupChoice<QRadioButton>("SephardiRadioButton", "&Sephardi", QRect(150, 42, 90, 20), this);
   AshkenaziRadioButton =
-      choice<QRadioButton>("AshkenaziRadioButton", "As&hkenazi", QRect(250, 42, 90, 20), this);
+      groupChoice<QRadioButton>("AshkenaziRadioButton", "As&hkenazi", QRect(250, 42, 90, 20), this);
   HebrewRadioButton =
-      choice<QRadioButton>("HebrewRadioButton", "He&brew", QRect(350, 42, 100, 20), this);
+      groupChoice<QRadioButton>("HebrewRadioButton", "He&brew", QRect(350, 42, 100, 20), this);
   HebrewRadioButton->setToolTip("Hebrew dates and names in Hebrew letters");
-  NamesLabel = caption("NamesLabel", "Names:", SephardiRadioButton, QRect(14, 42, 134, 20), this);
+  NamesLabel =
+      groupCaption("NamesLabel", "Names:", SephardiRadioButton, QRect(14, 42, 134, 20), this);
   exclusive(this, {DiasporaRadioButton, IsraelRadioButton});
   exclusive(this, {SephardiRadioButton, AshkenaziRadioButton, HebrewRadioButton});
   // clicked: only the user's choice, by mouse or keyboard; setChecked from code runs nothing.

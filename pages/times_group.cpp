@@ -12,6 +12,7 @@
 
 #include "common/number_text.h"
 #include "times/holy_times.h"
+#include "ui/group_controls.h"
 #include "ui/page_look.h"
 
 namespace tevorin {
@@ -37,36 +38,16 @@ static_assert(std::size(kHavdalahTexts) == std::size(kHavdalahMinuteChoices));
 // The spin box's value below every choice of minutes.
 constexpr int kCustomValue = -1;
 
-QRadioButton* radio(const char* name, const char* text, const QRect& place, QWidget* parent) {
-  auto* button = new QRadioButton(text, parent);
-  button->setObjectName(name);
-  // As the rules group's: white words, the usual dark mark.
-  setColour(button, QPalette::WindowText, kWhite);
-  setColour(button, QPalette::Text, qRgb(0, 0, 0));
-  button->setGeometry(place);
-  return button;
-}
-
-QLabel* caption(const char* name, const char* text, QWidget* buddy, const QRect& place,
-                QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setBuddy(buddy);
-  label->setGeometry(place);
-  return label;
-}
-
 }  // namespace
 
 TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   setObjectName("TimesGroupBox");
   setStyleSheet(kGroupStyle);
 
-  StandardTimeRadioButton =
-      radio("StandardTimeRadioButton", "S&tandard time", QRect(10, 14, 110, 18), this);
-  ClockTimeRadioButton =
-      radio("ClockTimeRadioButton", "Cloc&k time (daylight saving)", QRect(126, 14, 180, 18), this);
+  StandardTimeRadioButton = groupChoice<QRadioButton>("StandardTimeRadioButton", "S&tandard time",
+                                                      QRect(10, 14, 110, 18), this);
+  ClockTimeRadioButton = groupChoice<QRadioButton>(
+      "ClockTimeRadioButton", "Cloc&k time (daylight saving)", QRect(126, 14, 180, 18), this);
   ClockTimeRadioButton->setToolTip(
       "The place's own clock, daylight saving included, with candle lighting, Havdalah, the "
       "fasts and the zmanim");
@@ -85,8 +66,8 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   CandleMinutesSpinBox->setSuffix(" min before sunset");
   CandleMinutesSpinBox->setValue(kCustomValue);
   CandleMinutesSpinBox->setGeometry(420, 14, 150, 18);
-  CandleMinutesLabel = caption("CandleMinutesLabel", "C&andle lighting:", CandleMinutesSpinBox,
-                               QRect(326, 14, 92, 18), this);
+  CandleMinutesLabel = groupCaption("CandleMinutesLabel", "C&andle lighting:", CandleMinutesSpinBox,
+                                    QRect(326, 14, 92, 18), this);
   showCustomMinutes(HolyTimeRules().candleMinutes);
   connect(CandleMinutesSpinBox, &QSpinBox::valueChanged, this, &TimesGroup::timesChosen);
 
@@ -95,7 +76,7 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   for (const char* text : kHavdalahTexts) HavdalahComboBox->addItem(QString::fromUtf8(text));
   HavdalahComboBox->setGeometry(420, 34, 150, 18);
   HavdalahLabel =
-      caption("HavdalahLabel", "Ha&vdalah:", HavdalahComboBox, QRect(326, 34, 92, 18), this);
+      groupCaption("HavdalahLabel", "Ha&vdalah:", HavdalahComboBox, QRect(326, 34, 92, 18), this);
   connect(HavdalahComboBox, &QComboBox::activated, this, &TimesGroup::timesChosen);
 
   ReminderSpinBox = new QSpinBox(this);
@@ -108,7 +89,7 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
       "The notification area's reminder before candle lighting and before a fast begins");
   ReminderSpinBox->setGeometry(126, 34, 150, 18);
   ReminderLabel =
-      caption("ReminderLabel", "Remi&nder:", ReminderSpinBox, QRect(28, 34, 96, 18), this);
+      groupCaption("ReminderLabel", "Remi&nder:", ReminderSpinBox, QRect(28, 34, 96, 18), this);
   connect(ReminderSpinBox, &QSpinBox::valueChanged, this, &TimesGroup::timesChosen);
   enableMinutes();
 }
