@@ -8,10 +8,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/times_arguments.h"
-#include "sun/precise_sun.h"
-#include "times/clock_text.h"
-#include "times/holy_times.h"
-#include "times/zmanim.h"
+#include "times/day_times.h"
 
 namespace tevorin::cli {
 
@@ -23,20 +20,10 @@ int runZmanim(std::span<const std::string_view> args, std::ostream& out, std::os
         date = parseIsoDate(operands.front());
       });
   const CalendarDay day = *dayOfGregorianDate(date, parsed.rules);
-  const ZoneClock& zone = *parsed.zone;
-
   std::string text;
-  const auto line = [&](std::string_view name, const auto& instant) {
-    text += name;
-    text += '\t';
-    text += clockText(instant, zone);
-    text += '\n';
-  };
-  PreciseSun sun(parsed.place.numbers.latitude, parsed.place.numbers.longitude);
-  const DayZmanim zmanim = zmanimOn(sun, civilDate(day), zone);
-  for (std::size_t i = 0; i < kZmanCount; ++i) line(zmanName(Zman(i)), zmanim.times[i]);
-  HolyTimes holy(parsed.place.numbers, parsed.zone, parsed.holyTimes);
-  for (const HolyTime& time : holy.on(day)) line(holyTimeName(time.kind), time.instant);
+  for (const DayTimeLine& line :
+       dayTimeLines(day, parsed.place.numbers, parsed.zone, parsed.holyTimes))
+    text += line.name + '\t' + line.time + '\n';
   out << text;
   finishOutput(out);
   return 0;

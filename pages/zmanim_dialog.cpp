@@ -6,9 +6,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "sun/precise_sun.h"
-#include "times/clock_text.h"
-#include "times/zmanim.h"
 #include "ui/page_look.h"
 #include "ui/selected_times.h"
 #include "ui/window_services.h"
@@ -29,20 +26,6 @@ QString text(const std::string& value) {
 }
 
 }  // namespace
-
-std::vector<ZmanLine> zmanLines(const CalendarDay& day, const GeoLocation& place,
-                                const std::shared_ptr<const ZoneClock>& zone,
-                                const HolyTimeRules& rules) {
-  std::vector<ZmanLine> lines;
-  PreciseSun sun(place.latitude, place.longitude);
-  const DayZmanim zmanim = zmanimOn(sun, civilDate(day), *zone);
-  for (std::size_t i = 0; i < kZmanCount; ++i)
-    lines.push_back({std::string(zmanName(Zman(i))), clockText(zmanim.times[i], *zone)});
-  HolyTimes holy(place, zone, rules);
-  for (const HolyTime& time : holy.on(day))
-    lines.push_back({std::string(holyTimeName(time.kind)), clockText(time.instant, *zone)});
-  return lines;
-}
 
 ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
@@ -92,13 +75,14 @@ void ZmanimDialog::start(const CalendarDay& day) {
   if (services_.hasPlace() && services_.times.clockTime) {
     const GeoLocation place = services_.placeGeoLocation();
     if (const auto zone = services_.placeZone ? services_.placeZone() : nullptr) {
-      lines_ = zmanLines(day, place, zone, holyTimeRulesOf(services_.times, services_.placeName()));
+      lines_ =
+          dayTimeLines(day, place, zone, holyTimeRulesOf(services_.times, services_.placeName()));
     } else {
       why = kNeedsZone;
     }
   }
   DayLabel->setText(text(dayDatesText(day) + "\n" + services_.placeName()));
-  for (const ZmanLine& line : lines_)
+  for (const DayTimeLine& line : lines_)
     new QTreeWidgetItem(ZmanimList, {text(line.name), text(line.time)});
   NoZmanimLabel->setText(text(why));
   ZmanimList->setVisible(!lines_.empty());

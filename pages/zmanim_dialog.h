@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_day.h"
-#include "sun/location_list.h"
-#include "sun/zone_clock.h"
-#include "times/holy_times.h"
+#include "times/day_times.h"
 
 class QLabel;
 class QPushButton;
@@ -19,14 +16,6 @@ class QTreeWidget;
 namespace tevorin {
 
 struct WindowServices;
-
-// One line of the dialog: "Sunrise" and "5:25".
-struct ZmanLine {
-  std::string name;
-  std::string time;
-
-  bool operator==(const ZmanLine&) const = default;
-};
 
 // The day's zmanim at the selected place on its clock, then its candle lighting, Havdalah and fast
 // times, as `tevorin-cli zmanim` lists them, in a list a screen reader reads row by row. In
@@ -43,7 +32,7 @@ class ZmanimDialog : public QDialog {
   void start(const CalendarDay& day);
 
   // The lines shown, empty when the dialog says why there are none.
-  const std::vector<ZmanLine>& lines() const { return lines_; }
+  const std::vector<DayTimeLine>& lines() const { return lines_; }
 
   QLabel* DayLabel = nullptr;
   QTreeWidget* ZmanimList = nullptr;
@@ -53,12 +42,7 @@ class ZmanimDialog : public QDialog {
 
  private:
   const WindowServices& services_;
-  std::vector<ZmanLine> lines_;
+  std::vector<DayTimeLine> lines_;
 };
-
-// The zmanim of the day, then its holy times, each at its nearest minute on the zone's clock.
-std::vector<ZmanLine> zmanLines(const CalendarDay& day, const GeoLocation& place,
-                                const std::shared_ptr<const ZoneClock>& zone,
-                                const HolyTimeRules& rules);
 
 }  // namespace tevorin

@@ -1,0 +1,24 @@
+// The day's times as lines of text: the zmanim, then the holy times.
+#include "times/day_times.h"
+
+#include "sun/precise_sun.h"
+#include "times/clock_text.h"
+#include "times/zmanim.h"
+
+namespace tevorin {
+
+std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation& place,
+                                      const std::shared_ptr<const ZoneClock>& zone,
+                                      const HolyTimeRules& rules) {
+  std::vector<DayTimeLine> lines;
+  PreciseSun sun(place.latitude, place.longitude);
+  const DayZmanim zmanim = zmanimOn(sun, civilDate(day), *zone);
+  for (std::size_t i = 0; i < kZmanCount; ++i)
+    lines.push_back({std::string(zmanName(Zman(i))), clockText(zmanim.times[i], *zone)});
+  HolyTimes holy(place, zone, rules);
+  for (const HolyTime& time : holy.on(day))
+    lines.push_back({std::string(holyTimeName(time.kind)), clockText(time.instant, *zone)});
+  return lines;
+}
+
+}  // namespace tevorin
