@@ -62,6 +62,8 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
 
   CandleMinutesSpinBox = new QSpinBox(this);
   CandleMinutesSpinBox->setObjectName("CandleMinutesSpinBox");
+  // Said by a screen reader before the value; the captions' colons would be said too.
+  CandleMinutesSpinBox->setAccessibleName("Candle lighting");
   CandleMinutesSpinBox->setRange(kCustomValue, kMostCandleMinutes);
   CandleMinutesSpinBox->setSuffix(" min before sunset");
   CandleMinutesSpinBox->setValue(kCustomValue);
@@ -77,10 +79,13 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   HavdalahComboBox->setGeometry(420, 34, 150, 18);
   HavdalahLabel =
       groupCaption("HavdalahLabel", "Ha&vdalah:", HavdalahComboBox, QRect(326, 34, 92, 18), this);
+  // A drop-down is known by its choice; a screen reader says its caption's name before it.
+  HavdalahLabel->setAccessibleName("Havdalah");
   connect(HavdalahComboBox, &QComboBox::activated, this, &TimesGroup::timesChosen);
 
   ReminderSpinBox = new QSpinBox(this);
   ReminderSpinBox->setObjectName("ReminderSpinBox");
+  ReminderSpinBox->setAccessibleName("Reminder");
   ReminderSpinBox->setRange(0, kMostReminderMinutes);
   ReminderSpinBox->setSpecialValueText("None");
   ReminderSpinBox->setSuffix(" min before");

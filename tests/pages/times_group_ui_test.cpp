@@ -1,5 +1,6 @@
 // The Sun times group: standard or clock time in the detail line, the boxes and the documents, as
 // tevorin-cli gives them, the [Times] keys, and a place or a zone file without a zone.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +206,31 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
   EXPECT_EQ(again->TimesGroupBox->CandleMinutesSpinBox->value(), 25);
   EXPECT_EQ(again->TimesGroupBox->HavdalahComboBox->currentText(), "72 minutes");
   EXPECT_TRUE(errors.empty());
+}
+
+// A screen reader names each minutes control by what it sets, and its caption reaches it by its
+// key.
+TEST_F(TimesTest, EveryMinutesControlHasANameToSayAndItsCaption) {
+  const auto form = openAt(kJerusalem, true);
+  const TimesGroup& group = *form->TimesGroupBox;
+  const struct {
+    QWidget* control;
+    const QLabel* caption;
+    const char* name;
+  } controls[] = {{group.CandleMinutesSpinBox, group.CandleMinutesLabel, "Candle lighting"},
+                  {group.HavdalahComboBox, group.HavdalahLabel, "Havdalah"},
+                  {group.ReminderSpinBox, group.ReminderLabel, "Reminder"}};
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.name);
+    // A drop-down is known by its choice and said with its caption's name.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.control);
+    const auto captions = face->relations(QAccessible::Label);
+    const QString spoken = face->role() != QAccessible::ComboBox ? face->text(QAccessible::Name)
+                           : captions.isEmpty()                  ? QString("(no caption)")
+                                                : captions.first().first->text(QAccessible::Name);
+    EXPECT_EQ(spoken.toStdString(), c.name);
+    EXPECT_EQ(c.caption->buddy(), c.control);
+  }
 }
 
 // Without zone.dat, clock time is said once at the start, naming the file, and the times stay in
