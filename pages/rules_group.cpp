@@ -14,15 +14,6 @@ namespace tevorin {
 
 namespace {
 
-// The location group's look: caption in the frame's top line, white text on the page's blue.
-constexpr char kGroupStyle[] = R"(
-QGroupBox#RulesGroupBox { color: white; border: 1px solid rgb(120, 160, 200); border-radius: 3px;
-                          margin-top: 6px; font-size: 10px; }
-QGroupBox#RulesGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0px; }
-QGroupBox#RulesGroupBox QLabel { color: white; font-size: 10px; }
-QGroupBox#RulesGroupBox QRadioButton, QGroupBox#RulesGroupBox QCheckBox { font-size: 10px; }
-)";
-
 // Exclusive choices whose click (mouse or keyboard) announces the group's choice; the first is
 // chosen at the start.
 void exclusive(RulesGroup* group, std::initializer_list<QRadioButton*> choices) {
@@ -36,7 +27,7 @@ void exclusive(RulesGroup* group, std::initializer_list<QRadioButton*> choices) 
 
 RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(" Calendar rules ", parent) {
   setObjectName("RulesGroupBox");
-  setStyleSheet(kGroupStyle);
+  setStyleSheet(groupStyleSheet(objectName()));
 
   // The columns of the two rows line up: the rules beside their names, More days above Hebrew.
   DiasporaRadioButton =

@@ -19,17 +19,6 @@ namespace tevorin {
 
 namespace {
 
-// The rules group's look, inside the location group's frame.
-constexpr char kGroupStyle[] = R"(
-QGroupBox#TimesGroupBox { color: white; border: 1px solid rgb(120, 160, 200); border-radius: 3px;
-                          margin-top: 6px; font-size: 10px; }
-QGroupBox#TimesGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0px; }
-QGroupBox#TimesGroupBox QLabel { color: white; font-size: 10px; }
-QGroupBox#TimesGroupBox QLabel:disabled { color: rgb(150, 175, 205); }
-QGroupBox#TimesGroupBox QRadioButton, QGroupBox#TimesGroupBox QSpinBox,
-QGroupBox#TimesGroupBox QComboBox { font-size: 10px; }
-)";
-
 // The Havdalah rules in the order of kHavdalahMinuteChoices.
 constexpr const char* kHavdalahTexts[] = {"Nightfall (8.5\u00b0)", "42 minutes", "50 minutes",
                                           "72 minutes"};
@@ -42,7 +31,7 @@ constexpr int kCustomValue = -1;
 
 TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   setObjectName("TimesGroupBox");
-  setStyleSheet(kGroupStyle);
+  setStyleSheet(groupStyleSheet(objectName()));
 
   StandardTimeRadioButton = groupChoice<QRadioButton>("StandardTimeRadioButton", "S&tandard time",
                                                       QRect(10, 14, 110, 18), this);
