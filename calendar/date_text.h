@@ -14,6 +14,9 @@ namespace tevorin {
 // letters, "י״א טבת תשס״ז".
 std::string hebrewDateText(const CalendarDay& day);
 std::string hebrewDateText(const HebrewDate& date, NameForm form);
+// hebrewDateText(day) into text, keeping its room: a walk over many days writes every date into
+// the same string.
+void assignHebrewDateText(std::string& text, const CalendarDay& day);
 
 // "Tevet 11": month first, as a day box and a document's cell give it; with NameForm::Hebrew the
 // day first, as Hebrew writes it: "י״א טבת".

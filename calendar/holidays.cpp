@@ -3,7 +3,10 @@
 // keeps two. Source: the laws of the festivals and fasts (Shulchan Aruch, Orach Chaim 417-697).
 #include "calendar/holidays.h"
 
-#include <initializer_list>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 namespace tevorin {
 
@@ -63,6 +66,26 @@ constexpr FixedDay kFixedDays[] = {
     {Adar, 15, 15, "Shushan Purim"},
 };
 
+// The row of kFixedDays kept on each day of each month (indexed as tableMonth gives it), where the
+// diaspora or Israel keeps it: its index plus one, 0 for none. A walk over centuries asks every
+// day; a look-up beats reading the rows.
+using FixedDayTable = std::array<std::array<uint8_t, 31>, AdarII + 1>;
+
+constexpr FixedDayTable fixedDayTable(bool israel) {
+  FixedDayTable table{};
+  for (std::size_t i = 0; i < std::size(kFixedDays); ++i) {
+    const FixedDay& row = kFixedDays[i];
+    if (row.kept == (israel ? Kept::DiasporaOnly : Kept::IsraelOnly)) continue;
+    for (int32_t d = row.firstDay; d <= row.lastDay; ++d) {
+      uint8_t& cell = table[static_cast<std::size_t>(row.month)][static_cast<std::size_t>(d)];
+      if (cell == 0) cell = static_cast<uint8_t>(i + 1);
+    }
+  }
+  return table;
+}
+
+constexpr FixedDayTable kFixedDayTables[] = {fixedDayTable(false), fixedDayTable(true)};
+
 // Fasts that fall on a Saturday are kept on the Sunday after it (10 Tevet never falls on one).
 struct SundayMovingFast {
   int32_t month;
@@ -83,18 +106,14 @@ int32_t tableMonth(const CalendarDay& day) {
   return day.hebrewMonth() == AdarII ? Adar : day.hebrewMonth();
 }
 
-bool keptHere(Kept kept, const CalendarDay& day) {
-  return kept == Kept::Everywhere || (kept == Kept::IsraelOnly) == day.inIsrael();
-}
-
 Name fixedDay(const CalendarDay& day, int32_t month) {
   const int32_t d = day.hebrewDay();
-  for (const FixedDay& row : kFixedDays) {
-    if (row.month != month || d < row.firstDay || d > row.lastDay || !keptHere(row.kept, day))
-      continue;
-    return day.ashkenaziNames() && !row.ashkenazi.empty() ? row.ashkenazi : row.sephardi;
-  }
-  return std::nullopt;
+  if (month < 0 || month > AdarII || d < 1 || d > 30) return std::nullopt;
+  const uint8_t found = kFixedDayTables[day.inIsrael() ? 1 : 0][static_cast<std::size_t>(month)]
+                                       [static_cast<std::size_t>(d)];
+  if (found == 0) return std::nullopt;
+  const FixedDay& row = kFixedDays[found - 1];
+  return day.ashkenaziNames() && !row.ashkenazi.empty() ? row.ashkenazi : row.sephardi;
 }
 
 Name sundayMovingFast(const CalendarDay& day, int32_t month) {
@@ -129,10 +148,10 @@ Name chanukahEnd(const CalendarDay& day, int32_t month) {
 
 std::optional<std::string_view> holidayName(const CalendarDay& day) {
   const int32_t month = tableMonth(day);
-  for (const auto rule : {fixedDay, sundayMovingFast, taanitEsther, chanukahEnd}) {
-    if (const Name name = rule(day, month)) return name;
-  }
-  return std::nullopt;
+  if (const Name name = fixedDay(day, month)) return name;
+  if (const Name name = sundayMovingFast(day, month)) return name;
+  if (const Name name = taanitEsther(day, month)) return name;
+  return chanukahEnd(day, month);
 }
 
 }  // namespace tevorin

@@ -221,6 +221,28 @@ std::optional<int32_t> chooseSchedule(const CalendarDay& day, int32_t tishriWeek
   return std::nullopt;
 }
 
+// What every Saturday of a Hebrew year shares: where the year starts and the schedule it reads.
+struct YearPortions {
+  int32_t year = 0;
+  bool israel = false;
+  AbsoluteDay tishri = 0;
+  int32_t tishriWeekday = 0;
+  std::optional<int32_t> schedule;
+};
+
+const YearPortions& yearPortions(const CalendarDay& day) {
+  // A walk over many Saturdays meets each year about fifty times in a row.
+  thread_local YearPortions last;
+  if (last.year != day.hebrewYear() || last.israel != day.inIsrael()) {
+    last.year = day.hebrewYear();
+    last.israel = day.inIsrael();
+    last.tishri = day.hebrewToAbsolute(Tishri, 1, 0);
+    last.tishriWeekday = weekdayOf(last.tishri);
+    last.schedule = chooseSchedule(day, last.tishriWeekday);
+  }
+  return last;
+}
+
 }  // namespace
 
 PortionSchedule portionSchedule(int32_t number) {
@@ -229,8 +251,9 @@ PortionSchedule portionSchedule(int32_t number) {
 }
 
 YearLengthClass yearLengthClass(const CalendarDay& day) {
-  const bool longHeshvan = day.isLongHeshvan();
-  const bool shortKislev = day.isShortKislev();
+  const int32_t length = day.daysInHebrewYear();
+  const bool longHeshvan = length % 10 == 5;
+  const bool shortKislev = length % 10 == 3;
   if (longHeshvan && !shortKislev) return Complete;
   if (shortKislev && !longHeshvan) return Deficient;
   return Regular;
@@ -242,14 +265,12 @@ std::optional<int32_t> portionScheduleNumber(const CalendarDay& day) {
 
 std::optional<std::string_view> weeklyPortion(const CalendarDay& day) {
   if (day.dayOfWeek() != Saturday) return std::nullopt;
-  const AbsoluteDay tishri = day.hebrewToAbsolute(Tishri, 1, 0);
-  const int32_t tishriWeekday = weekdayOf(tishri);
-  const std::optional<int32_t> number = chooseSchedule(day, tishriWeekday);
-  if (!number) return std::nullopt;
+  const YearPortions& year = yearPortions(day);
+  if (!year.schedule) return std::nullopt;
   // Saturdays counted from the first one on or after 1 Tishri.
   const auto week =
-      static_cast<std::size_t>((day.absoluteDay() - tishri - (7 - tishriWeekday)) / 7);
-  const PortionSchedule schedule = portionSchedule(*number);
+      static_cast<std::size_t>((day.absoluteDay() - year.tishri - (7 - year.tishriWeekday)) / 7);
+  const PortionSchedule schedule = portionSchedule(*year.schedule);
   if (week >= schedule.size() || schedule[week] < 0) return std::nullopt;
   const PortionName& name = portionNames[static_cast<std::size_t>(schedule[week])];
   return day.ashkenaziNames() ? name.ashkenazi : name.sephardi;

@@ -3,17 +3,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
-#include "calendar/day_names.h"
 #include "calendar/my_dates.h"
-#include "calendar/omer.h"
-#include "calendar/shown_names.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dates_option.h"
+#include "day/day_items.h"
 #include "sun/place_sun_times.h"
 
 namespace tevorin::cli {
@@ -30,40 +29,65 @@ char* put(char* out, std::string_view text) {
   return std::copy(text.begin(), text.end(), out);
 }
 
-// The texts of the user's dates kept on the day, each after "; ", a tab in a name made a blank so
-// that the columns stay; empty for a day without them.
-std::string datesText(const CalendarDay& day, std::span<const KeptEntry> kept, bool afterNames) {
-  std::string text;
-  for (const DateEntry* entry : entriesOn(day, kept)) {
-    if (afterNames || !text.empty()) text += "; ";
-    text += entryText(*entry, day.rules().names);
-  }
-  std::replace(text.begin(), text.end(), '\t', ' ');
-  return text;
-}
-
-char* putDay(char* out, const CalendarDay& day, const DayNames& names, std::string_view dates,
-             PlaceSunTimes& sun) {
+// The columns of a day: its dates, its names, the Omer count, the portion and the sun times.
+char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) {
   out = writeIsoDate(out, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
   *out++ = '\t';
   out = put(out, day.weekdayName());
-  *out++ = '\t';
-  out = put(out, hebrewDateText(day));
-  *out++ = '\t';
   // Several names share the column, the holiday or fast first and the user's dates last.
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out = put(out, "; ");
-    out = put(out, nameInForm(names[i].text, day.rules().names));
+  bool named = false;
+  std::string_view omer;
+  std::string_view portion;
+  std::string_view sun;
+  for (const DayItem& item : items) {
+    switch (item.kind) {
+      case DayItemKind::HebrewDate:
+        *out++ = '\t';
+        out = put(out, item.text);
+        *out++ = '\t';
+        break;
+      case DayItemKind::MyDate: {
+        if (named) out = put(out, "; ");
+        // A tab in a name is made a blank, so that the columns stay.
+        char* const start = out;
+        out = put(out, item.text);
+        std::replace(start, out, '\t', ' ');
+        named = true;
+        break;
+      }
+      case DayItemKind::Omer:
+        omer = item.text;
+        break;
+      case DayItemKind::Portion:
+        portion = item.text;
+        break;
+      case DayItemKind::SunTimes:
+        sun = item.text;
+        break;
+      default:
+        if (isNameItem(item.kind)) {
+          if (named) out = put(out, "; ");
+          out = put(out, item.text);
+          named = true;
+        }
+    }
   }
-  out = put(out, dates);
   *out++ = '\t';
-  out = put(out, omerText(day));
+  out = put(out, omer);
   *out++ = '\t';
-  out = put(out, shownWeeklyPortion(day).value_or(std::string_view()));
+  out = put(out, portion);
   *out++ = '\t';
-  out = put(out, sun.text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay()));
+  out = put(out, sun);
   *out++ = '\n';
   return out;
+}
+
+// The bytes a day's line may take at most.
+std::size_t lineBound(std::span<const DayItem> items) {
+  std::size_t bound = kLongestLine;
+  for (const DayItem& item : items)
+    if (item.kind == DayItemKind::MyDate) bound += item.text.size() + 2;
+  return bound;
 }
 
 }  // namespace
@@ -87,7 +111,7 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
   PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard,
                     sunTimesZone(line, place, "tevorin-cli days", err));
   const std::vector<DateEntry> entries = datesOption(taken, "tevorin-cli days", err);
-  const std::vector<KeptEntry> kept = keptEntries(entries);
+  DayItems items({.sunText = true}, keptEntries(entries), std::move(sun));
 
   std::vector<char> block(kBlockSize + kLongestLine);
   char* end = block.data();
@@ -96,15 +120,15 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
     end = block.data();
   };
   for (;;) {
-    const DayNames names = dayNames(day);
-    const std::string dates = kept.empty() ? std::string() : datesText(day, kept, !names.empty());
+    const std::span<const DayItem> dayItems = items.on(day);
     // A name of the user's may be longer than a block.
-    if (block.size() - static_cast<std::size_t>(end - block.data()) < kLongestLine + dates.size()) {
+    const std::size_t bound = items.hasMyDates() ? lineBound(dayItems) : kLongestLine;
+    if (block.size() - static_cast<std::size_t>(end - block.data()) < bound) {
       writeBlock();
-      if (block.size() < kLongestLine + dates.size()) block.resize(kLongestLine + dates.size());
+      if (block.size() < bound) block.resize(bound);
       end = block.data();
     }
-    end = putDay(end, day, names, dates, sun);
+    end = putDay(end, day, dayItems);
     if (day.absoluteDay() == last) break;
     if (static_cast<std::size_t>(end - block.data()) >= kBlockSize) writeBlock();
     day.nextDay();

@@ -71,16 +71,14 @@ constexpr const LineStyle& styleOf(BoxLineKind kind) {
       return kHolidayLine;
     case BoxLineKind::QuietName:
       return kQuietNameLine;
+    case BoxLineKind::HolyTime:
+      return kHolyTimeLine;
     case BoxLineKind::MyDate:
       return kMyDateLine;
     case BoxLineKind::Omer:
       break;
   }
   return kOmerLine;
-}
-
-constexpr bool isName(BoxLineKind kind) {
-  return kind == BoxLineKind::Holiday || kind == BoxLineKind::QuietName;
 }
 
 struct WeekdayLabel {
@@ -617,38 +615,31 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   }
   // The page's own copy: the user may change the dates while a yield lets the page wait.
   const std::vector<DateEntry> myDates = services_.myDates;
-  const std::vector<KeptEntry> kept = keptEntries(myDates);
+  const std::string_view sunNote = times->sunNote();
+  DayItems items = std::move(*times).dayItems(
+      {.hebrewDate = false, .portion = false, .sunText = true}, keptEntries(myDates));
 
   for (int32_t d = 1; d <= days; ++d) {
-    std::string sunTimes =
-        times->sunTimes(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
-    if (times->zoneMissing()) sunTimes += kZoneUnknownNote;
-    const DayHolyTimes holyTimes = times->holyTimes(day);
-    const std::string holyText =
-        holyTimes.empty() ? std::string() : holyTimesText(holyTimes, *times->zone());
-    const std::vector<const DateEntry*> entries = entriesOn(day, kept);
+    const std::span<const DayItem> dayItems = items.on(day);
     DayBox* box = RichEdit[firstBox + d - 2];
     box->appendLine(text(integerText(d)), kDayNumberLine);
     box->appendLine(text(boxHebrewDateText(day)), kHebrewDateLine);
-    box->setHint(text(dayDetailText(day, sunTimes, placeName, entries, holyText)));
-    box->setAccessibleName(text(daySpokenText(day, sunTimes, placeName, entries, holyText)));
+    box->setHint(text(dayDetailText(day, dayItems, placeName, sunNote)));
+    box->setAccessibleName(text(daySpokenText(day, dayItems, placeName, sunNote)));
     box->show();
     if (yieldOvertaken(render)) return;
 
-    const std::vector<BoxLine> lines = dayBoxLines(day, entries);
+    const std::vector<BoxLine> lines = dayBoxLines(dayItems);
     const bool named =
-        std::ranges::any_of(lines, [](const BoxLine& line) { return isName(line.kind); });
+        std::ranges::any_of(lines, [](const BoxLine& line) { return isNameLine(line.kind); });
     for (const BoxLine& line : lines)
-      if (isName(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
+      if (isNameLine(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
     if (named) {
       box->setBackground(infoBackground());
       if (yieldOvertaken(render)) return;
     }
-    // After the names, so that a full box keeps them before the user's dates and the Omer.
-    for (const HolyTime& time : holyTimes)
-      box->appendLine(text(holyTimeBoxText(time, *times->zone())), kHolyTimeLine);
     for (const BoxLine& line : lines)
-      if (!isName(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
+      if (!isNameLine(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
     box->fitLines(kDateLines, kMoreLine);
     if (yieldOvertaken(render)) return;
     day.nextDay();

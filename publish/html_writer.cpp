@@ -7,22 +7,20 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
-#include "calendar/day_names.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/my_dates.h"
-#include "calendar/omer.h"
-#include "calendar/shown_names.h"
 #include "common/file_error.h"
 #include "common/plain_text.h"
 #include "common/product.h"
 #include "common/replacement_file.h"
 #include "common/text_file.h"
+#include "day/day_items.h"
 #include "sun/place_sun_times.h"
-#include "times/clock_text.h"
 #include "times/holy_times.h"
 
 namespace tevorin {
@@ -133,25 +131,10 @@ void appendOpening(std::string& out, std::string_view opening, bool hebrew) {
   out += '>';
 }
 
-// In clock time, below the sun times: "<BR>Candles 16:15", "<BR>Fast ends 17:41".
-void appendHolyTimes(std::string& out, const CalendarDay& day, HolyTimes& holy) {
-  for (const HolyTime& time : holy.on(day)) {
-    out += kNameSeparator;
-    out += holyTimeShortName(time.kind);
-    out += ' ';
-    out += clockText(time.instant, holy.zone());
-  }
-}
-
-void appendDayCell(std::string& out, const CalendarDay& day, std::span<const KeptEntry> kept,
-                   PlaceSunTimes& sun, std::optional<HolyTimes>& holy) {
-  const DayNames names = dayNames(day);
-  const std::vector<const DateEntry*> myDates =
-      kept.empty() ? std::vector<const DateEntry*>() : entriesOn(day, kept);
-  const NameForm form = day.rules().names;
-  const bool hebrew = form == NameForm::Hebrew;
-  const bool named = !names.empty();
-  const bool lineBefore = named || !myDates.empty();
+void appendDayCell(std::string& out, const CalendarDay& day, std::span<const DayItem> items) {
+  const bool hebrew = day.hebrewNames();
+  const bool named =
+      std::ranges::any_of(items, [](const DayItem& item) { return isNameItem(item.kind); });
   const bool saturday = day.dayOfWeek() == Saturday;
   out += named || saturday ? kHighlightedCellOpening : kPlainCellOpening;
 
@@ -163,43 +146,55 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Kep
   out += hebrewMonthDayText(day);
   out += kHebrewDateClosing;
 
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out += kNameSeparator;
-    appendOpening(out, isQuietName(names[i].kind) ? kQuietNameOpening : kHolidayOpening, hebrew);
-    out += nameInForm(names[i].text, form);
-    out += kHolidayClosing;
-  }
-  // One line each, after the day's own names.
-  for (std::size_t i = 0; i < myDates.size(); ++i) {
-    if (named || i > 0) out += kNameSeparator;
-    appendOpening(out, kMyDateOpening, hebrew);
-    appendEscaped(out, entryText(*myDates[i], form));
-    out += kHolidayClosing;
-  }
-  const bool omer = omerDay(day) != 0;
-  if (omer) {
-    appendOpening(out, lineBefore ? kOmerOpeningAfterHoliday : kOmerOpening, hebrew);
-    out += omerText(day);
-    out += kOmerClosing;
-  }
-  if (saturday) {
-    if (const auto portion = shownWeeklyPortion(day)) {
-      appendOpening(out, lineBefore || omer ? kPortionOpeningAfterLine : kPortionOpening, hebrew);
-      out += *portion;
-      out += kPortionClosing;
+  // The day's names, then the user's dates, the Omer and the portion, each on a line of its own.
+  bool lineBefore = false;
+  for (const DayItem& item : items) {
+    switch (item.kind) {
+      case DayItemKind::MyDate:
+        if (lineBefore) out += kNameSeparator;
+        appendOpening(out, kMyDateOpening, hebrew);
+        appendEscaped(out, item.text);
+        out += kHolidayClosing;
+        lineBefore = true;
+        break;
+      case DayItemKind::Omer:
+        appendOpening(out, lineBefore ? kOmerOpeningAfterHoliday : kOmerOpening, hebrew);
+        out += item.text;
+        out += kOmerClosing;
+        lineBefore = true;
+        break;
+      case DayItemKind::Portion:
+        appendOpening(out, lineBefore ? kPortionOpeningAfterLine : kPortionOpening, hebrew);
+        out += item.text;
+        out += kPortionClosing;
+        lineBefore = true;
+        break;
+      case DayItemKind::SunTimes:
+        out += kSunTimesOpening;
+        out += item.text;
+        break;
+      default:
+        if (isNameItem(item.kind)) {
+          if (lineBefore) out += kNameSeparator;
+          appendOpening(out, isQuietItem(item.kind) ? kQuietNameOpening : kHolidayOpening, hebrew);
+          out += item.text;
+          out += kHolidayClosing;
+          lineBefore = true;
+        } else if (isHolyTimeItem(item.kind)) {
+          // In clock time, below the sun times: "<BR>Candles 16:15", "<BR>Fast ends 17:41".
+          out += kNameSeparator;
+          out += holyTimeShortName(holyTimeKindOf(item.kind));
+          out += ' ';
+          out += item.text;
+        }
     }
   }
-
-  out += kSunTimesOpening;
-  out += sun.text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
-  if (holy) appendHolyTimes(out, day, *holy);
   out += saturday ? kSaturdayCellClosing : kOtherCellClosing;
 }
 
 // Writes the table of the cursor's month and leaves the cursor on day 1 of the next month.
 void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarRequest& request,
-                      std::span<const KeptEntry> kept, PlaceSunTimes& sun,
-                      std::optional<HolyTimes>& holy) {
+                      DayItems& items) {
   const int32_t days = cursor.gregorianMonthLength(cursor.gregorianMonth());
   out += kMonthTableOpening;
   out += kCaptionOpening;
@@ -220,7 +215,7 @@ void appendMonthTable(std::string& out, CalendarDay& cursor, const HtmlCalendarR
   out += kHeaderRow;
   for (int32_t empty = 1; empty < cursor.dayOfWeek(); ++empty) out += kEmptyCell;
   for (int32_t day = 1; day <= days; ++day) {
-    appendDayCell(out, cursor, kept, sun, holy);
+    appendDayCell(out, cursor, items.on(cursor));
     cursor.nextDay();
   }
   out += kMonthTableEnd;
@@ -281,9 +276,11 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   log(kStartingToGenerate);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
   PlaceSunTimes sun(request.place, request.sunClock, request.zone);
-  const std::vector<KeptEntry> kept = keptEntries(request.myDates);
   std::optional<HolyTimes> holy;
   if (sun.clock() == SunClock::Clock) holy.emplace(request.place, request.zone, request.holyTimes);
+  // The document's cells say the Hebrew date as month and day, from the day itself.
+  DayItems items({.hebrewDate = false, .sunText = true}, keptEntries(request.myDates),
+                 std::move(sun), std::move(holy));
   const bool hebrew = request.rules.names == NameForm::Hebrew;
   std::string out(kDocumentOpening);
   if (hebrew || !request.myDates.empty()) out += kUtf8Declaration;
@@ -291,7 +288,7 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   if (hebrew) out += kHebrewFontStyle;
   out += kBodyOpening;
   for (int32_t table = 1; table <= *monthCount; ++table) {
-    appendMonthTable(out, cursor, request, kept, sun, holy);
+    appendMonthTable(out, cursor, request, items);
     file.write(out);
     out.clear();
     log(progressLine(table, request.monthCountText));

@@ -11,17 +11,16 @@
 #include <set>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
-#include "calendar/day_names.h"
 #include "calendar/my_dates.h"
-#include "calendar/omer.h"
-#include "calendar/shown_names.h"
 #include "common/number_text.h"
 #include "common/product.h"
 #include "common/replacement_file.h"
+#include "day/day_items.h"
 #include "sun/place_sun_times.h"
 #include "times/holy_times.h"
 
@@ -88,6 +87,12 @@ constexpr EventKind kHolyTimeEvents[] = {CandleLighting, Havdalah, FastBegins, F
 constexpr std::string_view kNameCategories[] = {
     "Holiday or fast", "Israel's modern day", "Minor observance", "Special Shabbat", "Rosh Chodesh",
 };
+
+// The category of a name item (DayItemKind::Holiday to RoshChodesh).
+constexpr std::string_view nameCategory(DayItemKind kind) {
+  return kNameCategories[static_cast<std::size_t>(kind) -
+                         static_cast<std::size_t>(DayItemKind::Holiday)];
+}
 
 // The UIDs' domain, the host of the product's web page.
 constexpr std::string_view uidDomain() {
@@ -291,12 +296,11 @@ class EventWriter {
   // A name of the day as an event of the whole day. The holiday or fast keeps the UID it has
   // without more days; each other name adds its own words to it, so that every name of a day has
   // an event of its own, the same from file to file.
-  void appendNameEvent(std::string& out, sys_days date, const DayName& name) {
+  void appendNameEvent(std::string& out, sys_days date, const DayItem& name) {
     appendOpening(out, date, Holiday,
-                  name.kind == DayNameKind::Holiday ? std::string_view() : name.text);
+                  name.kind == DayItemKind::Holiday ? std::string_view() : name.key);
     appendWholeDay(out, date);
-    appendClosing(out, kNameCategories[static_cast<std::size_t>(name.kind)],
-                  nameInForm(name.text, request_.rules.names));
+    appendClosing(out, nameCategory(name.kind), name.text);
   }
 
   // A day one of the user's dates is kept on. Its UID is the date, the kind, the name form where
@@ -331,13 +335,13 @@ class EventWriter {
 
   // Candle lighting, Havdalah or a fast's beginning or end of date's cell, as long as a minute,
   // with the run's alarm where it has one for the kind.
-  void appendHolyTimeEvent(std::string& out, const HolyTime& time) {
-    const EventKind kind = kHolyTimeEvents[static_cast<std::size_t>(time.kind)];
-    appendOpening(out, time.date, kind);
-    appendMinute(out, *time.instant);
+  void appendHolyTimeEvent(std::string& out, sys_days date, HolyTimeKind time, sys_seconds moment) {
+    const EventKind kind = kHolyTimeEvents[static_cast<std::size_t>(time)];
+    appendOpening(out, date, kind);
+    appendMinute(out, moment);
     out += locationLine_;
-    appendClosing(out, kKindNames[kind].category, holyTimeName(time.kind),
-                  alarms_[static_cast<std::size_t>(time.kind)]);
+    appendClosing(out, kKindNames[kind].category, holyTimeName(time),
+                  alarms_[static_cast<std::size_t>(time)]);
   }
 
  private:
@@ -410,48 +414,45 @@ class EventWriter {
 
 // The events of the day the cursor stands on.
 void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& day, sys_days date,
-                     const IcsCalendarRequest& request, std::span<const KeptEntry> kept,
-                     PlaceSunTimes& sun, std::optional<HolyTimes>& holy) {
-  const IcsEventKinds& kinds = request.kinds;
+                     std::span<const DayItem> items) {
   const bool hebrew = day.hebrewNames();
-  if (kinds.hebrewDates) {
-    // As the month page's detail line gives it: "11 Tevet 5767".
-    events.appendDayEvent(out, date, HebrewDate, hebrewDateText(day));
-  }
-  if (kinds.holidays) {
-    for (const DayName& name : dayNames(day)) events.appendNameEvent(out, date, name);
-  }
-  if (!kept.empty()) {
-    for (const DateEntry* entry : entriesOn(day, kept)) {
-      const auto found = std::ranges::find(kept, entry, &KeptEntry::entry);
-      events.appendMyDateEvent(out, date, *found);
-    }
-  }
-  if (kinds.omer) {
-    if (const int32_t count = omerDay(day); count != 0) {
-      // A day with a name of its own ("Lag B'Omer") keeps its count beside it; in Hebrew letters
-      // every day's text is its count ("ל״ג בעומר").
-      const std::string counted = "Omer " + integerText(count);
-      const std::string text = omerText(day);
-      events.appendDayEvent(out, date, Omer,
-                            hebrew || text == counted ? text : text + " (" + counted + ")");
-    }
-  }
-  if (kinds.portions && day.dayOfWeek() == Saturday) {
-    if (const auto portion = shownWeeklyPortion(day)) {
-      events.appendDayEvent(out, date, Portion,
-                            hebrew ? std::string(kHebrewPortionHeading) + std::string(*portion)
-                                   : std::string(*portion) + " (weekly portion)");
-    }
-  }
-  if (kinds.sunTimes) {
-    const SunInstants instants = sun.instants(date);
-    if (instants.rise) events.appendSunEvent(out, date, Sunrise, *instants.rise);
-    if (instants.set) events.appendSunEvent(out, date, Sunset, *instants.set);
-  }
-  if (holy) {
-    for (const HolyTime& time : holy->on(day)) {
-      if (time.instant) events.appendHolyTimeEvent(out, time);
+  for (const DayItem& item : items) {
+    switch (item.kind) {
+      case DayItemKind::HebrewDate:
+        // As the month page's detail line gives it: "11 Tevet 5767".
+        events.appendDayEvent(out, date, HebrewDate, item.text);
+        break;
+      case DayItemKind::MyDate:
+        events.appendMyDateEvent(out, date, *item.entry);
+        break;
+      case DayItemKind::Omer: {
+        // A day with a name of its own ("Lag B'Omer") keeps its count beside it; in Hebrew letters
+        // every day's text is its count ("ל״ג בעומר").
+        const std::string counted = "Omer " + integerText(item.number);
+        events.appendDayEvent(
+            out, date, Omer,
+            hebrew || item.text == counted ? item.text : item.text + " (" + counted + ")");
+        break;
+      }
+      case DayItemKind::Portion:
+        events.appendDayEvent(out, date, Portion,
+                              hebrew ? std::string(kHebrewPortionHeading) + item.text
+                                     : item.text + " (weekly portion)");
+        break;
+      case DayItemKind::Sunrise:
+        events.appendSunEvent(out, date, Sunrise, *item.instant);
+        break;
+      case DayItemKind::Sunset:
+        events.appendSunEvent(out, date, Sunset, *item.instant);
+        break;
+      case DayItemKind::SunTimes:
+        break;
+      default:
+        if (isNameItem(item.kind)) {
+          events.appendNameEvent(out, date, item);
+        } else if (isHolyTimeItem(item.kind) && item.instant) {
+          events.appendHolyTimeEvent(out, date, holyTimeKindOf(item.kind), *item.instant);
+        }
     }
   }
 }
@@ -466,19 +467,25 @@ std::optional<int32_t> checkedRun(const IcsCalendarRequest& request, const LogLi
 void writeMonths(const IcsCalendarRequest& request, int32_t monthCount, const IcsSink& sink,
                  const LogLine& log) {
   EventWriter events(request);
-  const std::vector<KeptEntry> kept = distinctEntries(request.myDates);
   CalendarDay cursor(request.startMonth, 1, request.startYear, request.rules);
-  PlaceSunTimes sun(request.place, request.sunClock, request.zone);
   std::optional<HolyTimes> holy;
   if (request.holyTimeEvents && request.zone)
     holy.emplace(request.place, request.zone, request.holyTimes);
+  const IcsEventKinds& kinds = request.kinds;
+  DayItems items({.hebrewDate = kinds.hebrewDates,
+                  .names = kinds.holidays,
+                  .omer = kinds.omer,
+                  .portion = kinds.portions,
+                  .sunInstants = kinds.sunTimes},
+                 distinctEntries(request.myDates),
+                 PlaceSunTimes(request.place, request.sunClock, request.zone), std::move(holy));
   sys_days date = std::chrono::year(request.startYear) / request.startMonth / 1;
   std::string out;
   events.appendCalendarHead(out);
   for (int32_t month = 1; month <= monthCount; ++month) {
     const int32_t length = cursor.gregorianMonthLength(cursor.gregorianMonth());
     for (int32_t day = 1; day <= length; ++day) {
-      appendDayEvents(out, events, cursor, date, request, kept, sun, holy);
+      appendDayEvents(out, events, cursor, date, items.on(cursor));
       cursor.nextDay();
       date += days(1);
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace tevorin {
@@ -69,6 +70,18 @@ char* writeHours(char* out, double hours) {
   return out;
 }
 
+// tan(latitude * kRad): the days of one place follow each other, and its tangent is worked out
+// once for all of them.
+double latitudeTangent(float latitude) {
+  thread_local float last = std::numeric_limits<float>::quiet_NaN();
+  thread_local double tangent = 0;
+  if (latitude != last) {
+    tangent = std::tan(latitude * kRad);
+    last = latitude;
+  }
+  return tangent;
+}
+
 // Rise and set in hours of standard time from the date's midnight, before they are brought into
 // the day; none when the sun stays below the horizon (or an input is not a number).
 struct SunHours {
@@ -114,7 +127,7 @@ std::optional<SunHours> sunHours(const GeoLocation& place, int32_t year, int32_t
 
   double altitude = (0.5 * kSunDiameter + kRefraction) * kRad;
   if (latitude < 0) altitude = -altitude;
-  double x = std::tan(declination + altitude) * std::tan(latitude * kRad);
+  double x = std::tan(declination + altitude) * latitudeTangent(latitude);
   const bool staysUp = x > kHourAngleClamp;
   if (staysUp) x = 1;
   // Below -1 the sun stays under the horizon all day (a value that is not a number as well).

@@ -1,6 +1,8 @@
 // The selected place's times in the clock the user chose.
 #include "ui/selected_times.h"
 
+#include <utility>
+
 namespace tevorin {
 
 SelectedTimes::SelectedTimes(const WindowServices& services) {
@@ -11,6 +13,7 @@ SelectedTimes::SelectedTimes(const WindowServices& services) {
     zoneMissing_ = !zone_;
   }
   sun_.emplace(place, zone_ ? SunClock::Clock : SunClock::Standard, zone_);
+  placeLoaded_ = true;
   if (zone_) holy_.emplace(place, zone_, holyTimeRulesOf(services.times, services.placeName()));
 }
 
@@ -20,6 +23,15 @@ std::string SelectedTimes::sunTimes(int32_t year, int32_t month, int32_t day) {
 
 DayHolyTimes SelectedTimes::holyTimes(const CalendarDay& day) {
   return holy_ ? holy_->on(day) : DayHolyTimes();
+}
+
+DayItems SelectedTimes::dayItems(DayItemChoice choice, std::vector<KeptEntry> kept) && {
+  return DayItems(choice, std::move(kept), std::move(sun_), std::move(holy_));
+}
+
+std::string_view SelectedTimes::sunNote() const {
+  if (!placeLoaded_) return kNoSunTimes;
+  return zoneMissing_ ? kZoneUnknownNote : "";
 }
 
 HolyTimeRules holyTimeRulesOf(const TimesChoice& times, std::string_view placeDisplayText) {

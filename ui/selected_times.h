@@ -6,8 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calendar/calendar_day.h"
+#include "day/day_items.h"
 #include "sun/place_sun_times.h"
 #include "times/holy_times.h"
 #include "ui/window_services.h"
@@ -31,9 +34,16 @@ class SelectedTimes {
   // The zone the times are on; none in standard time.
   const std::shared_ptr<const ZoneClock>& zone() const { return zone_; }
 
+  // The items of the days of one drawing, with these times; the times move into them.
+  DayItems dayItems(DayItemChoice choice, std::vector<KeptEntry> kept) &&;
+  // What follows the SunTimes item of those items: kZoneUnknownNote where the zone is missing,
+  // and kNoSunTimes in its place where no place could be loaded.
+  std::string_view sunNote() const;
+
  private:
   std::shared_ptr<const ZoneClock> zone_;
   bool zoneMissing_ = false;
+  bool placeLoaded_ = false;
   std::optional<PlaceSunTimes> sun_;
   std::optional<HolyTimes> holy_;
 };

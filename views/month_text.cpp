@@ -2,13 +2,11 @@
 // says.
 #include "views/month_text.h"
 
+#include <algorithm>
+
 #include "calendar/date_text.h"
-#include "calendar/day_names.h"
 #include "calendar/hebrew_numerals.h"
-#include "calendar/omer.h"
-#include "calendar/shown_names.h"
 #include "common/number_text.h"
-#include "times/clock_text.h"
 #include "views/bidi_text.h"
 
 namespace tevorin {
@@ -19,12 +17,11 @@ std::string yearText(const CalendarDay& day) {
   return day.hebrewNames() ? hebrewYearNumeral(day.hebrewYear()) : integerText(day.hebrewYear());
 }
 
-// The day's names and the user's dates, in the day's name form, in the order a box shows them.
-std::vector<std::string> namesAndEntries(const CalendarDay& day, DayEntries entries) {
-  std::vector<std::string> texts;
-  for (const DayName& name : dayNames(day))
-    texts.emplace_back(nameInForm(name.text, day.rules().names));
-  for (const DateEntry* entry : entries) texts.push_back(entryText(*entry, day.rules().names));
+// The day's names and the user's dates, in the order a box shows them.
+std::vector<std::string_view> namesAndEntries(std::span<const DayItem> items) {
+  std::vector<std::string_view> texts;
+  for (const DayItem& item : items)
+    if (isNameItem(item.kind) || item.kind == DayItemKind::MyDate) texts.push_back(item.text);
   return texts;
 }
 
@@ -37,24 +34,39 @@ std::string datesText(const CalendarDay& day, bool isolated) {
 }
 
 // " - Purim; Yahrzeit: Miriam", empty for none.
-std::string listText(const std::vector<std::string>& texts, bool isolated) {
+std::string listText(const std::vector<std::string_view>& texts, bool isolated) {
   std::string text;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     text += i == 0 ? " - " : "; ";
-    text += isolated ? isolatedText(texts[i]) : texts[i];
+    text += isolated ? isolatedText(texts[i]) : std::string(texts[i]);
   }
   return text;
 }
 
-std::string sunAndPlaceText(std::string_view sunTimes, std::string_view placeName,
-                            std::string_view holyTimes) {
+std::string_view itemText(std::span<const DayItem> items, DayItemKind kind) {
+  for (const DayItem& item : items)
+    if (item.kind == kind) return item.text;
+  return {};
+}
+
+std::string sunAndPlaceText(std::span<const DayItem> items, std::string_view placeName,
+                            std::string_view sunNote) {
   std::string text;
-  if (!holyTimes.empty()) text = " - " + std::string(holyTimes);
+  if (const std::string holy = holyTimesText(items); !holy.empty()) text = " - " + holy;
   text += " - Sunrise/Sunset: ";
-  text += sunTimes;
+  text += itemText(items, DayItemKind::SunTimes);
+  text += sunNote;
   text += " - Location: ";
   text += placeName;
   return text;
+}
+
+// By HolyTimeKind.
+constexpr std::string_view kHolyTimeBoxNames[] = {"Candles", "Havdalah", "Fast", "Ends"};
+
+std::string holyTimeBoxText(const DayItem& item) {
+  return std::string(kHolyTimeBoxNames[static_cast<std::size_t>(holyTimeKindOf(item.kind))]) + " " +
+         item.text;
 }
 
 }  // namespace
@@ -79,53 +91,49 @@ std::string dayDatesText(const CalendarDay& day) {
   return datesText(day, true);
 }
 
-std::vector<BoxLine> dayBoxLines(const CalendarDay& day, DayEntries entries) {
+std::vector<BoxLine> dayBoxLines(std::span<const DayItem> items) {
   std::vector<BoxLine> lines;
-  const std::string omer = omerDay(day) != 0 ? omerText(day) : std::string();
+  const std::string_view omer = itemText(items, DayItemKind::Omer);
   bool omerNamed = false;
-  for (const DayName& name : dayNames(day)) {
-    lines.push_back({std::string(nameInForm(name.text, day.rules().names)),
-                     isQuietName(name.kind) ? BoxLineKind::QuietName : BoxLineKind::Holiday});
-    omerNamed = omerNamed || lines.back().text == omer;
+  for (const DayItem& item : items) {
+    if (!isNameItem(item.kind)) continue;
+    lines.push_back(
+        {item.text, isQuietItem(item.kind) ? BoxLineKind::QuietName : BoxLineKind::Holiday});
+    omerNamed = omerNamed || item.text == omer;
   }
-  for (const DateEntry* entry : entries)
-    lines.push_back({entryText(*entry, day.rules().names), BoxLineKind::MyDate});
-  if (!omer.empty() && !omerNamed) lines.push_back({omer, BoxLineKind::Omer});
+  for (const DayItem& item : items)
+    if (isHolyTimeItem(item.kind)) lines.push_back({holyTimeBoxText(item), BoxLineKind::HolyTime});
+  for (const DayItem& item : items)
+    if (item.kind == DayItemKind::MyDate) lines.push_back({item.text, BoxLineKind::MyDate});
+  if (!omer.empty() && !omerNamed) lines.push_back({std::string(omer), BoxLineKind::Omer});
   return lines;
 }
 
-// By HolyTimeKind.
-constexpr std::string_view kHolyTimeBoxNames[] = {"Candles", "Havdalah", "Fast", "Ends"};
-
-std::string holyTimeBoxText(const HolyTime& time, const ZoneClock& zone) {
-  return std::string(kHolyTimeBoxNames[static_cast<std::size_t>(time.kind)]) + " " +
-         clockText(time.instant, zone);
-}
-
-std::string holyTimesText(const DayHolyTimes& times, const ZoneClock& zone) {
+std::string holyTimesText(std::span<const DayItem> items) {
   std::string text;
-  for (const HolyTime& time : times) {
+  for (const DayItem& item : items) {
+    if (!isHolyTimeItem(item.kind)) continue;
     if (!text.empty()) text += "; ";
-    text += std::string(holyTimeName(time.kind)) + " " + clockText(time.instant, zone);
+    text += std::string(holyTimeName(holyTimeKindOf(item.kind))) + " " + item.text;
   }
   return text;
 }
 
-std::string dayDetailText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries,
-                          std::string_view holyTimes) {
+std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
+                          std::string_view placeName, std::string_view sunNote) {
   std::string text = " " + datesText(day, true);
-  if (day.rules().moreDays || !entries.empty())
-    text += listText(namesAndEntries(day, entries), true);
-  return text + sunAndPlaceText(sunTimes, placeName, holyTimes);
+  const bool withEntries = std::ranges::any_of(
+      items, [](const DayItem& item) { return item.kind == DayItemKind::MyDate; });
+  if (day.rules().moreDays || withEntries) text += listText(namesAndEntries(items), true);
+  return text + sunAndPlaceText(items, placeName, sunNote);
 }
 
-std::string daySpokenText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries,
-                          std::string_view holyTimes) {
-  std::string text = datesText(day, false) + listText(namesAndEntries(day, entries), false);
-  if (omerDay(day) != 0) text += " - " + omerText(day);
-  return text + sunAndPlaceText(sunTimes, placeName, holyTimes);
+std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
+                          std::string_view placeName, std::string_view sunNote) {
+  std::string text = datesText(day, false) + listText(namesAndEntries(items), false);
+  if (const std::string_view omer = itemText(items, DayItemKind::Omer); !omer.empty())
+    text += " - " + std::string(omer);
+  return text + sunAndPlaceText(items, placeName, sunNote);
 }
 
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay) {

@@ -10,14 +10,9 @@
 #include <vector>
 
 #include "calendar/calendar_day.h"
-#include "calendar/my_dates.h"
-#include "sun/zone_clock.h"
-#include "times/holy_times.h"
+#include "day/day_items.h"
 
 namespace tevorin {
-
-// The user's dates kept on one day, in the order of their file.
-using DayEntries = std::span<const DateEntry* const>;
 
 // "March 2007": the month page's Gregorian header.
 std::string monthHeaderText(const CalendarDay& day);
@@ -34,9 +29,15 @@ std::string boxHebrewDateText(const CalendarDay& day);
 enum class BoxLineKind : uint8_t {
   Holiday,    // a holiday, fast or other named day of the festivals' colour
   QuietName,  // Rosh Chodesh and the special Shabbatot
+  HolyTime,   // "Candles 16:15"
   MyDate,     // one of the user's dates
   Omer,
 };
+
+// The day's names, which give a box the named days' background.
+constexpr bool isNameLine(BoxLineKind kind) {
+  return kind == BoxLineKind::Holiday || kind == BoxLineKind::QuietName;
+}
 
 struct BoxLine {
   std::string text;
@@ -45,41 +46,38 @@ struct BoxLine {
   bool operator==(const BoxLine&) const = default;
 };
 
-// The lines of a day box below its Hebrew date, in the day's name form: the day's names (its
-// holiday or fast first), the user's dates kept on it ("Yahrzeit: Miriam"), then the Omer count. A
-// name that says what the Omer line would say (Lag B'Omer) stands for it: the box says it once.
-std::vector<BoxLine> dayBoxLines(const CalendarDay& day, DayEntries entries = {});
+// The lines of a day box below its Hebrew date: the day's names (its holiday or fast first), its
+// holy times ("Candles 16:15", "Fast 5:12", "Ends 17:41": shorter than in the documents' cells, as
+// a box is too narrow for "Fast begins 5:12" and the fast's name stands above them), the user's
+// dates kept on it ("Yahrzeit: Miriam"), then the Omer count. A full box keeps its first lines,
+// so the times stay whole before the user's dates and the Omer. A name that says what the Omer
+// line would say (Lag B'Omer) stands for it: the box says it once.
+std::vector<BoxLine> dayBoxLines(std::span<const DayItem> items);
 
-// "Candles 16:15", "Havdalah 17:23", "Fast 5:12", "Ends 17:41": a line of a day box in clock time.
-// A fast's times are said shorter than in the documents' cells: a box is too narrow for "Fast
-// begins 5:12", and the fast's name stands above them.
-std::string holyTimeBoxText(const HolyTime& time, const ZoneClock& zone);
-
-// "Candle lighting 16:15; Havdalah 17:23": the day's times for its detail line; empty for none.
-std::string holyTimesText(const DayHolyTimes& times, const ZoneClock& zone);
+// "Candle lighting 16:15; Havdalah 17:23": the day's holy times for its detail line; empty for
+// none.
+std::string holyTimesText(std::span<const DayItem> items);
 
 // "Saturday, March 3, 2007 - 13 Adar 5767": the two dates of a day, a Hebrew date in Hebrew letters
 // between directional isolates.
 std::string dayDatesText(const CalendarDay& day);
 
 // " Saturday, March 3, 2007 - 13 Adar 5767 - Sunrise/Sunset: 6:06/17:36 - Location: Jerusalem,
-// Israel": a day's detail line, as the message bar shows it. With Rules::moreDays, or when the user
-// has dates kept on the day, the day's names and those dates follow the Hebrew date, joined by
-// "; ": a box may then be too small for them all. The day's holyTimesText, when it has any, comes
-// before the sun times. Hebrew runs (the date and names of
-// NameForm::Hebrew, a name the user wrote in Hebrew) stand between directional isolates, so that
-// the English line keeps its order.
-std::string dayDetailText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries = {},
-                          std::string_view holyTimes = {});
+// Israel": a day's detail line, as the message bar shows it, its sun times those of its SunTimes
+// item followed by sunNote. With Rules::moreDays, or when the user has dates kept on the day, the
+// day's names and those dates follow the Hebrew date, joined by "; ": a box may then be too small
+// for them all. The day's holyTimesText, when it has any, comes before the sun times. Hebrew runs
+// (the date and names of NameForm::Hebrew, a name the user wrote in Hebrew) stand between
+// directional isolates, so that the English line keeps its order.
+std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
+                          std::string_view placeName, std::string_view sunNote = {});
 
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
 // the user's dates (joined by "; "), the Omer count and the holy times come after the dates when
 // the day has them. Speech reads in logical order: no isolates.
-std::string daySpokenText(const CalendarDay& day, std::string_view sunTimes,
-                          std::string_view placeName, DayEntries entries = {},
-                          std::string_view holyTimes = {});
+std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
+                          std::string_view placeName, std::string_view sunNote = {});
 
 // "February 2007, Shevat-Adar 5767": the grid of the month, read aloud.
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay);

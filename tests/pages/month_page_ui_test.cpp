@@ -1217,11 +1217,12 @@ TEST_F(MonthPageTest, ABoxTooSmallForItsLinesKeepsTheRestInItsTooltipAndDetail) 
 // Every kind of day that 1600..2500 hold with More days, in the Sephardi names and in Hebrew
 // letters: a box shows all its lines, or those that fit with its tooltip holding all of them.
 TEST_F(MonthPageTest, WithMoreDaysEveryDayShowsAllItsNamesOrKeepsThemInItsTooltip) {
+  DayItems items({.hebrewDate = false, .portion = false}, {});
   for (const Rules rules : {kMoreDays, kHebrewMoreDays}) {
     std::map<std::string, std::pair<int, int>> monthOf;
     for (CalendarDay day(1, 1, 1600, rules); day.gregorianYear() <= 2500; day.nextDay()) {
       std::string kind = day.hebrewMonthName();
-      for (const BoxLine& line : dayBoxLines(day)) kind += " / " + line.text;
+      for (const BoxLine& line : dayBoxLines(items.on(day))) kind += " / " + line.text;
       monthOf.try_emplace(kind, day.gregorianMonth(), day.gregorianYear());
     }
     for (const auto& [kind, month] : monthOf) {
@@ -1233,7 +1234,7 @@ TEST_F(MonthPageTest, WithMoreDaysEveryDayShowsAllItsNamesOrKeepsThemInItsToolti
         expectEveryLineVisible(box(n));
         const CalendarDay day(month.first, n - first + 1, month.second, rules);
         const std::vector<Line> lines = linesOf(box(n));
-        const std::vector<BoxLine> expected = dayBoxLines(day);
+        const std::vector<BoxLine> expected = dayBoxLines(items.on(day));
         const QString tip = box(n)->toolTip();
         for (size_t i = 0; i < expected.size(); ++i) {
           const QString text = QString::fromStdString(expected[i].text);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tevorin {
@@ -12,6 +13,24 @@ namespace {
 
 CalendarDay dayOf(int32_t year, int32_t month, int32_t day, Rules rules = {}) {
   return CalendarDay(month, day, year, rules);
+}
+
+// The items a month page draws for a day: its names, the user's dates and the Omer, and the sun
+// times given.
+std::vector<DayItem> itemsOf(const CalendarDay& day,
+                             const std::vector<const DateEntry*>& entries = {},
+                             std::string_view sunTimes = {}) {
+  std::vector<DateEntry> copies;
+  for (const DateEntry* entry : entries) copies.push_back(*entry);
+  DayItems source({.hebrewDate = false, .portion = false}, keptEntries(copies));
+  const std::span<const DayItem> found = source.on(day);
+  std::vector<DayItem> items(found.begin(), found.end());
+  if (!sunTimes.empty()) {
+    DayItem& sun = items.emplace_back();
+    sun.kind = DayItemKind::SunTimes;
+    sun.text = sunTimes;
+  }
+  return items;
 }
 
 constexpr Rules kMoreDays{.moreDays = true};
@@ -136,7 +155,7 @@ TEST(MonthText, BoxLinesBelowTheDates) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(dayBoxLines(row.day, row.entries), row.lines);
+    EXPECT_EQ(dayBoxLines(itemsOf(row.day, row.entries)), row.lines);
   }
 }
 
@@ -178,7 +197,9 @@ TEST(MonthText, DetailLinesWithTheNamesAndDatesOfADay) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.detail);
-    EXPECT_EQ(dayDetailText(row.day, "6:30/16:33", "Jerusalem, Israel", row.entries), row.detail);
+    EXPECT_EQ(
+        dayDetailText(row.day, itemsOf(row.day, row.entries, "6:30/16:33"), "Jerusalem, Israel"),
+        row.detail);
   }
   EXPECT_EQ(dayDatesText(dayOf(2026, 12, 13, kHebrew)),
             "Sunday, December 13, 2026 - " + isolated("ג׳ טבת תשפ״ז"));
@@ -207,7 +228,7 @@ TEST(MonthText, BoxAndDetailLinesOfADay) {
     SCOPED_TRACE(row.box);
     const CalendarDay day = dayOf(row.year, row.month, row.day);
     EXPECT_EQ(boxHebrewDateText(day), row.box);
-    EXPECT_EQ(dayDetailText(day, row.sunTimes, row.place), row.detail);
+    EXPECT_EQ(dayDetailText(day, itemsOf(day, {}, row.sunTimes), row.place), row.detail);
   }
 }
 
@@ -233,20 +254,22 @@ TEST(MonthText, SpokenDayAndMonth) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.spoken);
-    EXPECT_EQ(daySpokenText(dayOf(row.year, row.month, row.day), "6:06/17:36", "Jerusalem, Israel"),
-              row.spoken);
+    const CalendarDay day = dayOf(row.year, row.month, row.day);
+    EXPECT_EQ(daySpokenText(day, itemsOf(day, {}, "6:06/17:36"), "Jerusalem, Israel"), row.spoken);
   }
-  EXPECT_EQ(daySpokenText(CalendarDay(12, 10, 2026, Rules{.moreDays = true}), "6:30/16:33",
-                          "Jerusalem, Israel"),
+  const CalendarDay chanukah(12, 10, 2026, Rules{.moreDays = true});
+  EXPECT_EQ(daySpokenText(chanukah, itemsOf(chanukah, {}, "6:30/16:33"), "Jerusalem, Israel"),
             "Thursday, December 10, 2026 - 30 Kislev 5787 - Chanukah; Rosh Chodesh Tevet - "
             "Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel");
   // Speech reads in logical order: the Hebrew runs need no isolates.
-  EXPECT_EQ(daySpokenText(dayOf(2026, 12, 10, kHebrewMoreDays), "6:30/16:33", "Jerusalem, Israel"),
+  const CalendarDay hebrew = dayOf(2026, 12, 10, kHebrewMoreDays);
+  EXPECT_EQ(daySpokenText(hebrew, itemsOf(hebrew, {}, "6:30/16:33"), "Jerusalem, Israel"),
             "Thursday, December 10, 2026 - ל׳ כסלו תשפ״ז - חנוכה; ראש חודש טבת - "
             "Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel");
   const DateEntry miriam{DateKind::Yahrzeit, "Miriam", GregorianDate{1998, 3, 12}, true};
   const std::vector<const DateEntry*> mine{&miriam};
-  EXPECT_EQ(daySpokenText(dayOf(2007, 3, 5), "6:04/17:38", "Jerusalem, Israel", mine),
+  EXPECT_EQ(daySpokenText(dayOf(2007, 3, 5), itemsOf(dayOf(2007, 3, 5), mine, "6:04/17:38"),
+                          "Jerusalem, Israel"),
             "Monday, March 5, 2007 - 15 Adar 5767 - Shushan Purim; Yahrzeit: Miriam - "
             "Sunrise/Sunset: 6:04/17:38 - Location: Jerusalem, Israel");
   EXPECT_EQ(monthSpokenText(dayOf(2007, 2, 1), dayOf(2007, 2, 28)),

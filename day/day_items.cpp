@@ -1,0 +1,89 @@
+// The items of a day, gathered once from the calendar, the user's dates and the sun.
+#include "day/day_items.h"
+
+#include <utility>
+
+#include "calendar/anniversaries.h"
+#include "calendar/date_text.h"
+#include "calendar/omer.h"
+#include "calendar/shown_names.h"
+#include "times/clock_text.h"
+
+namespace tevorin {
+
+namespace {
+
+// By DayNameKind.
+constexpr DayItemKind kNameItems[] = {DayItemKind::Holiday, DayItemKind::ModernDay,
+                                      DayItemKind::MinorObservance, DayItemKind::SpecialShabbat,
+                                      DayItemKind::RoshChodesh};
+
+// By HolyTimeKind.
+constexpr DayItemKind kHolyTimeItems[] = {DayItemKind::CandleLighting, DayItemKind::Havdalah,
+                                          DayItemKind::FastBegins, DayItemKind::FastEnds};
+
+}  // namespace
+
+DayItems::DayItems(DayItemChoice choice, std::vector<KeptEntry> kept,
+                   std::optional<PlaceSunTimes> sun, std::optional<HolyTimes> holy)
+    : choice_(choice), kept_(std::move(kept)), sun_(std::move(sun)), holy_(std::move(holy)) {}
+
+DayItem& DayItems::next(DayItemKind kind) {
+  if (count_ == items_.size()) items_.emplace_back();
+  DayItem& item = items_[count_++];
+  item.kind = kind;
+  item.text.clear();
+  item.key = {};
+  item.instant.reset();
+  item.number = 0;
+  item.entry = nullptr;
+  return item;
+}
+
+std::span<const DayItem> DayItems::on(const CalendarDay& day) {
+  count_ = 0;
+  const NameForm form = day.rules().names;
+  if (choice_.hebrewDate) assignHebrewDateText(next(DayItemKind::HebrewDate).text, day);
+  if (choice_.names) {
+    for (const DayName& name : dayNames(day)) {
+      DayItem& item = next(kNameItems[static_cast<std::size_t>(name.kind)]);
+      item.text = nameInForm(name.text, form);
+      item.key = name.text;
+    }
+  }
+  for (const KeptEntry& kept : kept_) {
+    if (anniversaryIn(kept.rule, day.hebrewYear(), kept.date) != day.hebrewDate()) continue;
+    DayItem& item = next(DayItemKind::MyDate);
+    item.text = entryText(*kept.entry, form);
+    item.entry = &kept;
+  }
+  if (choice_.omer) {
+    if (const int32_t count = omerDay(day); count != 0) {
+      DayItem& item = next(DayItemKind::Omer);
+      item.text = omerText(day);
+      item.number = count;
+    }
+  }
+  if (choice_.portion) {
+    if (const auto portion = shownWeeklyPortion(day)) next(DayItemKind::Portion).text = *portion;
+  }
+  if (sun_ && choice_.sunText) {
+    next(DayItemKind::SunTimes).text =
+        sun_->text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+  }
+  if (sun_ && choice_.sunInstants) {
+    const SunInstants instants = sun_->instants(civilDate(day));
+    if (instants.rise) next(DayItemKind::Sunrise).instant = instants.rise;
+    if (instants.set) next(DayItemKind::Sunset).instant = instants.set;
+  }
+  if (holy_) {
+    for (const HolyTime& time : holy_->on(day)) {
+      DayItem& item = next(kHolyTimeItems[static_cast<std::size_t>(time.kind)]);
+      item.text = clockText(time.instant, holy_->zone());
+      item.instant = time.instant;
+    }
+  }
+  return {items_.data(), count_};
+}
+
+}  // namespace tevorin
