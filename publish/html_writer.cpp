@@ -22,7 +22,6 @@
 #include "common/replacement_file.h"
 #include "common/text_file.h"
 #include "sun/place_sun_times.h"
-#include "times/clock_text.h"
 #include "times/holy_times.h"
 
 namespace tevorin {
@@ -139,7 +138,7 @@ void appendHolyTimes(std::string& out, const CalendarDay& day, HolyTimes& holy) 
     out += kNameSeparator;
     out += holyTimeShortName(time.kind);
     out += ' ';
-    out += clockText(time.instant, holy.zone());
+    out += holyTimeText(time, holy.zone(), kHavdalahMinutesChoice);
   }
 }
 

@@ -8,7 +8,6 @@
 #include "calendar/omer.h"
 #include "calendar/shown_names.h"
 #include "common/number_text.h"
-#include "times/clock_text.h"
 #include "views/bidi_text.h"
 
 namespace tevorin {
@@ -99,14 +98,15 @@ constexpr std::string_view kHolyTimeBoxNames[] = {"Candles", "Havdalah", "Fast",
 
 std::string holyTimeBoxText(const HolyTime& time, const ZoneClock& zone) {
   return std::string(kHolyTimeBoxNames[static_cast<std::size_t>(time.kind)]) + " " +
-         clockText(time.instant, zone);
+         holyTimeText(time, zone, kHavdalahMinutesChoice);
 }
 
 std::string holyTimesText(const DayHolyTimes& times, const ZoneClock& zone) {
   std::string text;
   for (const HolyTime& time : times) {
     if (!text.empty()) text += "; ";
-    text += std::string(holyTimeName(time.kind)) + " " + clockText(time.instant, zone);
+    text += std::string(holyTimeName(time.kind)) + " " +
+            holyTimeText(time, zone, kHavdalahMinutesChoice);
   }
   return text;
 }
