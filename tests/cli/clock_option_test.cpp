@@ -169,5 +169,29 @@ TEST_F(CliClockFiles, WithoutAZoneTheTimesStayInStandardTime) {
   EXPECT_NE(days("--clock").out, standard);
 }
 
+// The documents without zone.dat: their sun times in standard time, said once, as days does.
+TEST_F(CliClockFiles, DocumentsWithoutAZoneAreInStandardTime) {
+  const std::string zones = (programDir / "zone.dat").string();
+  std::filesystem::remove(zones);
+  struct Row {
+    const char* command;
+    const char* arguments;
+  };
+  const Row rows[] = {
+      {"html", "html --month 7 --year 2026 --months 1 --out - "},
+      {"ics", "ics --month 7 --year 2026 --months 1 --out - --sun "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments);
+    const std::string stamp = "SOURCE_DATE_EPOCH=1700000000 ";
+    const CliRun standard = runInOutputDir(std::string(row.arguments), stamp);
+    const CliRun clock = runInOutputDir(std::string(row.arguments) + "--clock", stamp);
+    EXPECT_EQ(clock.exitCode, 0);
+    EXPECT_EQ(clock.out, standard.out);
+    EXPECT_EQ(clock.err, std::string("tevorin-cli ") + row.command + ": Cannot open file " + zones +
+                             ": sun times in standard time\n");
+  }
+}
+
 }  // namespace
 }  // namespace tevorin
