@@ -11,7 +11,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/times_arguments.h"
-#include "times/clock_text.h"
 #include "times/holy_times.h"
 
 namespace tevorin::cli {
@@ -52,7 +51,7 @@ int runCandles(std::span<const std::string_view> args, std::ostream& out, std::o
         block += '\t';
         block += holyTimeName(time.kind);
         block += '\t';
-        block += clockText(time.instant, holy.zone());
+        block += holyTimeText(time, holy.zone(), kHavdalahMinutesOption);
         block += '\n';
       }
       if (block.size() >= kBlockSize) {

@@ -149,7 +149,9 @@ const std::string kZmanimHelp =
         "from sunrise to sunset), Sof Zman Tfilla (GRA) (4), Chatzot (6), Mincha Gedola (6.5),\n"
         "Mincha Ketana (9.5), Plag Hamincha (10.75), Sunset, Tzeit Hakochavim (8.5 degrees);\n"
         "then the day's Candle lighting, Havdalah, Fast begins and Fast ends, as candles gives\n"
-        "them. --:-- stands for a time the sun does not reach that day.\n") +
+        "them. Each is rounded to the nearest minute of the clock, but for candle lighting\n"
+        "and a fast's beginning (as candles gives them). --:-- stands for a time the sun does\n"
+        "not reach that day.\n") +
     kTimesRuleHelp + kHolyTimesHelp + kClockPlaceHelp;
 
 const std::string kCandlesHelp =
@@ -162,7 +164,12 @@ const std::string kCandlesHelp =
         "Shabbat, a festival or Yom Kippur before a weekday. A minor fast runs from dawn (the\n"
         "sun 16.1 degrees below the horizon) to nightfall (7.083), Tisha B'av from sunset on\n"
         "its eve to nightfall (6.45), Yom Kippur from its candle lighting to its Havdalah.\n"
-        "--:-- stands for a time the sun does not reach that day.\n") +
+        "Each line is dated on the day its time falls on: a Havdalah after midnight on the\n"
+        "next day. Candle lighting and a fast's beginning take the minute their sunset or dawn\n"
+        "falls in, its seconds dropped, so they are never later than the true time; the other\n"
+        "times are rounded to the nearest minute of the clock. Where the sun does not reach\n"
+        "the time that day, H:MM is \"no dawn\", \"no sunset\" or \"no nightfall\", for Havdalah\n"
+        "with \"(choose --havdalah-minutes)\".\n") +
     kTimesRuleHelp + kHolyTimesHelp + kClockPlaceHelp;
 
 constexpr char kPlacesHelp[] =

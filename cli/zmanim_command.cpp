@@ -21,8 +21,8 @@ int runZmanim(std::span<const std::string_view> args, std::ostream& out, std::os
       });
   const CalendarDay day = *dayOfGregorianDate(date, parsed.rules);
   std::string text;
-  for (const DayTimeLine& line :
-       dayTimeLines(day, parsed.place.numbers, parsed.zone, parsed.holyTimes))
+  for (const DayTimeLine& line : dayTimeLines(day, parsed.place.numbers, parsed.zone,
+                                              parsed.holyTimes, kHavdalahMinutesOption))
     text += line.name + '\t' + line.time + '\n';
   out << text;
   finishOutput(out);

@@ -7,7 +7,6 @@
 #include "calendar/date_text.h"
 #include "calendar/omer.h"
 #include "calendar/shown_names.h"
-#include "times/clock_text.h"
 
 namespace tevorin {
 
@@ -35,6 +34,7 @@ DayItem& DayItems::next(DayItemKind kind) {
   item.text.clear();
   item.key = {};
   item.instant.reset();
+  item.date = {};
   item.number = 0;
   item.entry = nullptr;
   return item;
@@ -79,8 +79,9 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
   if (holy_) {
     for (const HolyTime& time : holy_->on(day)) {
       DayItem& item = next(kHolyTimeItems[static_cast<std::size_t>(time.kind)]);
-      item.text = clockText(time.instant, holy_->zone());
+      item.text = holyTimeText(time, holy_->zone(), choice_.fixedMinutesChoice);
       item.instant = time.instant;
+      item.date = time.date;
     }
   }
   return {items_.data(), count_};

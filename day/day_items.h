@@ -38,8 +38,8 @@ enum class DayItemKind : uint8_t {
   SunTimes,  // "6:06/17:36", as the run's clock gives it
   Sunrise,   // the instants of the sun times
   Sunset,
-  // The holy times, in the order they come; text is the clock time, "--:--" for a time the sun
-  // does not reach that day, and instant none then.
+  // The holy times that fall on the day, in the order they come; text is the clock time, or what
+  // the day lacks ("no nightfall (choose Havdalah minutes)") with instant none.
   CandleLighting,
   Havdalah,
   FastBegins,
@@ -74,6 +74,8 @@ struct DayItem {
   // from file to file.
   std::string_view key;
   std::optional<std::chrono::sys_seconds> instant;
+  // A holy time's day, whose evening or fast it is: the day before for a Havdalah after midnight.
+  std::chrono::sys_days date{};
   int32_t number = 0;                // the Omer's count
   const KeptEntry* entry = nullptr;  // the user's date of a MyDate item
 };
@@ -86,6 +88,8 @@ struct DayItemChoice {
   bool portion = true;
   bool sunText = false;      // needs a PlaceSunTimes
   bool sunInstants = false;  // needs a PlaceSunTimes
+  // The choice that would give a missing Havdalah a time, as the output names it.
+  std::string_view fixedMinutesChoice = kHavdalahMinutesChoice;
 };
 
 // The items of one day after another, for one run: its choice of items, the user's dates, the

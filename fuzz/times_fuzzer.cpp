@@ -90,15 +90,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tevorin::HolyTimes holy(place, zone, minutes);
   const tevorin::DayHolyTimes times = holy.on(day);
   const bool fasting = tevorin::fastOf(day) != tevorin::Fast::None;
+  const auto date = tevorin::civilDate(day);
   FUZZ_CHECK(times.size() <= tevorin::DayHolyTimes::kCapacity);
-  FUZZ_CHECK(times.empty() || fasting || tevorin::eveningOf(day) != tevorin::Evening::None ||
-             times[0].kind == tevorin::HolyTimeKind::FastBegins);
   for (const tevorin::HolyTime& time : times) {
-    FUZZ_CHECK(time.date == tevorin::civilDate(day));
+    // The day's own, or one of the evening before or the next dawn that falls on it.
+    FUZZ_CHECK(std::chrono::abs(time.date - date) <= std::chrono::days(1));
+    FUZZ_CHECK(time.date != date || fasting || tevorin::eveningOf(day) != tevorin::Evening::None ||
+               time.kind == tevorin::HolyTimeKind::FastBegins);
     FUZZ_CHECK(isClockText(tevorin::clockText(time.instant, *zone)));
-    if (!time.instant) continue;
-    FUZZ_CHECK(time.instant->time_since_epoch().count() % 60 == 0);
+    FUZZ_CHECK(!tevorin::holyTimeText(time, *zone, tevorin::kHavdalahMinutesOption).empty());
+    if (!time.instant) {
+      FUZZ_CHECK(time.date == date);
+      continue;
+    }
     const auto local = *time.instant + zone->offsetAt(*time.instant);
+    FUZZ_CHECK(std::chrono::floor<std::chrono::days>(local) == date);
+    // At a whole minute of the clock, unless the clock changes within that minute.
+    FUZZ_CHECK(local.time_since_epoch().count() % 60 == 0 ||
+               std::chrono::abs(*time.instant - change) <= std::chrono::minutes(1));
     FUZZ_CHECK(std::chrono::abs(local - noon) <= hours(36));
   }
 

@@ -76,7 +76,8 @@ void ZmanimDialog::start(const CalendarDay& day) {
     const GeoLocation place = services_.placeGeoLocation();
     if (const auto zone = services_.placeZone ? services_.placeZone() : nullptr) {
       lines_ =
-          dayTimeLines(day, place, zone, holyTimeRulesOf(services_.times, services_.placeName()));
+          dayTimeLines(day, place, zone, holyTimeRulesOf(services_.times, services_.placeName()),
+                       kHavdalahMinutesChoice);
     } else {
       why = kNeedsZone;
     }

@@ -333,8 +333,8 @@ class EventWriter {
     appendClosing(out, kKindNames[kind].category, kind == Sunrise ? "Sunrise" : "Sunset");
   }
 
-  // Candle lighting, Havdalah or a fast's beginning or end of date's cell, as long as a minute,
-  // with the run's alarm where it has one for the kind.
+  // Candle lighting, Havdalah or a fast's beginning or end of the day whose evening or fast it is,
+  // as long as a minute, with the run's alarm where it has one for the kind.
   void appendHolyTimeEvent(std::string& out, sys_days date, HolyTimeKind time, sys_seconds moment) {
     const EventKind kind = kHolyTimeEvents[static_cast<std::size_t>(time)];
     appendOpening(out, date, kind);
@@ -451,7 +451,7 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
         if (isNameItem(item.kind)) {
           events.appendNameEvent(out, date, item);
         } else if (isHolyTimeItem(item.kind) && item.instant) {
-          events.appendHolyTimeEvent(out, date, holyTimeKindOf(item.kind), *item.instant);
+          events.appendHolyTimeEvent(out, item.date, holyTimeKindOf(item.kind), *item.instant);
         }
     }
   }

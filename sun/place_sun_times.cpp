@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "sun/clock_minute.h"
 #include "sun/sun_times.h"
 
 namespace tevorin {
@@ -17,11 +18,6 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 using std::chrono::sys_days;
 using std::chrono::sys_seconds;
-
-// An instant at its nearest minute (half a minute rounds up).
-sys_seconds nearestMinute(sys_seconds instant) {
-  return std::chrono::floor<minutes>(instant + seconds(30));
-}
 
 // "h:mm" of an instant on the zone's clock, counted from the start of date there; "--:--" for none.
 char* writeClockTime(char* out, const std::optional<sys_seconds>& instant, sys_days date,
@@ -66,8 +62,8 @@ SunInstants PlaceSunTimes::instants(sys_days date) {
   if (zone_) {
     const SunCrossings sun = clockCrossings(date);
     SunInstants shown;
-    if (sun.rising) shown.rise = nearestMinute(*sun.rising);
-    if (sun.setting) shown.set = nearestMinute(*sun.setting);
+    if (sun.rising) shown.rise = nearestClockMinute(*sun.rising, *zone_);
+    if (sun.setting) shown.set = nearestClockMinute(*sun.setting, *zone_);
     return shown;
   }
   const std::chrono::year_month_day ymd(date);

@@ -42,7 +42,8 @@ class PlaceSunTimes {
   std::string text(int32_t year, int32_t month, int32_t day);
 
   // The same times as instants, at the minute shown. Standard: the minutes of sunEventsAt, read in
-  // the place's standard time, both or neither. Clock: each at its nearest minute, on its own.
+  // the place's standard time, both or neither. Clock: each at its nearest minute of the clock, on
+  // its own.
   SunInstants instants(std::chrono::sys_days date);
 
  private:

@@ -7,14 +7,10 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 using std::chrono::sys_seconds;
 
-sys_seconds nearestMinute(sys_seconds instant) {
-  return std::chrono::floor<minutes>(instant + seconds(30));
-}
-
 std::string clockText(const std::optional<sys_seconds>& instant, const ZoneClock& zone) {
   if (!instant) return "--:--";
-  const sys_seconds shown = nearestMinute(*instant);
-  const sys_seconds local = shown + zone.offsetAt(shown);
+  const seconds offset = zone.offsetAt(*instant);
+  const auto local = std::chrono::floor<minutes>(*instant + offset + seconds(30));
   const std::chrono::hh_mm_ss clock(local - std::chrono::floor<std::chrono::days>(local));
   std::string text = std::to_string(clock.hours().count());
   const auto minute = clock.minutes().count();

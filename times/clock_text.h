@@ -11,11 +11,9 @@
 
 namespace tevorin {
 
-// An instant at its nearest minute (half a minute rounds up).
-std::chrono::sys_seconds nearestMinute(std::chrono::sys_seconds instant);
-
-// "H:MM" of an instant on the zone's clock, 24 hours, no leading zero ("4:59", "16:15"), at its
-// nearest minute; "--:--" for none, a time the sun does not reach that day.
+// "H:MM" of an instant on the zone's clock, 24 hours, no leading zero ("4:59", "16:15"), at the
+// clock's nearest minute (half a minute rounds up); "--:--" for none, a time the sun does not
+// reach that day.
 std::string clockText(const std::optional<std::chrono::sys_seconds>& instant,
                       const ZoneClock& zone);
 

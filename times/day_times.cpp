@@ -9,7 +9,8 @@ namespace tevorin {
 
 std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation& place,
                                       const std::shared_ptr<const ZoneClock>& zone,
-                                      const HolyTimeRules& rules) {
+                                      const HolyTimeRules& rules,
+                                      std::string_view fixedMinutesChoice) {
   std::vector<DayTimeLine> lines;
   PreciseSun sun(place.latitude, place.longitude);
   const DayZmanim zmanim = zmanimOn(sun, civilDate(day), *zone);
@@ -17,7 +18,8 @@ std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation&
     lines.push_back({std::string(zmanName(Zman(i))), clockText(zmanim.times[i], *zone)});
   HolyTimes holy(place, zone, rules);
   for (const HolyTime& time : holy.on(day))
-    lines.push_back({std::string(holyTimeName(time.kind)), clockText(time.instant, *zone)});
+    lines.push_back(
+        {std::string(holyTimeName(time.kind)), holyTimeText(time, *zone, fixedMinutesChoice)});
   return lines;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/calendar_day.h"
@@ -15,7 +16,8 @@
 
 namespace tevorin {
 
-// "Sunrise" and "5:25"; "--:--" for a time the sun does not reach that day.
+// "Sunrise" and "5:25"; "--:--" for a time the sun does not reach that day, and for Havdalah, a
+// fast's beginning or end what the day lacks (missingTimeText).
 struct DayTimeLine {
   std::string name;
   std::string time;
@@ -25,6 +27,7 @@ struct DayTimeLine {
 
 std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation& place,
                                       const std::shared_ptr<const ZoneClock>& zone,
-                                      const HolyTimeRules& rules);
+                                      const HolyTimeRules& rules,
+                                      std::string_view fixedMinutesChoice);
 
 }  // namespace tevorin

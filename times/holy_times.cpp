@@ -1,6 +1,6 @@
 // Candle lighting, Havdalah and the fasts' times: the evening and the fast of a day
 // (calendar/evenings_and_fasts.h) combined with the precise sun's sunset and twilight of the day's
-// own transit, each at its nearest minute.
+// own transit, each at a whole minute of the place's clock as published calendars give them.
 #include "times/holy_times.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "calendar/evenings_and_fasts.h"
 #include "common/plain_text.h"
+#include "sun/clock_minute.h"
 #include "sun/location_list.h"
 #include "times/clock_text.h"
 #include "times/sun_depressions.h"
@@ -56,6 +57,22 @@ Instant shifted(const Instant& instant, minutes by) {
   return *instant + by;
 }
 
+// A passage at the nearest minute of the clock, for nightfall and the fasts' ends.
+Instant nearestOnClock(const Instant& instant, const ZoneClock& zone) {
+  if (!instant) return std::nullopt;
+  return nearestClockMinute(*instant, zone);
+}
+
+// A passage at the minute of the clock it falls in, for candle lighting and a fast's beginning.
+Instant minuteOnClock(const Instant& instant, const ZoneClock& zone) {
+  if (!instant) return std::nullopt;
+  return clockMinuteOf(*instant, zone);
+}
+
+// What a day that lacks the time misses, by HolyTimeMark.
+constexpr std::string_view kMissingTexts[] = {"no dawn", "no sunset", "no nightfall",
+                                              "no nightfall"};
+
 }  // namespace
 
 std::string_view holyTimeName(HolyTimeKind kind) {
@@ -85,6 +102,21 @@ int32_t placeCandleMinutes(std::string_view placeDisplayText) {
   return kIsraelCandleMinutes;
 }
 
+std::string missingTimeText(const HolyTime& time, std::string_view fixedMinutesChoice) {
+  std::string text(kMissingTexts[static_cast<std::size_t>(time.mark)]);
+  if (time.mark == HolyTimeMark::Nightfall) {
+    text += " (choose ";
+    text += fixedMinutesChoice;
+    text += ')';
+  }
+  return text;
+}
+
+std::string holyTimeText(const HolyTime& time, const ZoneClock& zone,
+                         std::string_view fixedMinutesChoice) {
+  return time.instant ? clockText(time.instant, zone) : missingTimeText(time, fixedMinutesChoice);
+}
+
 sys_days civilDate(const CalendarDay& day) {
   return std::chrono::year(day.gregorianYear()) / day.gregorianMonth() / day.gregorianDay();
 }
@@ -94,21 +126,44 @@ HolyTimes::HolyTimes(const GeoLocation& place, std::shared_ptr<const ZoneClock> 
     : zone_(std::move(zone)), rules_(rules), sun_(place.latitude, place.longitude) {}
 
 Instant HolyTimes::setting(sys_days date, double zenith) {
-  const auto crossing = sun_.crossingsAround(date, zenith, *zone_).setting;
-  if (!crossing) return std::nullopt;
-  return nearestMinute(*crossing);
-}
-
-Instant HolyTimes::sunset(sys_days date) {
-  return setting(date, kSunriseZenith);
+  return sun_.crossingsAround(date, zenith, *zone_).setting;
 }
 
 Instant HolyTimes::nightfall(sys_days date) {
-  if (rules_.havdalahMinutes == 0) return setting(date, zenithAtDepression(kNightfallDepression));
-  return shifted(sunset(date), minutes(rules_.havdalahMinutes));
+  if (rules_.havdalahMinutes == 0)
+    return nearestOnClock(setting(date, zenithAtDepression(kNightfallDepression)), *zone_);
+  return shifted(nearestOnClock(setting(date, kSunriseZenith), *zone_),
+                 minutes(rules_.havdalahMinutes));
+}
+
+sys_days HolyTimes::shownOn(const HolyTime& time) const {
+  if (!time.instant) return time.date;
+  return std::chrono::floor<std::chrono::days>(*time.instant + zone_->offsetAt(*time.instant));
 }
 
 DayHolyTimes HolyTimes::on(const CalendarDay& day) {
+  const sys_days date = civilDate(day);
+  CalendarDay before = day;
+  before.previousDay();
+  CalendarDay after = day;
+  after.nextDay();
+  DayHolyTimes times;
+  for (const CalendarDay* own : {&std::as_const(before), &day, &std::as_const(after)}) {
+    for (const HolyTime& time : ownTimes(*own)) {
+      if (shownOn(time) == date) times.times_[times.count_++] = time;
+    }
+  }
+  return times;
+}
+
+const DayHolyTimes& HolyTimes::ownTimes(const CalendarDay& day) {
+  const sys_days date = civilDate(day);
+  KeptDay& kept = kept_[static_cast<std::size_t>((date.time_since_epoch().count() % 3 + 3) % 3)];
+  if (kept.date != date || kept.rules != day.rules()) kept = {date, day.rules(), findOwnTimes(day)};
+  return kept.times;
+}
+
+DayHolyTimes HolyTimes::findOwnTimes(const CalendarDay& day) {
   const sys_days date = civilDate(day);
   CalendarDay next = day;
   next.nextDay();
@@ -120,36 +175,40 @@ DayHolyTimes HolyTimes::on(const CalendarDay& day) {
   };
   std::array<Found, DayHolyTimes::kCapacity> found{};
   std::size_t count = 0;
-  const auto add = [&](Part part, HolyTimeKind kind, Instant instant) {
-    const Found time{part, {date, kind, instant}};
+  const auto add = [&](Part part, HolyTimeKind kind, HolyTimeMark mark, Instant instant) {
+    const Found time{part, {date, kind, instant, mark}};
     std::size_t at = count++;
     for (; at > 0 && order(time) < order(found[at - 1]); --at) found[at] = found[at - 1];
     found[at] = time;
   };
   if (fast == Fast::DawnToNightfall) {
-    const auto dawn = sun_.crossingsAround(date, zenithAtDepression(kDawnDepression), *zone_);
-    add(Part::Dawn, HolyTimeKind::FastBegins,
-        dawn.rising ? Instant(nearestMinute(*dawn.rising)) : std::nullopt);
-    add(Part::AfterSunset, HolyTimeKind::FastEnds,
-        setting(date, zenithAtDepression(kFastEndDepression)));
+    add(Part::Dawn, HolyTimeKind::FastBegins, HolyTimeMark::Dawn,
+        minuteOnClock(
+            sun_.crossingsAround(date, zenithAtDepression(kDawnDepression), *zone_).rising,
+            *zone_));
+    add(Part::AfterSunset, HolyTimeKind::FastEnds, HolyTimeMark::FastNightfall,
+        nearestOnClock(setting(date, zenithAtDepression(kFastEndDepression)), *zone_));
   } else if (fast == Fast::EveToNightfall) {
-    add(Part::AfterSunset, HolyTimeKind::FastEnds,
-        setting(date, zenithAtDepression(kTishaBavEndDepression)));
+    add(Part::AfterSunset, HolyTimeKind::FastEnds, HolyTimeMark::FastNightfall,
+        nearestOnClock(setting(date, zenithAtDepression(kTishaBavEndDepression)), *zone_));
   }
   if (fastOf(next) == Fast::EveToNightfall)
-    add(Part::Sunset, HolyTimeKind::FastBegins, sunset(date));
+    add(Part::Sunset, HolyTimeKind::FastBegins, HolyTimeMark::Sunset,
+        minuteOnClock(setting(date, kSunriseZenith), *zone_));
   switch (eveningOf(day)) {
     case Evening::None:
       break;
     case Evening::CandlesBeforeSunset:
-      add(Part::BeforeSunset, HolyTimeKind::CandleLighting,
-          shifted(sunset(date), -minutes(rules_.candleMinutes)));
+      add(Part::BeforeSunset, HolyTimeKind::CandleLighting, HolyTimeMark::Sunset,
+          shifted(minuteOnClock(setting(date, kSunriseZenith), *zone_),
+                  -minutes(rules_.candleMinutes)));
       break;
     case Evening::CandlesAtNightfall:
-      add(Part::AfterSunset, HolyTimeKind::CandleLighting, nightfall(date));
+      add(Part::AfterSunset, HolyTimeKind::CandleLighting, HolyTimeMark::Nightfall,
+          nightfall(date));
       break;
     case Evening::Havdalah:
-      add(Part::AfterSunset, HolyTimeKind::Havdalah, nightfall(date));
+      add(Part::AfterSunset, HolyTimeKind::Havdalah, HolyTimeMark::Nightfall, nightfall(date));
       break;
   }
 

@@ -169,5 +169,40 @@ TEST_F(CliClockFiles, WithoutAZoneTheTimesStayInStandardTime) {
   EXPECT_NE(days("--clock").out, standard);
 }
 
+// The documents without zone.dat: their sun times in standard time, said once, as days does.
+TEST_F(CliClockFiles, DocumentsWithoutAZoneAreInStandardTime) {
+  const std::string zones = (programDir / "zone.dat").string();
+  std::filesystem::remove(zones);
+  struct Row {
+    const char* command;
+    const char* arguments;
+    const char* document;  // the file written, none for standard output
+  };
+  const Row rows[] = {
+      {"html", "html --month 7 --year 2026 --months 1 --out c.html ", "c.html"},
+      {"ics", "ics --month 7 --year 2026 --months 1 --out - --sun ", nullptr},
+  };
+  // The document's portions page is copied beside it.
+  std::filesystem::copy_file(std::filesystem::path(TEVORIN_BIN_DIR) / "Parsh.htm",
+                             programDir / "Parsh.htm");
+  // What a run gave: its output and, where it writes one, its document.
+  const auto written = [&](const Row& row, const CliRun& run) {
+    return row.document == nullptr ? run.out : testing::readFile(outputDir / row.document);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments);
+    const std::string stamp = "SOURCE_DATE_EPOCH=1700000000 ";
+    const CliRun standard = runInOutputDir(std::string(row.arguments), stamp);
+    const std::string standardDocument = written(row, standard);
+    const CliRun clock = runInOutputDir(std::string(row.arguments) + "--clock", stamp);
+    EXPECT_EQ(clock.exitCode, 0) << clock.err;
+    EXPECT_EQ(written(row, clock), standardDocument);
+    EXPECT_NE(standardDocument.find("Jerusalem"), std::string::npos);
+    // The run's progress as without --clock, after the one line that says so.
+    EXPECT_EQ(clock.err, std::string("tevorin-cli ") + row.command + ": Cannot open file " + zones +
+                             ": sun times in standard time\n" + standard.err);
+  }
+}
+
 }  // namespace
 }  // namespace tevorin

@@ -47,16 +47,24 @@ TEST(CliZmanim, EndsWithTheDaysCandlesHavdalahAndFast) {
   };
   const Row rows[] = {
       // Jerusalem by default, its candles 40 minutes before sunset.
-      {"zmanim 2026-09-20 --israel", "Candle lighting\t17:59\n"},
-      {"zmanim 2026-09-20 --israel --candle-minutes 18", "Candle lighting\t18:21\n"},
+      {"zmanim 2026-09-20 --israel", "Candle lighting\t17:58\n"},
+      {"zmanim 2026-09-20 --israel --candle-minutes 18", "Candle lighting\t18:20\n"},
       {"zmanim 2025-04-12 --israel", "Candle lighting\t19:43\n"},
       {"zmanim 2025-04-13 --israel", "Havdalah\t19:44\n"},
       {"zmanim 2025-04-10 --israel --more-days", "Fast begins\t5:02\nFast ends\t19:35\n"},
       {"zmanim 2025-04-10 --israel", ""},
       {"zmanim 2024-10-06 --place 7615", "Fast begins\t5:37\nFast ends\t19:02\n"},
+      // 72 minutes after sunset falls after midnight: on the Sunday.
       {"zmanim 2026-06-20 --havdalah-minutes 72 --lat 60.1708 --lon 24.9375 --utc 2 --zone "
        "Europe/Helsinki",
+       ""},
+      {"zmanim 2026-06-21 --havdalah-minutes 72 --lat 60.1708 --lon 24.9375 --utc 2 --zone "
+       "Europe/Helsinki",
        "Havdalah\t0:02\n"},
+      {"zmanim 2026-06-20 --lat 60.1708 --lon 24.9375 --utc 2 --zone Europe/Helsinki",
+       "Havdalah\tno nightfall (choose --havdalah-minutes)\n"},
+      // London on 17 Tammuz: no dawn at 16.1 degrees, but nightfall at 7.083.
+      {"zmanim 2026-07-02 --place 6261", "Fast begins\tno dawn\nFast ends\t22:19\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arguments);
@@ -70,6 +78,20 @@ TEST(CliZmanim, EndsWithTheDaysCandlesHavdalahAndFast) {
   }
 }
 
+// Aberdeen in June: the day's nightfall comes after midnight, and Shabbat's Havdalah with it.
+TEST(CliZmanim, NightfallAfterMidnightEndsTheDaysTimes) {
+  const std::vector<std::string> saturday =
+      testing::lines(runCli("zmanim 2026-06-20 --place 21").out);
+  ASSERT_EQ(saturday.size(), 12U);
+  EXPECT_EQ(saturday[10], "Sunset\t22:08");
+  EXPECT_EQ(saturday[11], "Tzeit Hakochavim\t0:12");
+  const std::vector<std::string> sunday =
+      testing::lines(runCli("zmanim 2026-06-21 --place 21").out);
+  ASSERT_EQ(sunday.size(), 13U);
+  EXPECT_EQ(sunday[11], "Tzeit Hakochavim\t0:13");
+  EXPECT_EQ(sunday[12], "Havdalah\t0:12");
+}
+
 TEST(CliCandles, ListsEveryTimeOfTheDaysInOrder) {
   const CliRun run = runCli("candles 2024-10-01 2024-10-07 --place 7615");
   EXPECT_EQ(run.exitCode, 0);
@@ -77,14 +99,43 @@ TEST(CliCandles, ListsEveryTimeOfTheDaysInOrder) {
   EXPECT_EQ(run.out,
             "2024-10-02\tCandle lighting\t18:17\n"
             "2024-10-03\tCandle lighting\t19:14\n"
-            "2024-10-04\tCandle lighting\t18:14\n"
+            "2024-10-04\tCandle lighting\t18:13\n"
             "2024-10-05\tHavdalah\t19:11\n"
             "2024-10-06\tFast begins\t5:37\n"
             "2024-10-06\tFast ends\t19:02\n");
 
   // A place of one's own with its zone, and a night without nightfall.
   const CliRun helsinki = runCli(std::string("candles 2026-06-19 2026-06-20 ") + kHelsinki);
-  EXPECT_EQ(helsinki.out, "2026-06-19\tCandle lighting\t22:32\n2026-06-20\tHavdalah\t--:--\n");
+  EXPECT_EQ(helsinki.out,
+            "2026-06-19\tCandle lighting\t22:31\n2026-06-20\tHavdalah\tno nightfall "
+            "(choose --havdalah-minutes)\n");
+}
+
+// A run of one day, FROM = TO, holds the times that fall on it: a Havdalah after midnight on the
+// day after Shabbat.
+TEST(CliCandles, OneDayHoldsTheTimesThatFallOnIt) {
+  struct Row {
+    const char* arguments;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"candles 2024-10-04 2024-10-04 --place 7615", "2024-10-04\tCandle lighting\t18:13\n"},
+      {"candles 2024-10-03 2024-10-03 --place 7615", "2024-10-03\tCandle lighting\t19:14\n"},
+      {"candles 2024-10-07 2024-10-07 --place 7615", ""},
+      // Reykjavik: Shabbat ends at 0:24 on the Sunday.
+      {"candles 2027-08-07 2027-08-07 --place 9050", ""},
+      {"candles 2027-08-08 2027-08-08 --place 9050", "2027-08-08\tHavdalah\t0:24\n"},
+      {"candles 2027-08-06 2027-08-09 --place 9050",
+       "2027-08-06\tCandle lighting\t21:57\n2027-08-08\tHavdalah\t0:24\n"},
+      {"candles 2026-06-19 2026-06-21 --place 4282 --havdalah-minutes 72",
+       "2026-06-19\tCandle lighting\t22:31\n2026-06-21\tHavdalah\t0:02\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments);
+    const CliRun run = runCli(row.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, row.expected);
+  }
 }
 
 TEST(CliCandles, ATenYearSpanHasItsShabbatot) {
@@ -220,6 +271,56 @@ TEST_F(CliIcsCandles, AddTimedEventsWithAlarms) {
   EXPECT_NE(other.out.find("DTSTART:20241002T221500Z"), std::string::npos);
 }
 
+// Helsinki's white nights: Havdalah has no time, so no event; the candles keep theirs, and an
+// alarm of 0 minutes rings at the time.
+TEST_F(CliIcsCandles, WhiteNightsGiveNoEventWithoutATime) {
+  const CliRun run =
+      runCli("ics --month 6 --year 2026 --months 1 --place 4282 --out - --candles --alarm 0",
+             TEVORIN_BIN_DIR, "SOURCE_DATE_EPOCH=1700000000 ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  std::size_t candles = 0;
+  for (const testing::IcsEvent& event : testing::readIcs(run.out).events) {
+    const std::string& summary = event.at("SUMMARY");
+    EXPECT_NE(summary, "Havdalah");
+    if (summary != "Candle lighting") continue;
+    ++candles;
+    ASSERT_EQ(event.count("DTSTART"), 1U);
+    EXPECT_EQ(event.at("DTSTART").back(), 'Z');
+    EXPECT_EQ(event.at("VALARM/TRIGGER"), "-PT0M");
+  }
+  EXPECT_EQ(candles, 4U);
+  EXPECT_NE(run.out.find("DESCRIPTION:Candle lighting now\r\n"), std::string::npos);
+}
+
+// With --clock the sun's events are the precise sun's, at the minutes `days --clock` shows.
+TEST_F(CliIcsCandles, SunEventsFollowTheClock) {
+  const CliRun run =
+      runCli("ics --month 7 --year 2026 --months 1 --place 7615 --out - --candles --sun --clock",
+             TEVORIN_BIN_DIR, "SOURCE_DATE_EPOCH=1700000000 ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  icalendar.add(run.out);
+  // New York on 1 July 2026, daylight saving: four hours behind UTC.
+  const std::string sun =
+      testing::lines(runCli("days 2026-07-01 2026-07-01 --place 7615 --clock").out).at(0);
+  const std::string times = sun.substr(sun.rfind('\t') + 1);
+  const auto utc = [](const std::string& clock) {
+    const int hours = (std::stoi(clock.substr(0, clock.find(':'))) + 4) % 24;
+    const std::string minutes = clock.substr(clock.find(':') + 1);
+    return std::string(hours < 4 ? "20260702T" : "20260701T") + (hours < 10 ? "0" : "") +
+           std::to_string(hours) + minutes + "00Z";
+  };
+  std::vector<std::string> found;
+  for (const testing::IcsEvent& event : testing::readIcs(run.out).events) {
+    const std::string& summary = event.at("SUMMARY");
+    if ((summary == "Sunrise" || summary == "Sunset") && event.at("UID").starts_with("20260701-"))
+      found.push_back(event.at("DTSTART"));
+  }
+  const std::vector<std::string> expected = {utc(times.substr(0, times.find('/'))),
+                                             utc(times.substr(times.find('/') + 1))};
+  EXPECT_EQ(found, expected);
+}
+
 TEST(CliHtmlCandles, ClockTimeCellsCarryTheTimes) {
   const testing::ScratchFolder scratch;
   const std::string html = (scratch.path() / "c.html").string();
@@ -227,9 +328,23 @@ TEST(CliHtmlCandles, ClockTimeCellsCarryTheTimes) {
       runCli("html --month 10 --year 2024 --months 1 --place 7615 --clock --out '" + html + "'");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string document = testing::readFile(html);
-  EXPECT_NE(document.find("<BR>Candles 18:14</font></TD>"), std::string::npos);
+  EXPECT_NE(document.find("<BR>Candles 18:13</font></TD>"), std::string::npos);
   EXPECT_NE(document.find("<BR>Havdalah 19:11</font></TD></TR>"), std::string::npos);
   EXPECT_NE(document.find("<BR>Fast begins 5:37<BR>Fast ends 19:02</font></TD>"),
+            std::string::npos);
+
+  // With the minutes given on the command line, and on the day after midnight.
+  const CliRun minutes = runCli(
+      "html --month 10 --year 2024 --months 1 --place 7615 --clock "
+      "--candle-minutes 20 --out '" +
+      html + "'");
+  ASSERT_EQ(minutes.exitCode, 0) << minutes.err;
+  EXPECT_NE(testing::readFile(html).find("<BR>Candles 18:11</font></TD>"), std::string::npos);
+  const CliRun reykjavik =
+      runCli("html --month 8 --year 2027 --months 1 --place 9050 --clock --out '" + html + "'");
+  ASSERT_EQ(reykjavik.exitCode, 0) << reykjavik.err;
+  // In the cell of the 8th, after its sun times.
+  EXPECT_NE(testing::readFile(html).find("<BR>4:56/22:09<BR>Havdalah 0:24</font>"),
             std::string::npos);
 
   const CliRun standard =

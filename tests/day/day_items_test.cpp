@@ -93,7 +93,7 @@ TEST(DayItems, EveryKindInItsOrder) {
        Clock::Jerusalem,
        kShown,
        {},
-       "HebrewDate 1 Tevet 5787 | Holiday Chanukah | SunTimes 6:29/16:36 | Candles 15:56"},
+       "HebrewDate 1 Tevet 5787 | Holiday Chanukah | SunTimes 6:29/16:36 | Candles 15:55"},
       {"the portion and Havdalah of a Saturday",
        {2026, 12, 12},
        {},
@@ -109,7 +109,7 @@ TEST(DayItems, EveryKindInItsOrder) {
        kShown,
        yahrzeit,
        "HebrewDate י׳ טבת תשפ״ז | Holiday עשרה בטבת | MyDate יארצייט: Avraham | "
-       "SunTimes 6:34/16:39 | FastBegins 5:17 | FastEnds 17:11"},
+       "SunTimes 6:34/16:39 | FastBegins 5:16 | FastEnds 17:11"},
       {"in standard time without the fast's times",
        {2026, 12, 20},
        {},
@@ -131,7 +131,7 @@ TEST(DayItems, EveryKindInItsOrder) {
        Clock::Jerusalem,
        {.hebrewDate = false, .sunInstants = true},
        {},
-       "Holiday Chanukah | Sunrise | Sunset | Candles 15:56"},
+       "Holiday Chanukah | Sunrise | Sunset | Candles 15:55"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -150,7 +150,7 @@ TEST(DayItems, TimesCarryTheirInstants) {
   const std::vector<std::pair<DayItemKind, std::chrono::sys_seconds>> expected{
       {DayItemKind::Sunrise, utcInstant("2026-12-11 04:29:00")},
       {DayItemKind::Sunset, utcInstant("2026-12-11 14:36:00")},
-      {DayItemKind::CandleLighting, utcInstant("2026-12-11 13:56:00")}};
+      {DayItemKind::CandleLighting, utcInstant("2026-12-11 13:55:00")}};
   EXPECT_EQ(instants, expected);
 }
 

@@ -100,7 +100,7 @@ TEST_F(TimesTest, TheDetailLineIsInTheChosenClock) {
        " Tuesday, December 15, 2026 - 5 Tevet 5787 - Sunrise/Sunset: 7:13/16:29 - Location: New "
        "York, United States"},
       {kJerusalem, true, 9, 11,
-       " Friday, September 11, 2026 - 29 Elul 5786 - Candle lighting 18:11 - Sunrise/Sunset: "
+       " Friday, September 11, 2026 - 29 Elul 5786 - Candle lighting 18:10 - Sunrise/Sunset: "
        "6:21/18:51 - Location: Jerusalem, Israel"},
       {kJerusalem, true, 9, 13,
        " Sunday, September 13, 2026 - 2 Tishri 5787 - Havdalah 19:24 - Sunrise/Sunset: "
@@ -128,7 +128,7 @@ TEST_F(TimesTest, TheDetailLineIsInTheChosenClock) {
 TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
   const CliRun candles = runCli("candles 2026-09-11 2026-09-14 --place 4935");
   EXPECT_EQ(candles.out,
-            "2026-09-11\tCandle lighting\t18:11\n2026-09-12\tCandle lighting\t19:26\n"
+            "2026-09-11\tCandle lighting\t18:10\n2026-09-12\tCandle lighting\t19:26\n"
             "2026-09-13\tHavdalah\t19:24\n2026-09-14\tFast begins\t5:09\n"
             "2026-09-14\tFast ends\t19:16\n");
   const struct {
@@ -136,7 +136,7 @@ TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
     int day;
     const char* lines;
   } cases[] = {
-      {true, 11, "Erev Rosh Hashanah / Candles 18:11"},
+      {true, 11, "Erev Rosh Hashanah / Candles 18:10"},
       {true, 12, "Rosh Hashanah / Candles 19:26"},
       {true, 13, "Rosh Hashanah / Havdalah 19:24"},
       {true, 14, "Tzom Gedalia / Fast 5:09 / Ends 19:16"},
@@ -283,7 +283,7 @@ TEST_F(TimesTest, DocumentsFollowClockTimeAsTheCommandLineDoes) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const std::string document = readFile("page.html");
   EXPECT_EQ(document, readFile("cli.html"));
-  EXPECT_NE(document.find("Candles 18:11"), std::string::npos);
+  EXPECT_NE(document.find("Candles 18:10"), std::string::npos);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -310,7 +310,7 @@ TEST_F(TimesTest, TheCalendarFileCarriesTheHolyTimesInClockTime) {
   };
   const std::string calendar = unstamped(readFile("page.ics"));
   EXPECT_EQ(calendar, unstamped(readFile("cli.ics")));
-  EXPECT_NE(calendar.find("DTSTART:20260911T151100Z"), std::string::npos);
+  EXPECT_NE(calendar.find("DTSTART:20260911T151000Z"), std::string::npos);
   EXPECT_NE(calendar.find("SUMMARY:Candle lighting"), std::string::npos);
   EXPECT_EQ(calendar.find("VALARM"), std::string::npos);
   EXPECT_TRUE(errors.empty());

@@ -129,7 +129,7 @@ TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
 TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
   using namespace std::chrono;
   copyShippedPlaces();
-  // Jerusalem: candles at 18:11 on Friday 11 September 2026 (15:11 UTC), the fast of Gedalia
+  // Jerusalem: candles at 18:10 on Friday 11 September 2026 (15:10 UTC), the fast of Gedalia
   // from 5:09 on the 14th (2:09 UTC).
   writeFile("tvrn.ini", "[Times]\nClockTime=1\n");
   sys_seconds now{};
@@ -144,8 +144,8 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
     sys_seconds now;
     std::size_t given;
   } steps[] = {
-      {false, sys_days{2026y / 9 / 11} + 14h + 40min, 0},  // 31 minutes before
-      {false, sys_days{2026y / 9 / 11} + 14h + 41min, 1},
+      {false, sys_days{2026y / 9 / 11} + 14h + 39min, 0},  // 31 minutes before
+      {false, sys_days{2026y / 9 / 11} + 14h + 40min, 1},
       {false, sys_days{2026y / 9 / 11} + 14h + 50min, 1},  // not twice
       {true, sys_days{2026y / 9 / 11} + 14h + 55min, 1},   // nor after a restart
       {false, sys_days{2026y / 9 / 14} + 2h + 10min, 1},   // the fast has begun
@@ -163,7 +163,7 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
     EXPECT_EQ(given.size(), step.given);
   }
   ASSERT_EQ(given.size(), 2u);
-  EXPECT_EQ(given[0], "Candle lighting in 30 minutes, at 18:11 \u2014 Jerusalem");
+  EXPECT_EQ(given[0], "Candle lighting in 30 minutes, at 18:10 \u2014 Jerusalem");
   EXPECT_EQ(given[1], "Fast begins in 19 minutes, at 5:09 \u2014 Jerusalem");
   EXPECT_NE(readFile("tvrn.ini").find("LastReminder=2026-09-14 fast"), std::string::npos);
 

@@ -66,7 +66,7 @@ TEST_F(ZmanimTest, TheSelectedDaysZmanimAreThoseOfTheCommandLine) {
             "Alot Hashachar\t5:07\nMisheyakir\t5:30\nSunrise\t6:21\nSof Zman Shma (MGA)\t8:52\n"
             "Sof Zman Shma (GRA)\t9:28\nSof Zman Tfilla (GRA)\t10:31\nChatzot\t12:36\n"
             "Mincha Gedola\t13:07\nMincha Ketana\t16:14\nPlag Hamincha\t17:32\nSunset\t18:51\n"
-            "Tzeit Hakochavim\t19:27\nCandle lighting\t18:11\n");
+            "Tzeit Hakochavim\t19:27\nCandle lighting\t18:10\n");
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
   ASSERT_TRUE(dialog->isVisible()) << "Ctrl+T opens the dialog";

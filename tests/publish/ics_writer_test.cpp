@@ -339,12 +339,12 @@ TEST_F(IcsWriterTest, HolyTimesAreTimedEventsWithTheirAlarms) {
   const std::string file = generate(run);
   EXPECT_THAT(eventsOfDay(file, "20241011"),
               ElementsAre("Holiday or fast: Erev Yom Kippur",
-                          "Shabbat and festival times: Candle lighting 20241011T220300Z"));
+                          "Shabbat and festival times: Candle lighting 20241011T220200Z"));
   EXPECT_THAT(eventsOfDay(file, "20241006"), ElementsAre("Holiday or fast: Tzom Gedalia",
                                                          "Fast times: Fast begins 20241006T093700Z",
                                                          "Fast times: Fast ends 20241006T230200Z"));
   const testing::IcsEvent candles = eventNamed(file, "20241011-candle-lighting-");
-  EXPECT_EQ(candles.at("DTEND"), "20241011T220400Z");
+  EXPECT_EQ(candles.at("DTEND"), "20241011T220300Z");
   EXPECT_EQ(unescapedText(candles.at("LOCATION")), "New York, United States");
   EXPECT_EQ(candles.at("VALARM/ACTION"), "DISPLAY");
   EXPECT_EQ(candles.at("VALARM/TRIGGER"), "-PT45M");

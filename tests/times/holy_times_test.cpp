@@ -1,7 +1,7 @@
-// Candle lighting, Havdalah and the fasts' times against known times: @hebcal/core's, with the
-// candle lighting taken from the rounded sunset (tools/holy-times/make_fixtures.mjs), and
-// python3-ephem's for the fasts' ends that @hebcal/core does not give. Days whose times lie within
-// a few seconds of a half minute, where two good routines round apart, are left out.
+// Candle lighting, Havdalah and the fasts' times against known times: @hebcal/core's
+// (tools/holy-times/make_fixtures.mjs), with a fast's beginning taken from the minute its dawn or
+// sunset falls in, and python3-ephem's for the fasts' ends that @hebcal/core does not give. Days
+// whose times lie within a few seconds of where two good routines round apart are left out.
 #include "times/holy_times.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +31,8 @@ constexpr Place kJerusalem{"Jerusalem", 31.78, 35.22};
 constexpr Place kHaifa{"Haifa", 32.8192, 34.9992};
 constexpr Place kSydney{"Sydney", -33.8678, 151.21};
 constexpr Place kHelsinki{"Helsinki", 60.1708, 24.9375};
+constexpr Place kReykjavik{"Reykjavik", 64.1467, -21.94};
+constexpr Place kLondon{"London", 51.5072, -0.1275};
 
 // The zone's clock around the day: an offset in hours, and where it changes the UTC instant of
 // the change and the offset after it.
@@ -44,6 +46,8 @@ constexpr Clock kEdt{-4};
 constexpr Clock kEst{-5};
 constexpr Clock kIdt{3};
 constexpr Clock kEest{3};
+constexpr Clock kGmt{0};
+constexpr Clock kBst{1};
 // Sydney's clocks go forward at 2:00 on 4 October 2026.
 constexpr Clock kSydneySpring{10, "2026-10-03 16:00:00", 11};
 
@@ -92,11 +96,14 @@ TEST_P(HolyTimesOfADay, AreTheKnownTimes) {
   const DayHolyTimes times = holy.on(day);
   EXPECT_EQ(shown(times, *zone), row.expected);
   for (const HolyTime& time : times) {
-    EXPECT_EQ(time.date, civilDate(day));
-    // At the minute shown.
-    if (time.instant) {
-      EXPECT_EQ(time.instant->time_since_epoch().count() % 60, 0);
+    if (!time.instant) {
+      EXPECT_EQ(time.date, civilDate(day));
+      continue;
     }
+    // On the day, at the minute shown.
+    const auto local = *time.instant + zone->offsetAt(*time.instant);
+    EXPECT_EQ(std::chrono::floor<std::chrono::days>(local), civilDate(day));
+    EXPECT_EQ(local.time_since_epoch().count() % 60, 0);
   }
 }
 
@@ -115,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "1 Tishri: the second day's candles after nightfall"},
         DayCase{kNewYork, kEdt, "2026-09-13", kDiaspora, false, k18, "Havdalah 19:49",
                 "the second day of Rosh Hashanah ends"},
-        DayCase{kNewYork, kEdt, "2024-10-04", kDiaspora, false, k18, "Candle lighting 18:14",
-                "a Friday that is a festival day lights before sunset"},
+        DayCase{kNewYork, kEdt, "2024-10-04", kDiaspora, false, k18, "Candle lighting 18:13",
+                "a Friday that is a festival day lights before sunset, from the sunset's minute "
+                "(18:31:56)"},
         DayCase{kNewYork, kEdt, "2024-10-05", kDiaspora, false, k18, "Havdalah 19:11",
                 "Shabbat after the festival"},
         DayCase{kNewYork, kEdt, "2025-10-07", kDiaspora, false, k18, "Candle lighting 19:08",
@@ -153,13 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{kNewYork, kEdt, "2024-10-06", kDiaspora, false, k18,
                 "Fast begins 5:37; Fast ends 19:02", "Tzom Gedalia moved to Sunday"},
         DayCase{kNewYork, kEdt, "2019-08-10", kDiaspora, false, k18,
-                "Fast begins 20:01; Havdalah 20:45",
-                "the eve of Tisha B'av on Shabbat: the fast begins at sunset, before Havdalah"},
+                "Fast begins 20:00; Havdalah 20:45",
+                "the eve of Tisha B'av on Shabbat: the fast begins at the minute of sunset "
+                "(20:00:36), before Havdalah"},
         DayCase{kNewYork, kEdt, "2019-08-11", kDiaspora, false, k18, "Fast ends 20:32",
                 "Tisha B'av on Sunday ends at 6.45 degrees"},
         DayCase{kNewYork, kEst, "2020-12-25", kDiaspora, false, k18,
-                "Fast begins 5:50; Candle lighting 16:16; Fast ends 17:11",
-                "Tzom Tevet on a Friday is kept to nightfall"},
+                "Fast begins 5:49; Candle lighting 16:16; Fast ends 17:11",
+                "Tzom Tevet on a Friday is kept to nightfall; dawn at 5:49:49"},
         DayCase{kNewYork, kEdt, "2025-04-10", kDiaspora, kMoreDays, k18,
                 "Fast begins 4:59; Fast ends 20:04", "the firstborn's fast moved to Thursday"},
         DayCase{kNewYork, kEdt, "2025-04-10", kDiaspora, false, k18, "",
@@ -168,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fast begins 5:02; Candle lighting 19:10; Fast ends 20:02",
                 "the firstborn's fast on Erev Pesach"},
         DayCase{kJerusalem, kIdt, "2025-04-10", kIsrael, kMoreDays, k40,
-                "Fast begins 5:02; Fast ends 19:35", "the firstborn's fast in Israel"}));
+                "Fast begins 5:02; Fast ends 19:35", "the firstborn's fast in Israel"},
+        DayCase{kLondon, kBst, "2026-07-02", kDiaspora, false, k18,
+                "Fast begins --:--; Fast ends 22:19",
+                "17 Tammuz without dawn at 16.1 degrees: its beginning still comes first"}));
 
 // Above 60 degrees in June the sun does not sink to 8.5, 7.083 or 16.1 degrees.
 INSTANTIATE_TEST_SUITE_P(
@@ -176,10 +188,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DayCase{kHelsinki, kEest, "2026-06-20", kDiaspora, false, k18,
                               "Havdalah --:--", "no nightfall"},
                       DayCase{kHelsinki, kEest, "2026-06-20", kDiaspora, false,
+                              HolyTimeRules{18, 72}, "",
+                              "72 minutes after the sunset there is falls past midnight"},
+                      DayCase{kHelsinki, kEest, "2026-06-21", kDiaspora, false,
                               HolyTimeRules{18, 72}, "Havdalah 0:02",
-                              "72 minutes after the sunset there is, past midnight"},
+                              "the Havdalah of the night before, on the day it falls on"},
+                      DayCase{kReykjavik, kGmt, "2027-08-07", kDiaspora, false, k18, "",
+                              "Shabbat ends after midnight"},
+                      DayCase{kReykjavik, kGmt, "2027-08-08", kDiaspora, false, k18,
+                              "Havdalah 0:24", "on the Sunday, its time's own day"},
                       DayCase{kHelsinki, kEest, "2026-07-02", kDiaspora, false, k18,
                               "Fast begins --:--; Fast ends --:--", "no dawn and no nightfall"}));
+
+// Where the day lacks a time, its text says what it lacks, and where fixed minutes after sunset
+// would give one, how to choose them.
+TEST(HolyTimeText, SaysWhatTheDayLacks) {
+  const StepZone zone(3 * 3600);
+  const auto day = testing::isoDay("2026-06-20");
+  struct Case {
+    HolyTime time;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{day, HolyTimeKind::Havdalah, std::nullopt, HolyTimeMark::Nightfall},
+       "no nightfall (choose --havdalah-minutes)"},
+      {{day, HolyTimeKind::CandleLighting, std::nullopt, HolyTimeMark::Nightfall},
+       "no nightfall (choose --havdalah-minutes)"},
+      // The fast's own angle, which no choice of minutes moves.
+      {{day, HolyTimeKind::FastEnds, std::nullopt, HolyTimeMark::FastNightfall}, "no nightfall"},
+      {{day, HolyTimeKind::FastBegins, std::nullopt, HolyTimeMark::Dawn}, "no dawn"},
+      {{day, HolyTimeKind::CandleLighting, std::nullopt, HolyTimeMark::Sunset}, "no sunset"},
+      {{day, HolyTimeKind::Havdalah, utcInstant("2026-06-20 21:02:00"), HolyTimeMark::Nightfall},
+       "0:02"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(holyTimeText(c.time, zone, kHavdalahMinutesOption), c.expected) << c.expected;
+}
 
 TEST(PlaceCandleMinutes, FollowTheCountryAndThePlace) {
   EXPECT_EQ(placeCandleMinutes("Jerusalem, Israel"), 40);

@@ -227,11 +227,17 @@ function reason(place, key, mine, theirs, havdalahMins) {
   if (mine === '--:--') return null;
   const diff = minutesOf(mine) - minutesOf(theirs.text);
   const zmanim = new Zmanim(location(place), new Date(`${date}T12:00:00Z`), false);
-  if (kind === 'Candle lighting' && diff === 1) {
-    const sunset = zmanim.sunset();
-    // hebcal drops the sunset's seconds before taking the minutes off; the program rounds.
-    if (secondsOf(sunset) >= 30) return "candle lighting: @hebcal/core drops sunset's seconds, the program rounds them";
-    if (secondsOf(sunset) >= 20) return 'one minute: the sunset lies near a half minute';
+  if (kind === 'Candle lighting' && diff === 1 && secondsOf(zmanim.sunset()) >= 55) {
+    return 'one minute: the sunset lies within 5 seconds of a whole minute';
+  }
+  if (kind === 'Fast begins' && diff === -1) {
+    // The program takes the minute the dawn or sunset falls in; hebcal rounds the fast's beginning.
+    const moment = weekday(date) !== 6 && zmanim.alotHaShachar();
+    const atSunset = zmanim.sunset();
+    if ([moment, atSunset].some((at) => at && !isNaN(at.getTime()) && secondsOf(at) >= 30)) {
+      return "a fast's beginning: the program takes the minute of its dawn or sunset, " +
+             '@hebcal/core rounds it';
+    }
   }
   // hebcal's moment before it was rounded: the one of the kind's angles that gives its minute.
   if (nearMidnight(place, date, mine)) {
