@@ -274,6 +274,13 @@ int refuse(std::string_view fault, std::ostream& err) {
   return 2;
 }
 
+// A mistyped command is told in one line: the whole usage would bury it.
+int refuseUnknown(std::string_view name, std::ostream& err) {
+  err << "tevorin-cli: unknown command '" << tevorin::cli::oneLine(name)
+      << "': run 'tevorin-cli help' for the commands\n";
+  return 2;
+}
+
 constexpr char kHelpHelp[] =
     "usage: tevorin-cli help [COMMAND]\n"
     "The usage of every command, or what COMMAND does and its options. `tevorin-cli --help`\n"
@@ -308,10 +315,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   const Command* command = findCommand(first);
-  if (command == nullptr) return refuse("unknown command '" + std::string(first) + "'", std::cerr);
+  if (command == nullptr) return refuseUnknown(first, std::cerr);
   if (rest.size() == 1 && isHelpOption(rest.front())) return printCommandHelp(*command, std::cout);
   try {
     return command->run(rest, std::cout, std::cerr);
+  } catch (const tevorin::cli::OneLineUsageError& error) {
+    std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
+              << '\n';
+    return 2;
   } catch (const tevorin::cli::UsageError& error) {
     std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
               << '\n'

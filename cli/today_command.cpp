@@ -21,9 +21,8 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
   const CommandLine line = parseCommandLine(options.rest);
   refuseOperands(line);
   const auto placeIndex = placeIndexOption(options, line);
-  // Given numbers name no place, so the text ends with " @ " as for a place without a name.
   const NamedPlace place =
-      line.placeNumbersGiven ? placeFromNumbers(line, "") : placeFromFiles(placeIndex);
+      line.placeNumbersGiven ? placeNamedByNumbers(line) : placeFromFiles(placeIndex);
   PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard,
                     sunTimesZone(line, place, "tevorin-cli today", err));
 
