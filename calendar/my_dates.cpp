@@ -47,6 +47,25 @@ std::vector<const DateEntry*> entriesOn(const CalendarDay& day,
   return on;
 }
 
+KeptEntryIndex::KeptEntryIndex(std::span<const KeptEntry> entries)
+    : entries_(entries.begin(), entries.end()) {}
+
+std::vector<const DateEntry*> KeptEntryIndex::entriesOn(const CalendarDay& day) const {
+  if (entries_.empty()) return {};
+  if (day.hebrewYear() != year_) indexYear(day.hebrewYear());
+  return onDay_[static_cast<std::size_t>(day.hebrewMonth() * 31 + day.hebrewDay())];
+}
+
+void KeptEntryIndex::indexYear(int32_t year) const {
+  for (std::vector<const DateEntry*>& entries : onDay_) entries.clear();
+  for (const KeptEntry& kept : entries_) {
+    const std::optional<HebrewDate> on = anniversaryIn(kept.rule, year, kept.date);
+    if (on && on->year == year)
+      onDay_[static_cast<std::size_t>(on->month * 31 + on->day)].push_back(kept.entry);
+  }
+  year_ = year;
+}
+
 std::vector<CalendarDay> entryDaysIn(const DateEntry& entry, int32_t firstYear, int32_t lastYear,
                                      Rules rules) {
   return anniversariesIn(ruleOf(entry.kind), keptHebrewDate(entry), firstYear, lastYear, rules);

@@ -618,6 +618,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   // The page's own copy: the user may change the dates while a yield lets the page wait.
   const std::vector<DateEntry> myDates = services_.myDates;
   const std::vector<KeptEntry> kept = keptEntries(myDates);
+  const KeptEntryIndex keptOn(kept);
 
   for (int32_t d = 1; d <= days; ++d) {
     std::string sunTimes =
@@ -626,7 +627,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
     const DayHolyTimes holyTimes = times->holyTimes(day);
     const std::string holyText =
         holyTimes.empty() ? std::string() : holyTimesText(holyTimes, *times->zone());
-    const std::vector<const DateEntry*> entries = entriesOn(day, kept);
+    const std::vector<const DateEntry*> entries = keptOn.entriesOn(day);
     DayBox* box = RichEdit[firstBox + d - 2];
     box->appendLine(text(integerText(d)), kDayNumberLine);
     box->appendLine(text(boxHebrewDateText(day)), kHebrewDateLine);
