@@ -190,8 +190,8 @@ GregorianDate parseGregorianDate(std::string_view text) {
   return {*year, *month, *day};
 }
 
-HebrewDate parseHebrewDate(std::string_view typed) {
-  const std::string text = withoutMarks(typed);
+HebrewDate parseHebrewDate(std::string_view written) {
+  const std::string text = withoutMarks(written);
   const std::string quoted = "'" + text + "'";
   const std::vector<std::string_view> words = blankSeparated(text);
   const std::optional<int32_t> day = words.size() >= 3 ? dayValue(words.front()) : std::nullopt;

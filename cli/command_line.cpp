@@ -257,12 +257,6 @@ NamedPlace placeFromNumbers(const CommandLine& line, std::string displayText) {
   return {line.options.place, std::move(displayText), std::string(line.zone.value_or("")), {}};
 }
 
-NamedPlace placeNamedByNumbers(const CommandLine& line) {
-  const GeoLocation& numbers = line.options.place;
-  return placeFromNumbers(line,
-                          decimalText(numbers.latitude) + ", " + decimalText(numbers.longitude));
-}
-
 std::shared_ptr<const ZoneClock> sunTimesZone(const CommandLine& line, const NamedPlace& place,
                                               std::string_view command, std::ostream& err) {
   std::shared_ptr<const ZoneClock> zone;

@@ -124,8 +124,6 @@ NamedPlace placeFromFiles(std::optional<std::string_view> indexText);
 
 // The place of --lat, --lon, --utc and --zone.
 NamedPlace placeFromNumbers(const CommandLine& line, std::string displayText);
-// The same, named by its latitude and longitude: "40.71, -74.01".
-NamedPlace placeNamedByNumbers(const CommandLine& line);
 
 // The zone of the sun times: none without --clock. With it, the place's zone as the system knows
 // it; where the place files give no zone or the system does not know the place's, none, after one

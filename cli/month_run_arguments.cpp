@@ -8,6 +8,7 @@
 #include "calendar/calendar_day.h"
 #include "cli/dates_option.h"
 #include "cli/times_arguments.h"
+#include "common/number_text.h"
 #include "publish/month_run.h"
 
 namespace tevorin::cli {
@@ -18,7 +19,9 @@ namespace {
 NamedPlace choosePlace(const OptionValues& options, const CommandLine& line) {
   const auto index = placeIndexOption(options, line);
   if (!line.placeNumbersGiven) return placeFromFiles(index);
-  return placeNamedByNumbers(line);
+  const GeoLocation& numbers = line.options.place;
+  return placeFromNumbers(line,
+                          decimalText(numbers.latitude) + ", " + decimalText(numbers.longitude));
 }
 
 }  // namespace

@@ -258,10 +258,9 @@ void ReplacementFile::commit() {
   forgetTemporary();
   // The rename is the folder's change: until the folder is on the disk too, a crash may bring
   // back the old name, or none.
-  const int synced = syncFolder(folderOf(replaced_));
-  if (synced != 0) {
+  if (const int folderSynced = syncFolder(folderOf(replaced_)); folderSynced != 0) {
     throw FileError("Cannot write file '" + target_.string() +
-                    "': " + std::generic_category().message(synced));
+                    "': " + std::generic_category().message(folderSynced));
   }
 }
 

@@ -57,7 +57,7 @@ using testing::writeFile;
 
 TEST(FlushedFileTest, TheFileIsFlushedBeforeTheRenameAndItsFolderAfter) {
   ScratchFolder folder;
-  Watch watching{folder.path() / "dates.txt"};
+  Watch watching{folder.path() / "dates.txt", {}, 0, 0};
   writeFile(watching.target, "old");
   watch = &watching;
   {

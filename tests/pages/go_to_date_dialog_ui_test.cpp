@@ -63,7 +63,7 @@ TEST_F(GoToDateTest, ADateOfEitherCalendarSelectsItsDay) {
       {"\u200Fכ״ה\u00A0כִּסְלֵו\u00A0תשפ״ז\u200F",
        {2026, 12, 5},
        "Saturday, December 5, 2026 - 25 Kislev 5787"},
-      {"ו׳ טבת ו׳ אלפים", {2239, 12, 31}, "Saturday, December 31, 2239 - 6 Tevet 6000"},
+      {"ו׳ טבת ו׳ אלפים", {2240, 1, 1}, "Wednesday, January 1, 2240 - 6 Tevet 6000"},
   };
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
   EXPECT_TRUE(dialog->isVisible()) << "Ctrl+G opens the dialog";
