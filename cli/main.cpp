@@ -177,11 +177,13 @@ constexpr char kAfterSunsetHelp[] =
 
 const std::string kConvertHelp =
     std::string(
-        "A Gregorian date YYYY-MM-DD gives its Hebrew date as `days` writes it (3 Tevet 5787);\n"
-        "a Hebrew date D MONTH YYYY gives its YYYY-MM-DD. The months are named as `days` names\n"
-        "them or in a common variant (Cheshvan, Tishrei, Teves, Shvat, Adar 1), in any case; Adar\n"
-        "I and Adar II are months of a leap year, Adar of a common one. Hebrew letters are read\n"
-        "too (\"כ״ה כסלו תשפ״ז\"). The words of a date need no quotes.\n") +
+        "A Gregorian date YYYY-MM-DD of the years 1600 to 2500 gives its Hebrew date as `days`\n"
+        "writes it (3 Tevet 5787); a Hebrew date D MONTH YYYY gives its YYYY-MM-DD. The months\n"
+        "are named as `days` names them or in a common variant (Cheshvan, Tishrei, Teves, Shvat,\n"
+        "Menachem Av, Adar 1), in any case; Adar I and Adar II are months of a leap year, Adar\n"
+        "of a common one. Hebrew letters are read too (\"כ״ה כסלו תשפ״ז\", \"ט״ו בשבט\",\n"
+        "\"ו׳ אלפים\" for 6000), vowel points and direction marks passed over. The words of a\n"
+        "date need no quotes.\n") +
     kAfterSunsetHelp +
     "  --hebrew                  a Gregorian date's Hebrew date in Hebrew letters\n";
 
