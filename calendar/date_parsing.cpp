@@ -100,8 +100,8 @@ std::string withoutMarks(std::string_view text) {
     const unsigned first = byte(0);
     // U+0591..U+05C7 but the maqaf, paseq, sof pasuq and inverted nun, which are punctuation.
     const bool point =
-        (first == 0xD6 && byte(1) >= 0x91 && byte(1) != 0xBE) ||
-        (first == 0xD7 && byte(1) <= 0x87 && byte(1) != 0x80 && byte(1) != 0x83 && byte(1) != 0x86);
+        (first == 0xD6 && byte(1) >= 0x91 && byte(1) <= 0xBF && byte(1) != 0xBE) ||
+        (first == 0xD7 && byte(1) > 0x80 && byte(1) <= 0x87 && byte(1) != 0x83 && byte(1) != 0x86);
     // U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069, U+FEFF.
     const bool mark =
         (first == 0xD8 && byte(1) == 0x9C) ||
