@@ -34,33 +34,96 @@ struct MonthName {
 // The program's names first, then the spellings users type; Hebrew ones as Hebrew calendars print
 // them, with or without the geresh.
 constexpr MonthName kMonthNames[] = {
-    {"Nisan", Nisan},        {"Nissan", Nisan},
-    {"Iyar", Iyar},          {"Iyyar", Iyar},
-    {"Sivan", Sivan},        {"Tammuz", Tammuz},
-    {"Tamuz", Tammuz},       {"Av", Av},
-    {"Elul", Elul},          {"Tishri", Tishri},
-    {"Tishrei", Tishri},     {"Heshvan", Heshvan},
-    {"Cheshvan", Heshvan},   {"Marcheshvan", Heshvan},
-    {"Marheshvan", Heshvan}, {"Kislev", Kislev},
-    {"Tevet", Tevet},        {"Teves", Tevet},
-    {"Teveth", Tevet},       {"Shevat", Shevat},
-    {"Shvat", Shevat},       {"Sh'vat", Shevat},
-    {"Adar", kPlainAdar},    {"Adar I", Adar},
-    {"Adar 1", Adar},        {"Adar II", AdarII},
-    {"Adar 2", AdarII},      {"ניסן", Nisan},
-    {"אייר", Iyar},          {"איר", Iyar},
-    {"סיון", Sivan},         {"סיוון", Sivan},
-    {"תמוז", Tammuz},        {"אב", Av},
-    {"מנחם אב", Av},         {"אלול", Elul},
-    {"תשרי", Tishri},        {"חשון", Heshvan},
-    {"חשוון", Heshvan},      {"מרחשון", Heshvan},
-    {"מרחשוון", Heshvan},    {"כסלו", Kislev},
-    {"טבת", Tevet},          {"שבט", Shevat},
-    {"אדר", kPlainAdar},     {"אדר א׳", Adar},
-    {"אדר א'", Adar},        {"אדר א", Adar},
-    {"אדר ב׳", AdarII},      {"אדר ב'", AdarII},
+    {"Nisan", Nisan},
+    {"Nissan", Nisan},
+    {"Iyar", Iyar},
+    {"Iyyar", Iyar},
+    {"Sivan", Sivan},
+    {"Tammuz", Tammuz},
+    {"Tamuz", Tammuz},
+    {"Av", Av},
+    {"Elul", Elul},
+    {"Tishri", Tishri},
+    {"Tishrei", Tishri},
+    {"Heshvan", Heshvan},
+    {"Cheshvan", Heshvan},
+    {"Marcheshvan", Heshvan},
+    {"Marheshvan", Heshvan},
+    {"Kislev", Kislev},
+    {"Tevet", Tevet},
+    {"Teves", Tevet},
+    {"Teveth", Tevet},
+    {"Shevat", Shevat},
+    {"Shvat", Shevat},
+    {"Sh'vat", Shevat},
+    {"Adar", kPlainAdar},
+    {"Adar I", Adar},
+    {"Adar 1", Adar},
+    {"Adar II", AdarII},
+    {"Adar 2", AdarII},
+    {"Menachem Av", Av},
+    {"ניסן", Nisan},
+    {"אייר", Iyar},
+    {"איר", Iyar},
+    {"סיון", Sivan},
+    {"סיוון", Sivan},
+    {"תמוז", Tammuz},
+    {"אב", Av},
+    {"מנחם אב", Av},
+    {"אלול", Elul},
+    {"תשרי", Tishri},
+    {"חשון", Heshvan},
+    {"חשוון", Heshvan},
+    {"מרחשון", Heshvan},
+    {"מרחשוון", Heshvan},
+    {"כסלו", Kislev},
+    {"טבת", Tevet},
+    {"שבט", Shevat},
+    {"אדר", kPlainAdar},
+    {"אדר א׳", Adar},
+    {"אדר א'", Adar},
+    {"אדר א", Adar},
+    {"אדר ב׳", AdarII},
+    {"אדר ב'", AdarII},
     {"אדר ב", AdarII},
 };
+
+// Text copied from the web: direction marks and isolates, vowel points and cantillation are left
+// out, and no-break spaces are blanks.
+std::string withoutMarks(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = [&](std::size_t at) {
+      return i + at < text.size() ? static_cast<unsigned char>(text[i + at]) : 0u;
+    };
+    const unsigned first = byte(0);
+    // U+0591..U+05C7 but the maqaf, paseq, sof pasuq and inverted nun, which are punctuation.
+    const bool point =
+        (first == 0xD6 && byte(1) >= 0x91 && byte(1) <= 0xBF && byte(1) != 0xBE) ||
+        (first == 0xD7 && byte(1) > 0x80 && byte(1) <= 0x87 && byte(1) != 0x83 && byte(1) != 0x86);
+    // U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069, U+FEFF.
+    const bool mark =
+        (first == 0xD8 && byte(1) == 0x9C) ||
+        (first == 0xE2 && byte(1) == 0x80 &&
+         (byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xAA && byte(2) <= 0xAE))) ||
+        (first == 0xE2 && byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9) ||
+        (first == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF);
+    // U+00A0, U+2007, U+202F.
+    const bool space = (first == 0xC2 && byte(1) == 0xA0) ||
+                       (first == 0xE2 && byte(1) == 0x80 && (byte(2) == 0x87 || byte(2) == 0xAF));
+    const std::size_t length = first < 0xE0 ? 2 : 3;
+    if (point || mark) {
+      i += length;
+    } else if (space) {
+      plain += ' ';
+      i += length;
+    } else {
+      plain += text[i++];
+    }
+  }
+  return plain;
+}
 
 std::vector<std::string_view> blankSeparated(std::string_view text) {
   std::vector<std::string_view> words;
@@ -78,6 +141,11 @@ std::optional<int32_t> monthOf(std::string_view name) {
   for (const MonthName& candidate : kMonthNames) {
     if (equalIgnoringCase(candidate.name, name)) return candidate.month;
   }
+  // "ט״ו בשבט": a Hebrew month with the prefix ב, "of".
+  constexpr std::string_view kOf = "ב";
+  if (name.size() > kOf.size() && name.starts_with(kOf) &&
+      static_cast<unsigned char>(name[kOf.size()]) >= 0x80)
+    return monthOf(name.substr(kOf.size()));
   return std::nullopt;
 }
 
@@ -122,56 +190,75 @@ GregorianDate parseGregorianDate(std::string_view text) {
   return {*year, *month, *day};
 }
 
-HebrewDate parseHebrewDate(std::string_view text) {
-  const std::string quoted = "'" + std::string(text) + "'";
+HebrewDate parseHebrewDate(std::string_view written) {
+  const std::string text = withoutMarks(written);
+  const std::string quoted = "'" + text + "'";
   const std::vector<std::string_view> words = blankSeparated(text);
   const std::optional<int32_t> day = words.size() >= 3 ? dayValue(words.front()) : std::nullopt;
   if (!day || *day < 1)
-    throw DateTextError(quoted + " is not a Hebrew date of the form D MONTH YYYY");
+    throw DateTextError(quoted + " is not a Hebrew date of the form D MONTH YYYY", {text});
 
+  // "ו׳ אלפים", a year of whole thousands, is two words.
+  const std::size_t yearWords = words.size() >= 4 && words.back() == kThousandsWord ? 2 : 1;
   std::string monthText(words[1]);
-  for (std::size_t i = 2; i + 1 < words.size(); ++i) (monthText += ' ') += words[i];
+  for (std::size_t i = 2; i + yearWords < words.size(); ++i) (monthText += ' ') += words[i];
   const std::optional<int32_t> typed = monthOf(monthText);
   if (!typed) {
-    throw DateTextError(quoted + ": '" + monthText + "' is not the name of a Hebrew month");
+    throw DateTextError(quoted + ": '" + monthText + "' is not the name of a Hebrew month",
+                        {text, monthText});
   }
 
-  const std::optional<int32_t> year = yearValue(words.back());
+  const std::string yearText =
+      yearWords == 1 ? std::string(words.back())
+                     : std::string(words[words.size() - 2]) + ' ' + std::string(words.back());
+  const std::optional<int32_t> year =
+      yearWords == 1 ? yearValue(yearText) : hebrewYearValue(yearText);
+  // Digits past int32_t are a year, only far out of range.
+  if (!year && yearText.find_first_not_of("0123456789") != std::string::npos) {
+    throw DateTextError(
+        quoted + ": '" + yearText + "' is not a year: digits (5787) or Hebrew letters (תשפ״ז)",
+        {text, yearText});
+  }
   if (!year || *year < kMinSafeHebrewYear || *year > kMaxSafeHebrewYear) {
     throw DateTextError(quoted + ": the year must lie within " +
-                        std::to_string(kMinSafeHebrewYear) + ".." +
-                        std::to_string(kMaxSafeHebrewYear));
+                            std::to_string(kMinSafeHebrewYear) + ".." +
+                            std::to_string(kMaxSafeHebrewYear),
+                        {text});
   }
   const bool leap = isHebrewLeapYear(*year);
   if (*typed == kPlainAdar && leap) {
-    throw DateTextError(quoted + ": " + std::to_string(*year) +
-                        " is a leap year, with Adar I and Adar II");
+    throw DateTextError(
+        quoted + ": " + std::to_string(*year) + " is a leap year, with Adar I and Adar II", {text});
   }
   if ((*typed == Adar || *typed == AdarII) && !leap) {
-    throw DateTextError(quoted + ": " + std::to_string(*year) + " is a common year, with one Adar");
+    throw DateTextError(quoted + ": " + std::to_string(*year) + " is a common year, with one Adar",
+                        {text});
   }
   const int32_t month = *typed == kPlainAdar ? Adar : *typed;
   const int32_t length = hebrewMonthLength(month, *year);
   if (*day > length) {
     throw DateTextError(quoted + ": " +
-                        std::string(hebrewMonthNameOf(month, leap, NameForm::Sephardi)) + " " +
-                        std::to_string(*year) + " has " + std::to_string(length) + " days");
+                            std::string(hebrewMonthNameOf(month, leap, NameForm::Sephardi)) + " " +
+                            std::to_string(*year) + " has " + std::to_string(length) + " days",
+                        {text});
   }
   const HebrewDate date{*year, month, *day};
   if (!dayOfHebrewDate(date)) {
     throw DateTextError(quoted +
-                        " lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan "
-                        "13760");
+                            " lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan "
+                            "13760",
+                        {text});
   }
   return date;
 }
 
-std::variant<GregorianDate, HebrewDate> parseDate(std::string_view text) {
+std::variant<GregorianDate, HebrewDate> parseDate(std::string_view typed) {
+  const std::string text = withoutMarks(typed);
   const std::string_view date = trimBlanks(text);
   if (date.find_first_of(" \t") != std::string_view::npos) return parseHebrewDate(date);
   if (date.find('-') == std::string_view::npos) {
-    throw DateTextError("'" + std::string(text) +
-                        "' is not a date of the form YYYY-MM-DD or D MONTH YYYY");
+    throw DateTextError("'" + text + "' is not a date of the form YYYY-MM-DD or D MONTH YYYY",
+                        {text});
   }
   return parseGregorianDate(date);
 }

@@ -4,8 +4,11 @@
 // Hebrew one in the program's month names, common variants of them, or Hebrew letters.
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 
@@ -15,7 +18,12 @@ namespace tevorin {
 // and naming the fault.
 class DateTextError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DateTextError(const std::string& message, std::vector<std::string> quoted = {})
+      : std::runtime_error(message), quoted(std::move(quoted)) {}
+
+  // The texts the line quotes between ' and ', in its order, so that a window can keep a
+  // right-to-left one in its own order.
+  std::vector<std::string> quoted;
 };
 
 // YYYY-MM-DD; the date must exist and its year lie within kMinSafeYear..kMaxSafeYear. Throws

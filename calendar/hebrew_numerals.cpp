@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "common/plain_text.h"
+
 namespace tevorin {
 
 namespace {
@@ -100,6 +102,18 @@ std::optional<int32_t> plainValue(const std::vector<int32_t>& signs) {
 // Numbers past any date's: a longer text is no numeral this program writes.
 constexpr int32_t kLargestValue = 999'999;
 
+// The thousands: plain letters, as lettersOf writes them, without their geresh.
+std::optional<int32_t> thousandsValue(const std::vector<int32_t>& letters) {
+  int64_t thousands = 0;
+  for (const int32_t sign : letters) {
+    if (sign < 0) return std::nullopt;
+    thousands += sign;
+  }
+  if (thousands == 0 || thousands * 1000 > kLargestValue) return std::nullopt;
+  if (signsOf(lettersOf(static_cast<int32_t>(thousands))) != letters) return std::nullopt;
+  return static_cast<int32_t>(thousands);
+}
+
 }  // namespace
 
 std::string hebrewNumeral(int32_t number) {
@@ -111,6 +125,8 @@ std::string hebrewNumeral(int32_t number) {
 }
 
 std::string hebrewYearNumeral(int32_t year) {
+  if (year >= 1000 && year % 1000 == 0)
+    return lettersOf(year / 1000) + std::string(kGeresh) + ' ' + std::string(kThousandsWord);
   return hebrewNumeral(year > 5000 && year < 6000 ? year % 1000 : year);
 }
 
@@ -127,19 +143,24 @@ std::optional<int32_t> hebrewNumeralValue(std::string_view text) {
   }
   const auto units = plainValue(std::vector<int32_t>(signs->begin() + split, signs->end()));
   if (!units || split == 0) return units;
-  // The thousands are plain letters before their geresh.
-  const std::vector<int32_t> letters(signs->begin(), signs->begin() + split - 1);
-  int64_t thousands = 0;
-  for (const int32_t sign : letters) {
-    if (sign < 0) return std::nullopt;
-    thousands += sign;
-  }
-  if (thousands * 1000 > kLargestValue) return std::nullopt;
-  if (signsOf(lettersOf(static_cast<int32_t>(thousands))) != letters) return std::nullopt;
-  return static_cast<int32_t>(thousands * 1000) + *units;
+  const auto thousands =
+      thousandsValue(std::vector<int32_t>(signs->begin(), signs->begin() + split - 1));
+  if (!thousands) return std::nullopt;
+  return *thousands * 1000 + *units;
 }
 
 std::optional<int32_t> hebrewYearValue(std::string_view text) {
+  if (text.ends_with(kThousandsWord)) {
+    const std::string_view thousands = text.substr(0, text.size() - kThousandsWord.size());
+    if (thousands.empty() || !isBlank(thousands.back())) return std::nullopt;
+    const auto signs = signsOf(trimBlanks(thousands));
+    if (!signs || signs->empty()) return std::nullopt;
+    std::vector<int32_t> letters = *signs;
+    if (letters.back() == Geresh) letters.pop_back();
+    const auto value = thousandsValue(letters);
+    if (!value) return std::nullopt;
+    return *value * 1000;
+  }
   const auto value = hebrewNumeralValue(text);
   if (!value) return std::nullopt;
   return *value >= 1000 ? *value : *value + 5000;

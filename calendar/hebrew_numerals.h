@@ -16,14 +16,19 @@ namespace tevorin {
 std::string hebrewNumeral(int32_t number);
 
 // A Hebrew year: the thousands are left out for 5001 to 5999 ("תשפ״ז" for 5787) and written from
-// 6000 on ("ו׳א׳" for 6001), and wherever nothing else would be left ("ה׳" for 5000).
+// 6000 on ("ו׳א׳" for 6001). A year of whole thousands spells the word out ("ו׳ אלפים" for 6000):
+// a lone "ו׳" would read back as 5006.
 std::string hebrewYearNumeral(int32_t year);
 
 // The value of a numeral as hebrewNumeral writes it; the geresh and gershayim may be typed as ' and
 // " or left out, and final letters stand for their plain ones. None for anything else.
 std::optional<int32_t> hebrewNumeralValue(std::string_view text);
 
-// A year as hebrewYearNumeral writes it: a numeral without thousands is one of 5000 to 5999.
+// A year as hebrewYearNumeral writes it: a numeral without thousands is one of 5000 to 5999, and
+// thousands followed by a blank and "אלפים" are a year of whole thousands.
 std::optional<int32_t> hebrewYearValue(std::string_view text);
+
+// "אלפים", the word of a year of whole thousands.
+inline constexpr std::string_view kThousandsWord = "אלפים";
 
 }  // namespace tevorin

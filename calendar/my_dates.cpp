@@ -1,6 +1,8 @@
 // The user's dates: which rule each keeps, on which days, and how a day names it.
 #include "calendar/my_dates.h"
 
+#include <utility>
+
 namespace tevorin {
 
 namespace {
@@ -45,6 +47,24 @@ std::vector<const DateEntry*> entriesOn(const CalendarDay& day,
       on.push_back(kept.entry);
   }
   return on;
+}
+
+KeptEntryIndex::KeptEntryIndex(std::vector<KeptEntry> entries) : entries_(std::move(entries)) {}
+
+std::span<const KeptEntry* const> KeptEntryIndex::keptOn(const CalendarDay& day) const {
+  if (entries_.empty()) return {};
+  if (day.hebrewYear() != year_) indexYear(day.hebrewYear());
+  return onDay_[static_cast<std::size_t>(day.hebrewMonth() * 31 + day.hebrewDay())];
+}
+
+void KeptEntryIndex::indexYear(int32_t year) const {
+  for (std::vector<const KeptEntry*>& entries : onDay_) entries.clear();
+  for (const KeptEntry& kept : entries_) {
+    const std::optional<HebrewDate> on = anniversaryIn(kept.rule, year, kept.date);
+    if (on && on->year == year)
+      onDay_[static_cast<std::size_t>(on->month * 31 + on->day)].push_back(&kept);
+  }
+  year_ = year;
 }
 
 std::vector<CalendarDay> entryDaysIn(const DateEntry& entry, int32_t firstYear, int32_t lastYear,

@@ -11,6 +11,7 @@
 #include "calendar/calendar_day.h"
 #include "calendar/date_parsing.h"
 #include "common/number_text.h"
+#include "common/plain_text.h"
 #include "common/program_folders.h"
 #include "zones/system_zones.h"
 
@@ -142,15 +143,24 @@ std::string_view required(const OptionValues& options, std::string_view option) 
 }
 
 int32_t wholeNumber(std::string_view option, std::string_view text, int32_t low, int32_t high) {
+  const auto outside = [&] {
+    return UsageError(std::string(option) + ": '" + std::string(text) + "' is outside " +
+                      std::to_string(low) + ".." + std::to_string(high));
+  };
   int32_t value = 0;
   try {
     value = parseInteger(text);
   } catch (const ConversionError& error) {
+    // Digits too many for any integer are a number all the same, only far out of range.
+    const std::string_view number = trimBlanks(text);
+    const std::string_view digits =
+        number.starts_with('-') || number.starts_with('+') ? number.substr(1) : number;
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos)
+      throw outside();
     throw UsageError(std::string(option) + ": " + error.what());
   }
   if (value < low || value > high) {
-    throw UsageError(std::string(option) + ": '" + std::string(text) + "' is outside " +
-                     std::to_string(low) + ".." + std::to_string(high));
+    throw outside();
   }
   return value;
 }

@@ -30,6 +30,12 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A command line refused by a line that says all there is to it: no usage follows.
+class OneLineUsageError : public UsageError {
+ public:
+  using UsageError::UsageError;
+};
+
 // Reads YYYY-MM-DD as parseGregorianDate does; throws UsageError.
 GregorianDate parseIsoDate(std::string_view text);
 

@@ -184,11 +184,13 @@ constexpr char kAfterSunsetHelp[] =
 
 const std::string kConvertHelp =
     std::string(
-        "A Gregorian date YYYY-MM-DD gives its Hebrew date as `days` writes it (3 Tevet 5787);\n"
-        "a Hebrew date D MONTH YYYY gives its YYYY-MM-DD. The months are named as `days` names\n"
-        "them or in a common variant (Cheshvan, Tishrei, Teves, Shvat, Adar 1), in any case; Adar\n"
-        "I and Adar II are months of a leap year, Adar of a common one. Hebrew letters are read\n"
-        "too (\"כ״ה כסלו תשפ״ז\"). The words of a date need no quotes.\n") +
+        "A Gregorian date YYYY-MM-DD of the years 1600 to 2500 gives its Hebrew date as `days`\n"
+        "writes it (3 Tevet 5787); a Hebrew date D MONTH YYYY gives its YYYY-MM-DD. The months\n"
+        "are named as `days` names them or in a common variant (Cheshvan, Tishrei, Teves, Shvat,\n"
+        "Menachem Av, Adar 1), in any case; Adar I and Adar II are months of a leap year, Adar\n"
+        "of a common one. Hebrew letters are read too (\"כ״ה כסלו תשפ״ז\", \"ט״ו בשבט\",\n"
+        "\"ו׳ אלפים\" for 6000), vowel points and direction marks passed over. The words of a\n"
+        "date need no quotes.\n") +
     kAfterSunsetHelp +
     "  --hebrew                  a Gregorian date's Hebrew date in Hebrew letters\n";
 
@@ -281,6 +283,13 @@ int refuse(std::string_view fault, std::ostream& err) {
   return 2;
 }
 
+// A mistyped command is told in one line: the whole usage would bury it.
+int refuseUnknown(std::string_view name, std::ostream& err) {
+  err << "tevorin-cli: unknown command '" << tevorin::cli::oneLine(name)
+      << "': run 'tevorin-cli help' for the commands\n";
+  return 2;
+}
+
 constexpr char kHelpHelp[] =
     "usage: tevorin-cli help [COMMAND]\n"
     "The usage of every command, or what COMMAND does and its options. `tevorin-cli --help`\n"
@@ -315,10 +324,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   const Command* command = findCommand(first);
-  if (command == nullptr) return refuse("unknown command '" + std::string(first) + "'", std::cerr);
+  if (command == nullptr) return refuseUnknown(first, std::cerr);
   if (rest.size() == 1 && isHelpOption(rest.front())) return printCommandHelp(*command, std::cout);
   try {
     return command->run(rest, std::cout, std::cerr);
+  } catch (const tevorin::cli::OneLineUsageError& error) {
+    std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
+              << '\n';
+    return 2;
   } catch (const tevorin::cli::UsageError& error) {
     std::cerr << "tevorin-cli " << command->name << ": " << tevorin::cli::oneLine(error.what())
               << '\n'

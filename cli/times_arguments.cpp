@@ -1,6 +1,7 @@
 // The command line of the times of Shabbat, the festivals, the fasts and the day.
 #include "cli/times_arguments.h"
 
+#include <optional>
 #include <string>
 
 #include "common/number_text.h"
@@ -13,12 +14,17 @@ HolyTimeRules holyTimeRulesOf(const OptionValues& options, std::string_view plac
   if (const auto text = options.value(kCandleMinutesOption))
     rules.candleMinutes = wholeNumber(kCandleMinutesOption, *text, 0, kMostCandleMinutes);
   if (const auto text = options.value(kHavdalahMinutesOption)) {
-    const int32_t minutes = wholeNumber(kHavdalahMinutesOption, *text, 0, 24 * 60);
-    if (!isHavdalahMinutesChoice(minutes)) {
-      throw UsageError(std::string(kHavdalahMinutesOption) + ": '" + std::string(*text) +
-                       "' is none of 0 (nightfall), 42, 50 and 72");
+    // Only four values are allowed, so any other, a number or not, is told the same way.
+    std::optional<int32_t> minutes;
+    try {
+      minutes = parseInteger(*text);
+    } catch (const ConversionError&) {
     }
-    rules.havdalahMinutes = minutes;
+    if (!minutes || !isHavdalahMinutesChoice(*minutes)) {
+      throw UsageError(std::string(kHavdalahMinutesOption) + ": '" + std::string(*text) +
+                       "' must be one of 0 (nightfall), 42, 50, 72");
+    }
+    rules.havdalahMinutes = *minutes;
   }
   return rules;
 }

@@ -7,6 +7,7 @@
 #include "calendar/calendar_day.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "common/number_text.h"
 #include "sun/place_sun_times.h"
 #include "views/tray_text.h"
 
@@ -21,9 +22,12 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
   const CommandLine line = parseCommandLine(options.rest);
   refuseOperands(line);
   const auto placeIndex = placeIndexOption(options, line);
-  // Given numbers name no place, so the text ends with " @ " as for a place without a name.
-  const NamedPlace place =
-      line.placeNumbersGiven ? placeFromNumbers(line, "") : placeFromFiles(placeIndex);
+  // A place of its own is named by its numbers: a display text's own name ends at its comma.
+  const GeoLocation& numbers = line.options.place;
+  const NamedPlace place = line.placeNumbersGiven
+                               ? placeFromNumbers(line, decimalText(numbers.latitude) + " " +
+                                                            decimalText(numbers.longitude) + ",")
+                               : placeFromFiles(placeIndex);
   PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard,
                     sunTimesZone(line, place, "tevorin-cli today", err));
 

@@ -95,6 +95,16 @@ void removeLeftovers(const std::filesystem::path& own, std::string_view prefix) 
   }
 }
 
+// 0 once the folder's entries are on the disk, else the errno value. A file system that cannot
+// sync a folder (EINVAL) keeps its entries its own way.
+int syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int synced = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(fd);
+  return synced;
+}
+
 // The signals that end a process unless it catches them, and that a user, a terminal or the
 // system sends to end it early.
 constexpr int kEndSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGXFSZ};
@@ -246,6 +256,12 @@ void ReplacementFile::commit() {
   std::filesystem::rename(temporary_, replaced_, error);
   if (error) fail("Cannot write file", error.value());
   forgetTemporary();
+  // The rename is the folder's change: until the folder is on the disk too, a crash may bring
+  // back the old name, or none.
+  if (const int folderSynced = syncFolder(folderOf(replaced_)); folderSynced != 0) {
+    throw FileError("Cannot write file '" + target_.string() +
+                    "': " + std::generic_category().message(folderSynced));
+  }
 }
 
 void ReplacementFile::discard() {

@@ -30,7 +30,9 @@ class ReplacementFile {
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
   void write(std::string_view bytes);
-  // Closes the temporary file and renames it over the target.
+  // Flushes the temporary file to the disk, closes it, renames it over the target and flushes the
+  // folder, so that after a crash the target holds the old text or the new one. A failed flush of
+  // the folder throws FileError with the new text already in place.
   void commit();
 
  private:

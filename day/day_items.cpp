@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "calendar/anniversaries.h"
 #include "calendar/date_text.h"
 #include "calendar/omer.h"
 #include "calendar/shown_names.h"
@@ -51,11 +50,10 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
       item.key = name.text;
     }
   }
-  for (const KeptEntry& kept : kept_) {
-    if (anniversaryIn(kept.rule, day.hebrewYear(), kept.date) != day.hebrewDate()) continue;
+  for (const KeptEntry* kept : kept_.keptOn(day)) {
     DayItem& item = next(DayItemKind::MyDate);
-    item.text = entryText(*kept.entry, form);
-    item.entry = &kept;
+    item.text = entryText(*kept->entry, form);
+    item.entry = kept;
   }
   if (choice_.omer) {
     if (const int32_t count = omerDay(day); count != 0) {

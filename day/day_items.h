@@ -113,7 +113,7 @@ class DayItems {
   DayItem& next(DayItemKind kind);
 
   DayItemChoice choice_;
-  std::vector<KeptEntry> kept_;
+  KeptEntryIndex kept_;
   std::optional<PlaceSunTimes> sun_;
   std::optional<HolyTimes> holy_;
   // Reused from day to day, so that a walk over centuries does not allocate a text a line.

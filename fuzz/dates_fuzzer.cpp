@@ -41,10 +41,7 @@ void checkDate(std::string_view text) {
   FUZZ_CHECK(day && day->hebrewDate() == hebrew);
   FUZZ_CHECK(tevorin::parseHebrewDate(tevorin::hebrewDateText(hebrew, NameForm::Sephardi)) ==
              hebrew);
-  // A year of whole thousands is written as the peers write it, which reads as one of the 5000s.
-  if (hebrew.year % 1000 != 0)
-    FUZZ_CHECK(tevorin::parseHebrewDate(tevorin::hebrewDateText(hebrew, NameForm::Hebrew)) ==
-               hebrew);
+  FUZZ_CHECK(tevorin::parseHebrewDate(tevorin::hebrewDateText(hebrew, NameForm::Hebrew)) == hebrew);
 }
 
 void checkNumeral(std::string_view text) {

@@ -104,6 +104,15 @@ DATES = {
     "hebrew": "3 Tevet 5787",
     "hebrew-letters": "כ״ה אדר א׳ תשפ״ד",
     "thousands": "א׳ תשרי ו׳א׳",
+    "whole-thousands": "ו׳ טבת ו׳ אלפים",
+    "hebrew-prefix-of": "ט״ו בשבט תשפ״ז",
+    "copied-from-the-web": "\u200f9\u00a0Menachem Av\u00a05787\u200f",
+    "vowel-points": "כ״ה כִּסְלֵו תשפ״ז",
+    "after-sunset-leap-day": "2024-02-29 after sunset",
+    "year-of-letters-refused": "1 Tevet abc",
+    "joined-files": "Birthday; Noa; 1 Tevet 5787\r\n\ufeffYahrzeit; Miriam; 1998-03-14\r\n"
+                    "  # comment after blanks\r\nYahrzeit; Chana; 30 Kislev 5761\r\n"
+                    "Birthday; Tab\tand\x1b escape; 13 Adar II 5784\r\n",
     "dates-file": "\ufeff# Family\r\nYahrzeit; Miriam; 1998-03-14 after sunset\r\n"
                   "Birthday; David; 30 Heshvan 5780\nAnniversary; A; B; 30 Adar I 5784\n"
                   "Yahrzit; broken; 2001-01-01\r\nBirthday; Noa; 30 Tevet 5787\r",

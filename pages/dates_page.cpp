@@ -367,7 +367,8 @@ void DatesPage::ChangeButtonClick() {
   const int line = selectedLine();
   if (unreadable_ || line < 0) return;
   const std::optional<DateEntry> entry = checkedFieldsEntry();
-  if (!entry) return;
+  // An entry the fields still give as it is keeps its line as the user wrote it.
+  if (!entry || entry == file_.lines[static_cast<std::size_t>(line)].entry) return;
   DatesFile changed = file_;
   changed.lines[static_cast<std::size_t>(line)].entry = *entry;
   writeChanged(std::move(changed), line);

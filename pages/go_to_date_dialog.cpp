@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <span>
+#include <string>
 
 #include "calendar/date_parsing.h"
 #include "common/number_text.h"
 #include "ui/error_report.h"
 #include "ui/page_look.h"
 #include "ui/window_services.h"
+#include "views/bidi_text.h"
 #include "views/month_text.h"
 
 namespace tevorin {
@@ -80,11 +83,12 @@ std::optional<CalendarDay> GoToDateDialog::readDay() {
       showAnswer(dayDatesText(day), kAnswer);
       return day;
     }
-    fault = "'" + typed + "' falls in " + integerText(day.gregorianYear()) +
-            ", outside the years " + integerText(kFirstShownYear) + " to " +
-            integerText(kLastShownYear) + " that the month page shows";
+    const std::string outside = "'" + typed + "' falls in " + integerText(day.gregorianYear()) +
+                                ", outside the years " + integerText(kFirstShownYear) + " to " +
+                                integerText(kLastShownYear) + " that the month page shows";
+    fault = withQuotesIsolated(outside, std::span(&typed, 1));
   } catch (const DateTextError& error) {
-    fault = error.what();
+    fault = withQuotesIsolated(error.what(), error.quoted);
   }
   showAnswer(fault, kFault);
   return std::nullopt;

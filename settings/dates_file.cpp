@@ -14,6 +14,7 @@ namespace tevorin {
 namespace {
 
 constexpr std::string_view kAfterSunset = "after sunset";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a new file holds, for the person who opens it.
 constexpr std::string_view kNewFile =
@@ -47,6 +48,12 @@ std::string_view withoutAfterSunset(std::string_view date, bool& afterSunset) {
 }  // namespace
 
 DateEntry parseDateEntry(std::string_view line) {
+  // The mark of a file's start inside a file: most likely two files joined into one.
+  if (line.starts_with(kByteOrderMark)) {
+    throw DateTextError(
+        "the line starts with a byte-order mark (U+FEFF), which belongs at the start of a file: "
+        "were two files joined? Remove the mark");
+  }
   const std::size_t first = line.find(';');
   const std::size_t last = line.rfind(';');
   if (first == last) {
@@ -89,8 +96,7 @@ std::string dateEntryLine(const DateEntry& entry) {
 }
 
 DatesFile parseDatesFile(std::string_view text) {
-  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-  while (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+  while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   DatesFile file;
   int32_t number = 0;
   for (std::string& read : splitLines(text)) {

@@ -138,6 +138,7 @@ void putValue(SettingsFile& file, const Key& key, std::string_view value,
 
 SettingsRead readSettings(const SettingsFile& file) {
   Reader read(file);
+  read.faults = file.repeats();
   Settings values;
   values.placeIndex =
       read.number(kPlace, kDefaultPlaceIndex, kLeastInt, kMostInt, "not a whole number");

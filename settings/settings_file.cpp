@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "common/plain_text.h"
 #include "common/replacement_file.h"
@@ -109,6 +110,49 @@ void SettingsFile::setValue(std::string_view section, std::string_view key,
     lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(line),
                   std::string(key) + "=" + oneLine(value));
   }
+}
+
+std::vector<std::string> SettingsFile::repeats() const {
+  struct Seen {
+    std::string section;
+    std::string key;  // empty for the section's header
+    size_t line;
+  };
+  std::vector<Seen> seen;
+  std::vector<std::string> found;
+  // Keys before the first header belong to no section that is read.
+  bool inSection = false;
+  bool firstOfSection = true;
+  std::string section;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name, value;
+    std::string_view key;
+    if (sectionName(lines_[i], name)) {
+      inSection = true;
+      section = name;
+    } else if (!inSection || !keyAndValue(lines_[i], key, value)) {
+      continue;
+    }
+    const auto earlier = std::ranges::find_if(seen, [&](const Seen& other) {
+      return equalIgnoringCase(other.section, section) && equalIgnoringCase(other.key, key);
+    });
+    if (earlier == seen.end()) {
+      seen.push_back({section, std::string(key), i});
+      if (key.empty()) firstOfSection = true;
+      continue;
+    }
+    if (key.empty()) {
+      firstOfSection = false;
+      found.push_back("[" + section + "] is given again on line " + std::to_string(i + 1) +
+                      "; the one on line " + std::to_string(earlier->line + 1) +
+                      " is used, the other is kept as it is");
+    } else if (firstOfSection) {
+      found.push_back("[" + section + "] " + std::string(key) + " is given again on line " +
+                      std::to_string(i + 1) + "; the one on line " +
+                      std::to_string(earlier->line + 1) + " is used, the other is kept as it is");
+    }
+  }
+  return found;
 }
 
 std::string SettingsFile::text() const {

@@ -28,6 +28,10 @@ class SettingsFile {
   // at the end of the section, or the section with its key at the end of the file.
   void setValue(std::string_view section, std::string_view key, std::string_view value);
 
+  // "[Location] is given again on line 7; the one on line 1 is used", for each section or key of a
+  // section given a second time: value() and setValue() see only the first, and the rest is kept.
+  std::vector<std::string> repeats() const;
+
   // The whole file, every line ended with CR LF.
   std::string text() const;
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kRightToLeftIsolate = "\u2067";
 constexpr std::string_view kLeftToRightIsolate = "\u2066";
+constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
 
 enum class Direction : uint8_t { None, LeftToRight, RightToLeft };
@@ -80,6 +81,22 @@ std::string isolatedText(std::string_view utf8) {
   text += utf8;
   text += kPopDirectionalIsolate;
   return text;
+}
+
+std::string withQuotesIsolated(std::string_view message, std::span<const std::string> quoted) {
+  std::string text;
+  std::size_t from = 0;
+  for (const std::string& part : quoted) {
+    const std::string inQuotes = "'" + part + "'";
+    const std::size_t at = message.find(inQuotes, from);
+    if (at == std::string_view::npos || !holdsRightToLeft(part)) continue;
+    text += message.substr(from, at + 1 - from);
+    text += kFirstStrongIsolate;
+    text += part;
+    text += kPopDirectionalIsolate;
+    from = at + 1 + part.size();
+  }
+  return text += message.substr(from);
 }
 
 }  // namespace tevorin

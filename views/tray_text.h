@@ -14,7 +14,7 @@ namespace tevorin {
 // it.
 inline constexpr std::size_t kMaxTrayTextLength = 61;
 
-// "September 17, 2007 - 5 Tishri 5768": never longer than 36 characters, 37 in Hebrew letters.
+// "September 17, 2007 - 5 Tishri 5768": never longer than 36 characters, 38 in Hebrew letters.
 std::string trayDateLine(const CalendarDay& day);
 
 // The date line, one carriage return, the sun times, " @ " and the place's own name (the display

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
+#include <QString>
 #include <QTimeZone>
 #include <algorithm>
 #include <chrono>
@@ -101,13 +103,29 @@ class SystemZoneClock final : public ZoneClock {
   mutable seconds sameOffset_{};
 };
 
+// The folders Qt reads the tz database from, in its order.
+constexpr const char* kZoneFolders[] = {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/",
+                                        "/usr/share/lib/zoneinfo/"};
+
+// A name of the tz database that the system's list of zones leaves out, a link (US/Eastern,
+// Asia/Calcutta) or a zone of no country (Etc/UTC, Etc/GMT-14): a file of the database, which
+// begins with "TZif", read where Qt reads it.
+bool isZoneFile(const QByteArray& name) {
+  if (name.isEmpty() || name.startsWith('/') || name.contains("..")) return false;
+  for (const char* folder : kZoneFolders) {
+    QFile file(QString::fromLatin1(folder) + QString::fromUtf8(name));
+    if (file.open(QIODevice::ReadOnly)) return file.read(4) == "TZif";
+  }
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<const ZoneClock> systemZoneClock(std::string_view name) {
   const QByteArray id(name.data(), static_cast<qsizetype>(name.size()));
-  // Only the zones the system lists: QTimeZone would also take any other text as a rule of the TZ
+  // Only the zones of the database: QTimeZone would also take any other text as a rule of the TZ
   // variable's form and make a zone of it ("foo" is UTC).
-  if (!QTimeZone::isTimeZoneIdAvailable(id)) return nullptr;
+  if (!QTimeZone::isTimeZoneIdAvailable(id) && !isZoneFile(id)) return nullptr;
   QTimeZone zone(id);
   if (!zone.isValid()) return nullptr;
   return std::make_shared<SystemZoneClock>(std::move(zone));

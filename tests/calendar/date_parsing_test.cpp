@@ -49,6 +49,21 @@ TEST(DateParsing, HebrewDatesInEveryAcceptedSpelling) {
       {"25 כסלו 5787", {5787, Kislev, 25}},
       {"18 Tevet 3761", {3761, Tevet, 18}},
       {"28 Heshvan 13760", {13760, Heshvan, 28}},
+      {"9 Menachem Av 5787", {5787, Av, 9}},
+      {"ו׳ טבת ו׳ אלפים", {6000, Tevet, 6}},
+      {"י׳ טבת ה' אלפים", {5000, Tevet, 10}},
+      // Of the month: the prefix ב.
+      {"ט״ו בשבט תשפ״ז", {5787, Shevat, 15}},
+      {"ט׳ באב תשפ״ז", {5787, Av, 9}},
+      {"ט׳ במנחם אב תשפ״ז", {5787, Av, 9}},
+      {"י״ד באדר ב׳ תשפ״ד", {5784, AdarII, 14}},
+      // Copied from web pages: direction marks, no-break spaces, vowel points and cantillation.
+      {"\u200Fכ״ה כסלו תשפ״ז\u200F", {5787, Kislev, 25}},
+      {"\u200E3\u00A0Tevet\u00A05787\u200E", {5787, Tevet, 3}},
+      {"\u2067כ״ה\u202Fכסלו תשפ״ז\u2069", {5787, Kislev, 25}},
+      {"כ״ה כִּסְלֵו תשפ״ז", {5787, Kislev, 25}},
+      {"ט״ו בִּשְׁבָט תשפ״ז", {5787, Shevat, 15}},
+      {"כ״ה כִּסְלֵ֑ו תשפ״ז", {5787, Kislev, 25}},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(parseHebrewDate(row.text), row.date) << row.text;
@@ -85,7 +100,12 @@ TEST(DateParsing, FaultsAreNamed) {
       {"0 Tevet 5787", "'0 Tevet 5787' is not a Hebrew date of the form D MONTH YYYY"},
       {"Tevet 3 5787", "'Tevet 3 5787' is not a Hebrew date of the form D MONTH YYYY"},
       {"3 Tevet", "'3 Tevet' is not a Hebrew date of the form D MONTH YYYY"},
-      {"3 Tevet 5787x", "'3 Tevet 5787x': the year must lie within 3761..13760"},
+      {"3 Tevet 5787x",
+       "'3 Tevet 5787x': '5787x' is not a year: digits (5787) or Hebrew letters (תשפ״ז)"},
+      {"1 Tevet abc",
+       "'1 Tevet abc': 'abc' is not a year: digits (5787) or Hebrew letters (תשפ״ז)"},
+      {"3 בטבט תשפ״ז", "'3 בטבט תשפ״ז': 'בטבט' is not the name of a Hebrew month"},
+      {"3 בTevet 5787", "'3 בTevet 5787': 'בTevet' is not the name of a Hebrew month"},
       {"3 Tevet 3000", "'3 Tevet 3000': the year must lie within 3761..13760"},
       {"3 Tevet 99999999999", "'3 Tevet 99999999999': the year must lie within 3761..13760"},
       {"1 Tishri 3761",
@@ -111,11 +131,7 @@ TEST(DateParsing, EveryShownDayRoundTrips) {
   for (; day.absoluteDay() <= last.absoluteDay(); day.nextDay(), hebrew.nextDay()) {
     ASSERT_EQ(parseDay(hebrewDateText(day)).absoluteDay(), day.absoluteDay())
         << hebrewDateText(day);
-    // The year 6000 is written "ו׳", as the peers write it, which reads as 5006.
-    if (day.hebrewYear() != 6000) {
-      ASSERT_EQ(parseHebrewDate(hebrewDateText(hebrew)), day.hebrewDate())
-          << hebrewDateText(hebrew);
-    }
+    ASSERT_EQ(parseHebrewDate(hebrewDateText(hebrew)), day.hebrewDate()) << hebrewDateText(hebrew);
     ASSERT_EQ(parseGregorianDate(isoDateText(day.gregorianDate())), day.gregorianDate());
   }
 }

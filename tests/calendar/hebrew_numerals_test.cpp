@@ -39,8 +39,9 @@ TEST(HebrewNumerals, NumbersAndYears) {
       {5715, "ה׳תשט״ו", "תשט״ו"},
       {5001, "ה׳א׳", "א׳"},
       {5999, "ה׳תתקצ״ט", "תתקצ״ט"},
-      {5000, "ה׳", "ה׳"},
-      {6000, "ו׳", "ו׳"},
+      {5000, "ה׳", "ה׳ אלפים"},
+      {6000, "ו׳", "ו׳ אלפים"},
+      {13000, "יג׳", "יג׳ אלפים"},
       {6001, "ו׳א׳", "ו׳א׳"},
       {6261, "ו׳רס״א", "ו׳רס״א"},
       {4999, "ד׳תתקצ״ט", "ד׳תתקצ״ט"},
@@ -61,8 +62,6 @@ TEST(HebrewNumerals, EveryNumeralReadsBack) {
     ASSERT_EQ(hebrewNumeralValue(hebrewNumeral(number)), number) << hebrewNumeral(number);
   }
   for (int32_t year = 3761; year <= 13760; ++year) {
-    // A year of whole thousands is written as the lone letter of a year of the 5000s.
-    if (year % 1000 == 0) continue;
     ASSERT_EQ(hebrewYearValue(hebrewYearNumeral(year)), year) << hebrewYearNumeral(year);
   }
 }
@@ -80,6 +79,13 @@ TEST(HebrewNumerals, ReadsWhatPeopleType) {
   EXPECT_EQ(hebrewYearValue("תשפ״ז"), 5787);
   EXPECT_EQ(hebrewYearValue("ה׳תשפ״ז"), 5787);
   EXPECT_EQ(hebrewYearValue("ו׳א׳"), 6001);
+  // Whole thousands with the word written out, the geresh typed or left out.
+  EXPECT_EQ(hebrewYearValue("ו׳ אלפים"), 6000);
+  EXPECT_EQ(hebrewYearValue("ו' אלפים"), 6000);
+  EXPECT_EQ(hebrewYearValue("ה אלפים"), 5000);
+  for (const char* text :
+       {"אלפים", " אלפים", "ו׳אלפים", "ו״ אלפים", "ט״ו אלפים", "יה אלפים", "ו׳א׳ אלפים"})
+    EXPECT_EQ(hebrewYearValue(text), std::nullopt) << text;
 }
 
 TEST(HebrewNumerals, RefusesWhatIsNoNumeral) {

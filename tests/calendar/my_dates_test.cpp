@@ -11,6 +11,13 @@
 namespace tevorin {
 namespace {
 
+// The entries the index gives for the day.
+std::vector<const DateEntry*> indexed(const KeptEntryIndex& index, const CalendarDay& day) {
+  std::vector<const DateEntry*> entries;
+  for (const KeptEntry* kept : index.keptOn(day)) entries.push_back(kept->entry);
+  return entries;
+}
+
 const std::vector<DateEntry> kEntries = {
     {DateKind::Yahrzeit, "Miriam", GregorianDate{1998, 3, 14}, true},
     {DateKind::Birthday, "David", HebrewDate{5750, Kislev, 12}, false},
@@ -35,6 +42,57 @@ TEST(MyDates, EachDayShowsTheEntriesKeptOnIt) {
   EXPECT_EQ(namesOn(CalendarDay(6, 4, 2026)), Names{"Wedding"});
   // No yahrzeit in the year of death.
   EXPECT_EQ(namesOn(CalendarDay(3, 15, 1998)), Names{});
+}
+
+// The Anniversary kind keeps Adar of a common year in a leap year's last Adar, and Adar II of a
+// leap year in a common year's Adar, as a birthday does; a yahrzeit of Adar stays in Adar I.
+TEST(MyDates, AnAnniversaryInAdarIsKeptInLeapAndCommonYears) {
+  const std::vector<DateEntry> entries = {
+      {DateKind::Anniversary, "Common Adar", HebrewDate{5783, Adar, 14}, false},
+      {DateKind::Anniversary, "Adar II", HebrewDate{5784, AdarII, 20}, false},
+      {DateKind::Yahrzeit, "Yahrzeit in Adar", HebrewDate{5783, Adar, 14}, false},
+  };
+  const std::vector<KeptEntry> kept = keptEntries(entries);
+  const struct {
+    HebrewDate day;
+    std::vector<std::string> names;
+  } cases[] = {
+      // 5787 is a leap year, 5788 a common one.
+      {{5787, AdarII, 14}, {"Common Adar"}},
+      {{5787, Adar, 14}, {"Yahrzeit in Adar"}},
+      {{5787, AdarII, 20}, {"Adar II"}},
+      {{5788, Adar, 14}, {"Common Adar", "Yahrzeit in Adar"}},
+      {{5788, Adar, 20}, {"Adar II"}},
+  };
+  const KeptEntryIndex index(kept);
+  for (const auto& c : cases) {
+    const CalendarDay day = *dayOfHebrewDate(c.day);
+    SCOPED_TRACE(hebrewDateText(c.day, NameForm::Sephardi));
+    std::vector<std::string> names;
+    for (const DateEntry* entry : entriesOn(day, kept)) names.push_back(entry->name);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(indexed(index, day), entriesOn(day, kept));
+  }
+}
+
+// The index gives every day what the pass over all entries gives, for the dates whose day moves
+// from year to year, walked forward and then back across the years' ends.
+TEST(MyDates, TheIndexGivesWhatThePassOverTheEntriesGives) {
+  std::vector<DateEntry> entries = kEntries;
+  for (const HebrewDate date :
+       {HebrewDate{5760, Heshvan, 30}, HebrewDate{5761, Kislev, 30}, HebrewDate{5763, Adar, 30},
+        HebrewDate{5763, AdarII, 29}, HebrewDate{5762, Adar, 1}, HebrewDate{5762, Kislev, 12}}) {
+    for (const DateKind kind : {DateKind::Yahrzeit, DateKind::Birthday, DateKind::Anniversary})
+      entries.push_back({kind, "", date, false});
+  }
+  const std::vector<KeptEntry> kept = keptEntries(entries);
+  const KeptEntryIndex index(kept);
+  CalendarDay day(1, 1, 1995);
+  for (; day.gregorianYear() < 2035; day.nextDay())
+    ASSERT_EQ(indexed(index, day), entriesOn(day, kept)) << isoDateText(day.gregorianDate());
+  for (; day.gregorianYear() >= 2030; day.previousDay())
+    ASSERT_EQ(indexed(index, day), entriesOn(day, kept)) << isoDateText(day.gregorianDate());
+  EXPECT_TRUE(KeptEntryIndex({}).keptOn(day).empty());
 }
 
 TEST(MyDates, TextsAndDays) {

@@ -95,6 +95,29 @@ TEST_F(CliDatesTest, DaysKeepTheirColumnsWhateverTheName) {
   EXPECT_EQ(all[65], "2026-03-07\tSaturday\t18 Adar 5786\t\t\tKi Tisa\t6:00/17:39");
 }
 
+// A faulty line is echoed on one line of stderr whatever it holds: control characters as escapes,
+// a byte-order mark of a joined file named. The Hebrew forms of web pages are read.
+TEST_F(CliDatesTest, FaultyLinesAreToldOneLineEach) {
+  writeFile(outputDir / "dates.txt",
+            "Birthday\x1b[2J; Ann; 2001-01-01\r\n"
+            "Birthday; Bell; 2001-02-3\v0\r\n"
+            "\xEF\xBB\xBF"
+            "Birthday; Joined; 2001-01-01\r\n"
+            "Birthday; Dan; \u200Fט״ו בשבט תשפ״ז\r\n");
+  const CliRun result = run("days 2027-01-23 2027-01-23 --dates dates.txt");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            "2027-01-23\tSaturday\t15 Shevat 5787\tTu B'Shvat; Birthday: Dan\t\tBeshalach\t"
+            "6:39/17:02\n");
+  EXPECT_EQ(result.err,
+            "tevorin-cli days: dates.txt: line 1: 'Birthday\\x1b[2J' is not a kind of date: "
+            "Yahrzeit, Birthday or Anniversary\n"
+            "tevorin-cli days: dates.txt: line 2: '2001-02-3\\x0b0' is not a date of the form "
+            "YYYY-MM-DD\n"
+            "tevorin-cli days: dates.txt: line 3: the line starts with a byte-order mark (U+FEFF), "
+            "which belongs at the start of a file: were two files joined? Remove the mark\n");
+}
+
 TEST_F(CliDatesTest, HtmlGivesEachDateALineInItsCell) {
   const CliRun result = run("html --month 3 --year 2026 --months 1 --out c.html --dates dates.txt");
   ASSERT_EQ(result.exitCode, 0);

@@ -148,12 +148,9 @@ TEST(Cli, WithoutAKnownCommandNamesTheFaultThenShowsUsage) {
   };
   const Row rows[] = {
       {"", "tevorin-cli: a command is needed"},
-      {"weeks 2007-01-01 2007-01-02", "tevorin-cli: unknown command 'weeks'"},
-      {"--days", "tevorin-cli: unknown command '--days'"},
       {"help weeks", "tevorin-cli: help: unknown command 'weeks'"},
       {"help days html", "tevorin-cli: help takes one command"},
       {"--version 2", "tevorin-cli: --version takes no arguments"},
-      {"'we\neks'", "tevorin-cli: unknown command 'we\\neks'"},
   };
   for (const Row& row : rows) {
     const CliRun run = runCli(row.arguments);
@@ -164,6 +161,22 @@ TEST(Cli, WithoutAKnownCommandNamesTheFaultThenShowsUsage) {
     EXPECT_EQ(err[0], row.fault);
     EXPECT_EQ(err[1], "usage:");
     EXPECT_EQ(err[2].rfind("  tevorin-cli days FROM TO", 0), 0U) << row.arguments;
+  }
+}
+
+// A mistyped command is said in one line, without the usage of every command after it.
+TEST(Cli, AnUnknownCommandIsNamedInOneLine) {
+  const struct {
+    const char* arguments;
+    const char* name;
+  } rows[] = {
+      {"weeks 2007-01-01 2007-01-02", "weeks"}, {"--days", "--days"}, {"'we\neks'", "we\\neks"}};
+  for (const auto& row : rows) {
+    const CliRun run = runCli(row.arguments);
+    EXPECT_EQ(run.exitCode, 2) << row.arguments;
+    EXPECT_EQ(run.out, "") << row.arguments;
+    EXPECT_EQ(run.err, std::string("tevorin-cli: unknown command '") + row.name +
+                           "': run 'tevorin-cli help' for the commands\n");
   }
 }
 

@@ -33,9 +33,9 @@ TEST(CliToday, PrintsTheTooltipTextForToday) {
       {"today", "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Jerusalem\n"},
       {"today --place 4935", "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Jerusalem\n"},
       {"today --place 12427", "September 17, 2007 - 5 Tishri 5768\n5:02/17:32 @ Zyryanovsk\n"},
-      // Given numbers name no place.
+      // A place of one's own is named by its numbers.
       {"today --lat 40.71 --lon -74.01 --utc -5",
-       "September 17, 2007 - 5 Tishri 5768\n5:39/18:01 @ \n"},
+       "September 17, 2007 - 5 Tishri 5768\n5:39/18:01 @ 40.71 -74.01\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

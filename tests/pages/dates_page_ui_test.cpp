@@ -285,6 +285,31 @@ TEST_F(DatesPageTest, TheListFollowsTheNameForm) {
   EXPECT_TRUE(errors.empty());
 }
 
+// Change without an edit writes nothing: in either name form the fields give back the entry as it
+// is, the years of whole thousands in Hebrew letters among them.
+TEST_F(DatesPageTest, ChangeWithoutAnEditLeavesTheFileAsItIs) {
+  const std::string file =
+      "Yahrzeit; Ruth; 6 Tevet 6000\r\n"
+      "Birthday; Levi; 10 Tevet 5000\r\n"
+      "Anniversary; Gad;  1 Tishri  6001 \r\n"
+      "Birthday; Noa; 2001-06-10 after sunset\r\n";
+  writeFile("dates.txt", file);
+  open();
+  for (const bool hebrew : {false, true}) {
+    if (hebrew) QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+    for (int row = 0; row < 4; ++row) {
+      SCOPED_TRACE(std::to_string(row) + (hebrew ? " in Hebrew letters" : ""));
+      selectRow(row);
+      QTest::mouseClick(page->ChangeButton, Qt::LeftButton);
+      EXPECT_EQ(datesFile(), file);
+      EXPECT_EQ(rows().size(), 4u);
+    }
+  }
+  selectRow(0);
+  EXPECT_EQ(page->DateEdit->text().toStdString(), "ו׳ טבת ו׳ אלפים");
+  EXPECT_TRUE(errors.empty());
+}
+
 // A portable folder's dates start the user's file; the change goes to the user's folder, made for
 // it, and the portable file stays as it was.
 TEST_F(DatesPageTest, TheDatesFileLiesBesideTheSettings) {

@@ -57,6 +57,13 @@ TEST_F(GoToDateTest, ADateOfEitherCalendarSelectsItsDay) {
       {"1 Adar II 5768", {2008, 3, 8}, "Saturday, March 8, 2008 - 1 Adar II 5768"},
       {"כ״ה כסלו תשפ״ז", {2026, 12, 5}, "Saturday, December 5, 2026 - 25 Kislev 5787"},
       {"1600-01-01", {1600, 1, 1}, "Saturday, January 1, 1600 - 14 Tevet 5360"},
+      // As Hebrew dates are written and copied from web pages.
+      {"ט״ו בשבט תשפ״ז", {2027, 1, 23}, "Saturday, January 23, 2027 - 15 Shevat 5787"},
+      {"9 Menachem Av 5787", {2027, 8, 12}, "Thursday, August 12, 2027 - 9 Av 5787"},
+      {"\u200Fכ״ה\u00A0כִּסְלֵו\u00A0תשפ״ז\u200F",
+       {2026, 12, 5},
+       "Saturday, December 5, 2026 - 25 Kislev 5787"},
+      {"ו׳ טבת ו׳ אלפים", {2240, 1, 1}, "Wednesday, January 1, 2240 - 6 Tevet 6000"},
   };
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
   EXPECT_TRUE(dialog->isVisible()) << "Ctrl+G opens the dialog";
@@ -99,11 +106,20 @@ TEST_F(GoToDateTest, WhatNamesNoDayIsSaidInTheDialog) {
       {"3 Tevet 6300",
        "'3 Tevet 6300' falls in 2539, outside the years 1600 to 2500 that the "
        "month page shows"},
+      // Quoted Hebrew keeps its order inside the English line.
+      {"ג׳ טבת ו׳ש׳",
+       "'\u2068ג׳ טבת ו׳ש׳\u2069' falls in 2539, outside the years 1600 to 2500 "
+       "that the month page shows"},
+      {"ג׳ טבט תשפ״ז",
+       "'\u2068ג׳ טבט תשפ״ז\u2069': '\u2068טבט\u2069' is not the name of a Hebrew month"},
+      {"ג׳ טבת abc",
+       "'\u2068ג׳ טבת abc\u2069': 'abc' is not a year: digits (5787) or Hebrew "
+       "letters (תשפ״ז)"},
   };
   page->GoToDateClick();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    dialog->DateEdit->setText(c.typed);
+    dialog->DateEdit->setText(QString::fromUtf8(c.typed));
     EXPECT_EQ(answer(), c.answer);
     EXPECT_EQ(dialog->DateEdit->accessibleDescription().toStdString(), c.answer);
     QTest::mouseClick(dialog->GoButton, Qt::LeftButton);

@@ -75,6 +75,35 @@ TEST(DatesFile, WritesBackEveryLineItRead) {
   EXPECT_EQ(lines.back(), "Birthday; Line break; 2024-02-29");
 }
 
+// Lines as other programs and the web leave them: a comment after blanks, a file joined to
+// another one (its byte-order mark inside), Hebrew forms with marks copied from a web page. Each
+// is kept as it is, and a line break typed into a name never splits the line.
+TEST(DatesFile, ReadsAndKeepsTheLinesOtherProgramsWrite) {
+  constexpr std::string_view kJoined =
+      "Birthday; Noa; 1 Tevet 5787\r\n"
+      "  \t# a comment after blanks; 2001-01-01\r\n"
+      "\xEF\xBB\xBFYahrzeit; Miriam; 1998-03-14\r\n"
+      "Birthday; Dan; ט״ו בשבט תשפ״ז\r\n"
+      "Yahrzeit; Sarah; \u200F9\u00A0Menachem Av\u00A05787\u200F\r\n"
+      "Anniversary; Ruth; כ״ה כִּסְלֵו ו׳ אלפים\r\n";
+  DatesFile file = parseDatesFile(kJoined);
+  EXPECT_EQ(entriesOf(file),
+            (std::vector<DateEntry>{
+                {DateKind::Birthday, "Noa", HebrewDate{5787, Tevet, 1}, false},
+                {DateKind::Birthday, "Dan", HebrewDate{5787, Shevat, 15}, false},
+                {DateKind::Yahrzeit, "Sarah", HebrewDate{5787, Av, 9}, false},
+                {DateKind::Anniversary, "Ruth", HebrewDate{6000, Kislev, 25}, false}}));
+  EXPECT_EQ(faultsOf(file),
+            Lines{"line 3: the line starts with a byte-order mark (U+FEFF), which belongs at the "
+                  "start of a file: were two files joined? Remove the mark"});
+  EXPECT_EQ(datesFileText(file), kJoined);
+
+  addEntry(file, {DateKind::Birthday, "Carriage\rreturn", GregorianDate{2024, 2, 29}, false});
+  const std::string text = datesFileText(file);
+  EXPECT_EQ(text.substr(kJoined.size()), "Birthday; Carriage return; 2024-02-29\r\n");
+  EXPECT_EQ(parseDatesFile(text).lines.size(), file.lines.size());
+}
+
 TEST(DatesFile, EntryLinesReadBack) {
   const DateEntry entries[] = {
       {DateKind::Yahrzeit, "Miriam", GregorianDate{1998, 3, 14}, true},

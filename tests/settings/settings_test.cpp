@@ -49,6 +49,15 @@ TEST(Settings, AValueThatCannotBeUsedIsAFaultAndItsDefaultStandsIn) {
       {"[Rules]\nInIsrael=yes\n",
        {"[Rules] InIsrael=yes is not 0 or 1; 0 is used instead"},
        {4935, {}, 2, 2007, {}}},
+      // Only the first of a key or section given twice is read; the rest is kept, and said.
+      {"[CHMonth]\nYear=2010\nyear=2020\n",
+       {"[CHMonth] year is given again on line 3; the one on line 2 is used, the other is kept as "
+        "it is"},
+       {4935, {}, 2, 2010, {}}},
+      {"[CHMonth]\nYear=2010\n[Location]\nListCountry=7\n[chmonth]\nYear=2020\nMonth=5\n",
+       {"[chmonth] is given again on line 5; the one on line 1 is used, the other is kept as it "
+        "is"},
+       {7, {}, 2, 2010, {}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

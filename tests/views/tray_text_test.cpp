@@ -113,7 +113,8 @@ TEST(TrayText, HebrewDateLineStaysWithinItsLongestForm) {
   std::size_t longestCount = 0;
   for (; walk.gregorianYear() <= 2500; walk.nextDay())
     longestCount = std::max(longestCount, characterCount(trayDateLine(walk)));
-  EXPECT_EQ(longestCount, 37u);
+  // "December 25, 2239 - כ״ז כסלו ו׳ אלפים" and its like, the year 6000 written out.
+  EXPECT_EQ(longestCount, 38u);
 }
 
 // The window's name form reaches the tooltip: the Hebrew date in letters ends the English date

@@ -70,6 +70,13 @@ constexpr ZoneOffset kZoneOffsets[] = {
     {"Asia/Tehran", "2026-07-01 12:00:00", 12600},
     {"America/St_Johns", "2026-07-01 12:00:00", -9000},
     {"UTC", "2026-07-01 12:00:00", 0},
+    // Names the database has beside the zones of its list: links and zones of no country.
+    {"Etc/UTC", "2026-07-01 12:00:00", 0},
+    {"GMT", "2026-07-01 12:00:00", 0},
+    {"US/Eastern", "2026-07-01 12:00:00", -14400},
+    {"Asia/Calcutta", "2026-07-01 12:00:00", 19800},
+    {"Europe/Kiev", "2026-01-15 12:00:00", 7200},
+    {"Etc/GMT-14", "2026-07-01 12:00:00", 50400},
 };
 
 TEST(SystemZones, GiveTheOffsetsOfTheSystemsDatabase) {
@@ -81,11 +88,11 @@ TEST(SystemZones, GiveTheOffsetsOfTheSystemsDatabase) {
   }
 }
 
-// Names that are no zone of the system's list, though Qt would make a zone of some of them.
-TEST(SystemZones, KnowOnlyTheZonesTheSystemLists) {
+// Names that are no zone of the system's database, though Qt would make a zone of some of them.
+TEST(SystemZones, KnowOnlyTheZonesOfTheSystemsDatabase) {
   for (const char* name :
        {"", "foo", "Mars/Olympus_Mons", "America/new_york", "America/New_York ", "../zoneinfo/UTC",
-        "/usr/share/zoneinfo/UTC", "EST5EDT", "Asia/Jerusalem\n"}) {
+        "/usr/share/zoneinfo/UTC", "EST4EDT", "zone.tab", "America", "Asia/Jerusalem\n"}) {
     EXPECT_FALSE(systemZoneClock(name)) << '"' << name << '"';
   }
   EXPECT_TRUE(systemZoneClock("UTC"));
