@@ -28,8 +28,32 @@ HebrewDate keptHebrewDate(const DateEntry& entry) {
   return std::get<HebrewDate>(entry.date);
 }
 
+std::string shownName(std::string_view name) {
+  const auto at = [&](std::size_t i) {
+    return i < name.size() ? static_cast<unsigned char>(name[i]) : 0u;
+  };
+  std::string shown;
+  shown.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned byte = at(i);
+    if (byte == '\t') {
+      shown += ' ';
+    } else if (byte < 0x20 || byte == 0x7F) {
+      // C0 and DEL
+    } else if (byte == 0xC2 && at(i + 1) >= 0x80 && at(i + 1) <= 0x9F) {
+      ++i;  // C1: U+0080..U+009F
+    } else if (byte == 0xE2 && ((at(i + 1) == 0x80 && at(i + 2) >= 0xAA && at(i + 2) <= 0xAE) ||
+                                (at(i + 1) == 0x81 && at(i + 2) >= 0xA6 && at(i + 2) <= 0xA9))) {
+      i += 2;  // U+202A..U+202E, U+2066..U+2069
+    } else {
+      shown += name[i];
+    }
+  }
+  return shown;
+}
+
 std::string entryText(const DateEntry& entry, NameForm form) {
-  return std::string(dateKindName(entry.kind, form)) + ": " + entry.name;
+  return std::string(dateKindName(entry.kind, form)) + ": " + shownName(entry.name);
 }
 
 std::vector<KeptEntry> keptEntries(std::span<const DateEntry> entries) {

@@ -38,7 +38,13 @@ std::string_view dateKindName(DateKind kind, NameForm form);
 // sunset). The entry's Gregorian date lies within the safe years.
 HebrewDate keptHebrewDate(const DateEntry& entry);
 
-// "Yahrzeit: Miriam", as a day's names show it.
+// A name the user wrote as every view shows it: a tab made a blank, and without the control
+// characters (C0, DEL, C1) and the explicit embeddings, overrides and isolates (U+202A..U+202E,
+// U+2066..U+2069), which would ring, move the cursor or turn the text around it. The file keeps the
+// name as written.
+std::string shownName(std::string_view name);
+
+// "Yahrzeit: Miriam", as a day's names show it, the name as shownName gives it.
 std::string entryText(const DateEntry& entry, NameForm form);
 
 // An entry with its rule and Hebrew date worked out once, for a walk over many days.

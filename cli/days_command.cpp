@@ -14,6 +14,7 @@
 #include "cli/dates_option.h"
 #include "day/day_items.h"
 #include "sun/place_sun_times.h"
+#include "views/bidi_text.h"
 
 namespace tevorin::cli {
 
@@ -24,6 +25,9 @@ constexpr std::size_t kBlockSize = 1 << 16;
 // Every text of a line but the user's dates is a short constant or number, in Hebrew letters too;
 // a line without dates is well below this.
 constexpr std::size_t kLongestLine = 256;
+
+// The two isolates around a user's name that holds right-to-left text.
+constexpr std::size_t kIsolateBytes = 6;
 
 char* put(char* out, std::string_view text) {
   return std::copy(text.begin(), text.end(), out);
@@ -46,15 +50,12 @@ char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) 
         out = put(out, item.text);
         *out++ = '\t';
         break;
-      case DayItemKind::MyDate: {
+      case DayItemKind::MyDate:
         if (named) out = put(out, "; ");
-        // A tab in a name is made a blank, so that the columns stay.
-        char* const start = out;
-        out = put(out, item.text);
-        std::replace(start, out, '\t', ' ');
+        // The user's name keeps its own direction, and the columns after it theirs.
+        out = put(out, isolatedText(item.text));
         named = true;
         break;
-      }
       case DayItemKind::Omer:
         omer = item.text;
         break;
@@ -86,7 +87,7 @@ char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) 
 std::size_t lineBound(std::span<const DayItem> items) {
   std::size_t bound = kLongestLine;
   for (const DayItem& item : items)
-    if (item.kind == DayItemKind::MyDate) bound += item.text.size() + 2;
+    if (item.kind == DayItemKind::MyDate) bound += item.text.size() + kIsolateBytes + 2;
   return bound;
 }
 

@@ -75,6 +75,8 @@ constexpr std::string_view kHolidayClosing = "</font>";
 constexpr std::string_view kQuietNameOpening = "<font color=\"#336699\">";
 // The user's dates in green: 5.7:1 on the table and 7.3:1 on a named day's cell.
 constexpr std::string_view kMyDateOpening = "<font color=\"#006400\">";
+constexpr std::string_view kIsolateOpening = "<bdi>";
+constexpr std::string_view kIsolateClosing = "</bdi>";
 constexpr std::string_view kNameSeparator = "<BR>";
 constexpr std::string_view kOmerOpeningAfterHoliday = "<BR><i><font size=\"2\">";
 constexpr std::string_view kOmerOpening = "<i><font size=\"2\">";
@@ -153,7 +155,10 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
       case DayItemKind::MyDate:
         if (lineBefore) out += kNameSeparator;
         appendOpening(out, kMyDateOpening, hebrew);
+        // The user's name keeps its own direction, and the cell around it its.
+        out += kIsolateOpening;
         appendEscaped(out, item.text);
+        out += kIsolateClosing;
         out += kHolidayClosing;
         lineBefore = true;
         break;

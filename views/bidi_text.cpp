@@ -62,9 +62,11 @@ Direction firstStrong(std::string_view text) {
   return Direction::None;
 }
 
+// A right-to-left letter, or the right-to-left mark, which turns the neutrals beside it as one.
 bool holdsRightToLeft(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    if (isRightToLeftLetter(nextCodePoint(text, i))) return true;
+    const char32_t c = nextCodePoint(text, i);
+    if (isRightToLeftLetter(c) || c == 0x200F) return true;
   }
   return false;
 }

@@ -14,9 +14,9 @@ namespace tevorin {
 // script written from right to left (Hebrew, Arabic and their neighbours); false without letters.
 bool isRightToLeft(std::string_view utf8);
 
-// The text between directional isolates when it holds a right-to-left letter: RLI (U+2067) .. PDI
-// (U+2069) when it begins right to left, LRI (U+2066) .. PDI otherwise. Any other text is returned
-// as it is, so that English lines stay byte for byte what they were.
+// The text between directional isolates when it holds a right-to-left letter or mark: RLI
+// (U+2067) .. PDI (U+2069) when it begins right to left, LRI (U+2066) .. PDI otherwise. Any other
+// text is returned as it is, so that English lines stay byte for byte what they were.
 std::string isolatedText(std::string_view utf8);
 
 // A message with each of the quoted texts that holds a right-to-left letter, found as 'text' in

@@ -95,6 +95,34 @@ TEST(MyDates, TheIndexGivesWhatThePassOverTheEntriesGives) {
   EXPECT_TRUE(KeptEntryIndex({}).keptOn(day).empty());
 }
 
+// What the user wrote, as every view shows it: nothing that rings, moves the cursor or turns the
+// text around the name.
+TEST(MyDates, ShownNamesKeepToThemselves) {
+  struct Row {
+    const char* what;
+    std::string name;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"a plain name", "Miriam Cohen", "Miriam Cohen"},
+      {"Hebrew, a no-break space and marks stay", "מרים\u00A0כהן\u200F", "מרים\u00A0כהן\u200F"},
+      {"a tab is a blank", "Miriam\tCohen", "Miriam Cohen"},
+      {"escape, vertical tab, form feed, bell, DEL", "A\x1B[31mB\x0B\x0C\x07\x7F", "A[31mB"},
+      {"C1 controls", "A\u0085B\u009B", "AB"},
+      {"a right-to-left override", "\u202Eabc", "abc"},
+      {"embeddings, overrides and isolates", "\u202A\u202B\u202C\u202Dx\u2066\u2067\u2068\u2069",
+       "x"},
+      {"a truncated sequence is kept as it is", "x\xE2\x80", "x\xE2\x80"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(shownName(row.name), row.shown);
+  }
+  EXPECT_EQ(entryText({DateKind::Birthday, "\u202Eevil\x1B", HebrewDate{5780, Nisan, 1}, false},
+                      NameForm::Sephardi),
+            "Birthday: evil");
+}
+
 TEST(MyDates, TextsAndDays) {
   EXPECT_EQ(entryText(kEntries[0], NameForm::Sephardi), "Yahrzeit: Miriam");
   EXPECT_EQ(entryText(kEntries[1], NameForm::Ashkenazi), "Birthday: David");

@@ -53,6 +53,23 @@ class CliDatesTest : public testing::CliCopyTest {
   testing::IcalendarReading icalendar;
 };
 
+// A name cannot ring the terminal, move its cursor, or turn the columns after it: its control
+// characters and directional overrides are left out, a tab is a blank, a Hebrew name is isolated.
+TEST_F(CliDatesTest, ANameKeepsToItsOwnColumn) {
+  writeFile(outputDir / "dates.txt",
+            "Yahrzeit; \u202Eabc\x1B[31m\x0B\x0C; 1 Nisan 5780\n"
+            "Birthday; tab\there; 1 Nisan 5780\n"
+            "Birthday; דן; 1 Nisan 5780\n");
+  const CliRun days = run("days 2026-03-19 2026-03-19 --dates dates.txt");
+  EXPECT_EQ(days.err, "");
+  EXPECT_EQ(days.out,
+            "2026-03-19\tThursday\t1 Nisan 5786\tYahrzeit: abc[31m; Birthday: tab here; "
+            "\u2066Birthday: דן\u2069\t\t\t5:45/17:47\n");
+  const CliRun html = run("html --month 3 --year 2026 --months 1 --out c.html --dates dates.txt");
+  EXPECT_THAT(readFile(outputDir / "c.html"),
+              ::testing::HasSubstr("<font color=\"#006400\"><bdi>Yahrzeit: abc[31m</bdi></font>"));
+}
+
 TEST_F(CliDatesTest, DaysPutTheDatesAfterTheDaysNames) {
   struct Row {
     const char* arguments;
@@ -67,7 +84,8 @@ TEST_F(CliDatesTest, DaysPutTheDatesAfterTheDaysNames) {
         "Dina\t\t\t6:02/17:38"}},
       // In a leap year the yahrzeit of Adar is kept in Adar I, the birthday in Adar II.
       {"days 2027-02-24 2027-02-24 --dates dates.txt --hebrew",
-       {"2027-02-24\tWednesday\tי״ז אדר א׳ תשפ״ז\tיארצייט: Miriam Cohen\t\t\t6:13/17:30"}},
+       {"2027-02-24\tWednesday\tי״ז אדר א׳ תשפ״ז\t\u2067יארצייט: Miriam "
+        "Cohen\u2069\t\t\t6:13/17:30"}},
       {"days 2027-03-26 2027-03-26 --more-days --dates dates.txt",
        {"2027-03-26\tFriday\t17 Adar II 5787\tBirthday: Dina\t\t\t5:37/17:52"}},
   };
@@ -127,9 +145,10 @@ TEST_F(CliDatesTest, HtmlGivesEachDateALineInItsCell) {
   const std::string document = readFile(outputDir / "c.html");
   EXPECT_THAT(document, HasSubstr("<META charset=\"utf-8\">"));
   EXPECT_THAT(document, HasSubstr("<font color=\"#FF0000\">Purim</font><BR>"
-                                  "<font color=\"#006400\">Birthday: David</font>"));
-  EXPECT_THAT(document, HasSubstr("<font color=\"#006400\">Yahrzeit: Miriam Cohen</font><BR>"
-                                  "<font color=\"#006400\">Birthday: Dina</font>"));
+                                  "<font color=\"#006400\"><bdi>Birthday: David</bdi></font>"));
+  EXPECT_THAT(document,
+              HasSubstr("<font color=\"#006400\"><bdi>Yahrzeit: Miriam Cohen</bdi></font><BR>"
+                        "<font color=\"#006400\"><bdi>Birthday: Dina</bdi></font>"));
 }
 
 // The dates are events even when nothing else is chosen, and keep their UIDs in other rules.

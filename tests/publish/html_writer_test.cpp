@@ -495,26 +495,26 @@ TEST_F(HtmlWriterTest, HebrewLettersAndTheUsersDatesHaveTheirLinesInTheCells) {
        {},
        R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>3</B></P>)"
        R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Adar 14</P><font color="#FF0000">Purim</font>)"
-       R"(<BR><font color="#006400">Birthday: David</font><font size="2"><BR>SUN</font></TD>)"},
+       R"(<BR><font color="#006400"><bdi>Birthday: David</bdi></font><font size="2"><BR>SUN</font></TD>)"},
       {"two dates of a day without a name, the name as text",
        {2026, 3, 6},
        {},
        R"(<TD HEIGHT=100><P ALIGN="RIGHT"><B>6</B></P><P FONT COLOR="#Ff0000" ALIGN="CENTER">)"
-       R"(Adar 17</P><font color="#006400">Yahrzeit: Miriam &lt;Cohen&gt; &amp; co</font><BR>)"
-       R"(<font color="#006400">Birthday: Dina</font><font size="2"><BR>SUN</font></TD>)"},
+       R"(Adar 17</P><font color="#006400"><bdi>Yahrzeit: Miriam &lt;Cohen&gt; &amp; co</bdi></font><BR>)"
+       R"(<font color="#006400"><bdi>Birthday: Dina</bdi></font><font size="2"><BR>SUN</font></TD>)"},
       {"a date before the portion",
        {2026, 3, 14},
        {},
        R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>14</B></P>)"
        R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER">Adar 25</P>)"
-       R"(<font color="#006400">Yahrzeit: Aaron</font><BR><font size="2">Vayakhel Pekudei</font>)"
+       R"(<font color="#006400"><bdi>Yahrzeit: Aaron</bdi></font><BR><font size="2">Vayakhel Pekudei</font>)"
        R"(<font size="2"><BR>SUN)" +
            kSaturdayEnd},
       {"a date before the Omer count",
        {2026, 4, 27},
        {},
        R"(<TD HEIGHT=100><P ALIGN="RIGHT"><B>27</B></P><P FONT COLOR="#Ff0000" ALIGN="CENTER">)"
-       R"(Iyar 10</P><font color="#006400">Anniversary: Wedding</font>)"
+       R"(Iyar 10</P><font color="#006400"><bdi>Anniversary: Wedding</bdi></font>)"
        R"(<BR><i><font size="2">Omer 25</font></i><font size="2"><BR>SUN</font></TD>)"},
       {"a date in Hebrew letters",
        {2026, 3, 3},
@@ -522,7 +522,7 @@ TEST_F(HtmlWriterTest, HebrewLettersAndTheUsersDatesHaveTheirLinesInTheCells) {
        R"(<TD HEIGHT=100 bgcolor="#FEFFE6"><P ALIGN="RIGHT"><B>3</B></P>)"
        R"(<P FONT COLOR="#Ff0000" ALIGN="CENTER" dir="rtl" lang="he">י״ד אדר</P>)"
        R"(<font color="#FF0000" dir="rtl" lang="he">פורים</font><BR>)"
-       R"(<font color="#006400" dir="rtl" lang="he">יום הולדת: David</font>)"
+       R"(<font color="#006400" dir="rtl" lang="he"><bdi>יום הולדת: David</bdi></font>)"
        R"(<font size="2"><BR>SUN</font></TD>)"},
   };
   for (const RulesCellCase& c : cases) {

@@ -28,6 +28,8 @@ TEST(BidiText, TheFirstLetterGivesTheDirectionAndHebrewRunsAreIsolated) {
       // English that holds a Hebrew name keeps its own direction inside the isolate.
       {"Yahrzeit: משה", false, std::string(kLri) + "Yahrzeit: משה" + kPdi},
       {"ليلى", true, std::string(kRli) + "ليلى" + kPdi},
+      // A right-to-left mark turns the neutrals beside it as a Hebrew letter does.
+      {"Yahrzeit: Dan\u200F", false, std::string(kLri) + "Yahrzeit: Dan\u200F" + kPdi},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
