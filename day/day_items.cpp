@@ -66,8 +66,8 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
     if (const auto portion = shownWeeklyPortion(day)) next(DayItemKind::Portion).text = *portion;
   }
   if (sun_ && choice_.sunText) {
-    next(DayItemKind::SunTimes).text =
-        sun_->text(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+    sun_->assignText(next(DayItemKind::SunTimes).text, day.gregorianYear(), day.gregorianMonth(),
+                     day.gregorianDay());
   }
   if (sun_ && choice_.sunInstants) {
     const SunInstants instants = sun_->instants(civilDate(day));

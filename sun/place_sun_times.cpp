@@ -48,14 +48,25 @@ SunCrossings PlaceSunTimes::clockCrossings(sys_days date) {
 }
 
 std::string PlaceSunTimes::text(int32_t year, int32_t month, int32_t day) {
-  if (!zone_) return computeSunTimes(place_, year, month, day);
-  const sys_days date = std::chrono::year(year) / month / day;
-  const SunCrossings sun = clockCrossings(date);
-  char text[16];
-  char* end = writeClockTime(text, sun.rising, date, *zone_);
-  *end++ = '/';
-  end = writeClockTime(end, sun.setting, date, *zone_);
-  return std::string(text, end);
+  std::string text;
+  assignText(text, year, month, day);
+  return text;
+}
+
+void PlaceSunTimes::assignText(std::string& text, int32_t year, int32_t month, int32_t day) {
+  text.resize(kLongestSunTimes);
+  char* const start = text.data();
+  char* end = start;
+  if (!zone_) {
+    end = writeSunTimes(start, place_, year, month, day);
+  } else {
+    const sys_days date = std::chrono::year(year) / month / day;
+    const SunCrossings sun = clockCrossings(date);
+    end = writeClockTime(end, sun.rising, date, *zone_);
+    *end++ = '/';
+    end = writeClockTime(end, sun.setting, date, *zone_);
+  }
+  text.resize(static_cast<std::size_t>(end - start));
 }
 
 SunInstants PlaceSunTimes::instants(sys_days date) {

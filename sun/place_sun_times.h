@@ -40,6 +40,8 @@ class PlaceSunTimes {
   // half minute of the day is "24:00"), and "--:--" for one the day lacks: "--:--/--:--" on polar
   // days and nights, as in standard time on polar nights.
   std::string text(int32_t year, int32_t month, int32_t day);
+  // The same into text, keeping its room: a walk over many days writes into one string.
+  void assignText(std::string& text, int32_t year, int32_t month, int32_t day);
 
   // The same times as instants, at the minute shown. Standard: the minutes of sunEventsAt, read in
   // the place's standard time, both or neither. Clock: each at its nearest minute of the clock, on

@@ -159,13 +159,16 @@ std::optional<ShownTime> shownEvent(double hours, double noon) {
 }  // namespace
 
 std::string computeSunTimes(const GeoLocation& place, int32_t year, int32_t month, int32_t day) {
+  char text[kLongestSunTimes];
+  return std::string(text, writeSunTimes(text, place, year, month, day));
+}
+
+char* writeSunTimes(char* out, const GeoLocation& place, int32_t year, int32_t month, int32_t day) {
   const auto hours = sunHours(place, year, month, day);
-  if (!hours) return kNoSunTimes;
-  char text[16];
-  char* end = writeHours(text, wrapHours(hours->rise));
-  *end++ = '/';
-  end = writeHours(end, wrapHours(hours->set));
-  return std::string(text, end);
+  if (!hours) return std::copy_n(kNoSunTimes, sizeof kNoSunTimes - 1, out);
+  out = writeHours(out, wrapHours(hours->rise));
+  *out++ = '/';
+  return writeHours(out, wrapHours(hours->set));
 }
 
 std::optional<SunEvents> sunEventsAt(const GeoLocation& place, int32_t year, int32_t month,

@@ -3,6 +3,7 @@
 // Sunrise and sunset in a place's standard time, by the low-precision solar formulas of the
 // Astronomical Almanac; about a minute's precision, elevation ignored.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ inline constexpr char kNoSunTimes[] = "--:--/--:--";
 // "6:03/18:03"; kNoSunTimes when the sun does not rise. The routine reads latitude and longitude
 // narrowed to single precision, as its formulas were fitted with.
 std::string computeSunTimes(const GeoLocation& place, int32_t year, int32_t month, int32_t day);
+// The same text written at out, which has room for kLongestSunTimes; returns its end.
+inline constexpr std::size_t kLongestSunTimes = 16;
+char* writeSunTimes(char* out, const GeoLocation& place, int32_t year, int32_t month, int32_t day);
 
 // A time as the program shows it, h:mm in the place's standard time, and the day it falls on
 // counted from the date asked for: 1 for a sunset after midnight, -1 for a sunrise before it.
