@@ -103,10 +103,7 @@ void TForm1::createWindowFrame() {
 }
 
 void TForm1::connectServices(std::filesystem::path dataDir) {
-  services.placeName = [this] { return GroupBox1->placeName(); };
-  services.hasPlace = [this] { return GroupBox1->hasPlace(); };
-  services.placeGeoLocation = [this] { return GroupBox1->placeGeoLocation(); };
-  services.placeZone = [this] { return selectedZone(); };
+  services.zoneClock = [this](const std::string& zone) { return zoneClock(zone); };
   services.currentPage = [this] { return TabControl1->currentIndex(); };
   services.showPage = [this](int index) { selectTab(index); };
   // The window repaints while a month is drawn; the user's clicks and keys wait until it is whole,
@@ -151,18 +148,23 @@ void TForm1::createPages() {
 }
 
 void TForm1::connectPages() {
-  connect(GroupBox1, &LocationGroup::placeChosen, this, &TForm1::placeChosen);
+  connect(GroupBox1, &LocationGroup::placeChosen, this, [this](const Place& place) {
+    services.state.place = place;
+    emit placeChosen();
+  });
   connect(this, &TForm1::placeChosen, Tray, &TrayDisplay::Timer1Timer);
   connect(this, &TForm1::placeChosen, this, &TForm1::showCustomMinutes);
   // Kept at once: a reminder is not given again after a restart, nor after a crash.
   connect(Tray, &TrayDisplay::reminderGiven, this, [this](const std::string& key) {
-    services.times.lastReminder = key;
+    services.state.times.lastReminder = key;
     writeSettings();
   });
-  connect(TimesGroupBox, &TimesGroup::timesChosen, this,
-          [this] { reportErrorsOf([this] { TimesGroupBoxChange(); }); });
-  connect(RulesGroupBox, &RulesGroup::rulesChosen, this,
-          [this] { reportErrorsOf([this] { RulesGroupBoxChange(); }); });
+  connect(TimesGroupBox, &TimesGroup::timesChosen, this, [this](const TimesChoice& times) {
+    reportErrorsOf([this, &times] { TimesGroupBoxChange(times); });
+  });
+  connect(RulesGroupBox, &RulesGroup::rulesChosen, this, [this](const Rules& rules) {
+    reportErrorsOf([this, &rules] { RulesGroupBoxChange(rules); });
+  });
   connect(ScrollBox4, &DatesPage::datesChanged, this,
           [this] { reportErrorsOf([this] { DatesPageChange(); }); });
   connect(ScrollBox4, &DatesPage::goToDateRequested, this,
@@ -194,10 +196,10 @@ void TForm1::FormCreate() {
   }
   // Before the settings, whose month is then drawn with the dates.
   ScrollBox4->loadDates(datesFileLocation(settings_));
-  services.myDates = ScrollBox4->entries();
+  services.state.myDates = ScrollBox4->entries();
   readSettings();
   ScrollBox4->showDates();
-  if (services.times.clockTime) reportZoneFault();
+  if (services.state.times.clockTime) reportZoneFault();
 }
 
 void TForm1::readSettings() {
@@ -226,12 +228,13 @@ void TForm1::readSettings() {
 
 // First the rules, so that the month drawn by the later values already follows them.
 void TForm1::showSettings(const Settings& settings) {
-  services.rules = settings.rules;
+  services.state.rules = settings.rules;
   RulesGroupBox->setChoice(settings.rules);
-  services.times = settings.times;
+  services.state.times = settings.times;
   TimesGroupBox->setChoice(settings.times);
   GroupBox1->showNoteFor(settings.times.clockTime);
   GroupBox1->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
+  services.state.place = GroupBox1->place();
   showCustomMinutes();
   ScrollBox2->showChoices(settings.generate);
   {
@@ -242,28 +245,26 @@ void TForm1::showSettings(const Settings& settings) {
   ScrollBox1->setYearText(integerText(settings.year));
 }
 
-void TForm1::RulesGroupBoxChange() {
-  const NameForm before = services.rules.names;
-  services.rules = RulesGroupBox->rules();
+void TForm1::RulesGroupBoxChange(const Rules& rules) {
+  const NameForm before = services.state.rules.names;
+  services.state.rules = rules;
+  RulesGroupBox->setChoice(rules);
   ScrollBox1->redraw();
   ScrollBox4->showDates();
-  if (services.rules.names != before) Tray->Timer1Timer();
+  if (rules.names != before) Tray->Timer1Timer();
 }
 
-void TForm1::TimesGroupBoxChange() {
-  const TimesChoice before = services.times;
-  TimesChoice chosen = TimesGroupBox->choice();
-  chosen.lastReminder = before.lastReminder;
-  services.times = chosen;
+void TForm1::TimesGroupBoxChange(TimesChoice chosen) {
+  chosen.lastReminder = services.state.times.lastReminder;
+  services.state.times = chosen;
+  TimesGroupBox->setChoice(chosen);
   GroupBox1->showNoteFor(chosen.clockTime);
   if (chosen.clockTime) reportZoneFault();
   ScrollBox1->redraw();
-  if (chosen.clockTime != before.clockTime || chosen.reminderMinutes != before.reminderMinutes)
-    Tray->Timer1Timer();
+  Tray->Timer1Timer();
 }
 
-std::shared_ptr<const ZoneClock> TForm1::selectedZone() {
-  const std::string name = placeZone(GroupBox1->places(), GroupBox1->selectedIndex());
+std::shared_ptr<const ZoneClock> TForm1::zoneClock(const std::string& name) {
   if (name != zoneName_) {
     zoneName_ = name;
     zone_ = name.empty() ? nullptr : systemZoneClock(name);
@@ -279,11 +280,11 @@ void TForm1::reportZoneFault() {
 }
 
 void TForm1::showCustomMinutes() {
-  TimesGroupBox->showCustomMinutes(placeCandleMinutes(GroupBox1->placeName()));
+  TimesGroupBox->showCustomMinutes(services.state.place.candleMinutes);
 }
 
 void TForm1::DatesPageChange() {
-  services.myDates = ScrollBox4->entries();
+  services.state.myDates = ScrollBox4->entries();
   ScrollBox1->redraw();
 }
 
@@ -333,13 +334,13 @@ void TForm1::saveSettings() {
 Settings TForm1::shownSettings() const {
   Settings settings;
   // Without places (a file missing or empty) the stored choice waits for a run that finds them.
-  if (GroupBox1->hasPlace()) settings.placeIndex = GroupBox1->selectedIndex();
+  if (services.state.place.location) settings.placeIndex = services.state.place.index;
   settings.generate = ScrollBox2->choices();
   const auto month = ScrollBox1->monthToKeep({started_.month, started_.year});
   settings.month = month.month;
   settings.year = month.year;
-  settings.rules = services.rules;
-  settings.times = services.times;
+  settings.rules = services.state.rules;
+  settings.times = services.state.times;
   return settings;
 }
 
@@ -379,7 +380,7 @@ void TForm1::TabControl1Change() {
 }
 
 void TForm1::URLLabel1Click() {
-  openLink(ScrollBox3->URLLabel1->text().toLocal8Bit().toStdString());
+  openLink(kProductWebPage);
 }
 
 void TForm1::Label7Click() {

@@ -56,10 +56,10 @@ class TForm1 : public QWidget {
   void Label7Click();
   // The user chose the rules or the name forms: the month page is drawn again with them, and the
   // dates page and the notification area show the name form.
-  void RulesGroupBoxChange();
+  void RulesGroupBoxChange(const Rules& rules);
   // The user chose the clock or the minutes of the times: the month page, the note and the
   // notification area follow at once.
-  void TimesGroupBoxChange();
+  void TimesGroupBoxChange(TimesChoice chosen);
   // The user changed the dates: the month page is drawn again with them.
   void DatesPageChange();
 
@@ -101,8 +101,8 @@ class TForm1 : public QWidget {
   Settings shownSettings() const;
   // Opens a web address; the desktop's refusal is reported.
   void openLink(const std::string& address);
-  // The selected place's clock from the system, none when its zone is not known.
-  std::shared_ptr<const ZoneClock> selectedZone();
+  // The system's clock of a zone, none when it lacks the zone; kept while the zone stays the same.
+  std::shared_ptr<const ZoneClock> zoneClock(const std::string& name);
   // Clock time chosen: a zone.dat that could not be used is reported, once a run.
   void reportZoneFault();
   // The times group shows the custom minutes of the selected place.

@@ -324,7 +324,7 @@ void MonthPage::createZmanim() {
 }
 
 void MonthPage::showClockControls() {
-  const bool clock = services_.times.clockTime;
+  const bool clock = services_.state.times.clockTime;
   QRect bar = kMessageBar;
   if (clock) bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
   if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);
@@ -335,9 +335,9 @@ void MonthPage::ZmanimClick() {
   if (!shown_) return;
   const int box = selected_ >= 1 ? selected_ : firstBox_;
   const int32_t days =
-      CalendarDay(shown_->month, 1, shown_->year, services_.rules).gregorianMonthLength(0);
+      CalendarDay(shown_->month, 1, shown_->year, services_.state.rules).gregorianMonthLength(0);
   const int32_t d = std::clamp(box - firstBox_ + 1, 1, days);
-  Zmanim->start(CalendarDay(shown_->month, d, shown_->year, services_.rules));
+  Zmanim->start(CalendarDay(shown_->month, d, shown_->year, services_.state.rules));
 }
 
 void MonthPage::GoToDateClick() {
@@ -407,7 +407,7 @@ void MonthPage::GenerateClick() {
   const int32_t month = month_.wholeNumber();
   const int32_t year = year_.wholeNumber();
   if (refuseYear(year)) return;
-  showMonth(month, year, services_.rules);
+  showMonth(month, year, services_.state.rules);
 }
 
 void MonthPage::MonthEdit1Change() {
@@ -573,7 +573,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   const uint64_t render = ++renders_;
   CalendarDay day(gregorianMonth, 1, gregorianYear, rules);
   const int32_t days = day.gregorianMonthLength(0);
-  const std::string placeName = services_.placeName();
+  const std::string placeName = services_.state.place.name;
 
   MonthLabel1->setText(text(monthHeaderText(day)));
 
@@ -582,12 +582,8 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
 
   // A hidden box must not pass the focus on to its neighbours: each would show its stale detail.
   // The grid keeps it meanwhile, so a screen reader names the new month.
-  bool gridHadFocus = false;
-  for (DayBox* box : RichEdit) {
-    if (window()->focusWidget() != box) continue;
-    gridHadFocus = box->hasFocus();
-    Grid->setFocus();
-  }
+  for (DayBox* box : RichEdit)
+    if (window()->focusWidget() == box) Grid->setFocus();
   if (selected_ >= 1) RichEdit[selected_ - 1]->setSelected(false);
   selected_ = 0;
   shown_.reset();
@@ -608,24 +604,18 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   const CalendarDay firstDay = day;
   const int32_t firstBox = day.dayOfWeek();
   showClockControls();
-  std::optional<SelectedTimes> times;
-  try {
-    times.emplace(services_);
-  } catch (const ConversionError&) {
-    renderFailed(firstDay, lastDay, gridHadFocus);
-    throw;
-  }
+  SelectedTimes times(services_);
   // The page's own copy: the user may change the dates while a yield lets the page wait.
-  const std::vector<DateEntry> myDates = services_.myDates;
+  const std::vector<DateEntry> myDates = services_.state.myDates;
   const std::vector<KeptEntry> kept = keptEntries(myDates);
 
   for (int32_t d = 1; d <= days; ++d) {
     std::string sunTimes =
-        times->sunTimes(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
-    if (times->zoneMissing()) sunTimes += kZoneUnknownNote;
-    const DayHolyTimes holyTimes = times->holyTimes(day);
+        times.sunTimes(day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
+    if (times.zoneMissing()) sunTimes += kZoneUnknownNote;
+    const DayHolyTimes holyTimes = times.holyTimes(day);
     const std::string holyText =
-        holyTimes.empty() ? std::string() : holyTimesText(holyTimes, *times->zone());
+        holyTimes.empty() ? std::string() : holyTimesText(holyTimes, *times.zone());
     const std::vector<const DateEntry*> entries = entriesOn(day, kept);
     DayBox* box = RichEdit[firstBox + d - 2];
     box->appendLine(text(integerText(d)), kDayNumberLine);
@@ -646,7 +636,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
     }
     // After the names, so that a full box keeps them before the user's dates and the Omer.
     for (const HolyTime& time : holyTimes)
-      box->appendLine(text(holyTimeBoxText(time, *times->zone())), kHolyTimeLine);
+      box->appendLine(text(holyTimeBoxText(time, *times.zone())), kHolyTimeLine);
     for (const BoxLine& line : lines)
       if (!isName(line.kind)) box->appendLine(text(line.text), styleOf(line.kind));
     box->fitLines(kDateLines, kMoreLine);
@@ -663,12 +653,6 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   shown_ = ShownMonth{gregorianMonth, gregorianYear};
   firstBox_ = firstBox;
   updateTabStop();
-}
-
-void MonthPage::renderFailed(const CalendarDay& firstDay, const CalendarDay& lastDay,
-                             bool gridHadFocus) {
-  HebYearLabel1->setText(text(hebrewHeaderText(firstDay, lastDay)));
-  if (gridHadFocus) MonthComboBox1->setFocus();
 }
 
 void MonthPage::putCaretsAtStart() {

@@ -68,8 +68,7 @@ class MonthPage : public QWidget {
   // Ctrl+G, or the dates page's button: the dialog of a date to go to opens over the window.
   void GoToDateClick();
   // Ctrl+T, or the Zmanim button: the dialog of the selected day's zmanim opens over the window,
-  // of the first day of the month when none is selected. Throws ConversionError for a place whose
-  // numbers do not convert.
+  // of the first day of the month when none is selected.
   void ZmanimClick();
   // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
   // the month throws.
@@ -138,9 +137,6 @@ class MonthPage : public QWidget {
   // The message bar's text; its tooltip holds the whole text when the bar cuts it.
   void showMessage(const QString& text);
   void markSelection();
-  // Headers of the asked month when the render stopped at its first day: they name what the
-  // controls hold. The focus the hidden grid had goes to the month drop-down.
-  void renderFailed(const CalendarDay& firstDay, const CalendarDay& lastDay, bool gridHadFocus);
   // The selected box is the one stop of the Tab key in the grid; before any, the first Saturday.
   void updateTabStop();
   // Arrows, Page Up, Page Down and Home in box n; false for any other key.

@@ -92,9 +92,9 @@ TEST_F(WindowTest, WithoutSettingsOpensOnTheThirdPageWithTheDefaultsAndWritesEve
     EXPECT_TRUE(form->ScrollBox2->isHidden());
     EXPECT_FALSE(form->ScrollBox3->isHidden());
     expectFields(*form, {4935, 0, "1", "2007", "1", 1, "2", "2007"});
-    EXPECT_EQ(form->services.placeName(), "Jerusalem, Israel");
-    EXPECT_TRUE(form->services.hasPlace());
-    EXPECT_NEAR(form->services.placeGeoLocation().latitude, 31.78, 0.01);
+    EXPECT_EQ(form->services.state.place.name, "Jerusalem, Israel");
+    ASSERT_TRUE(form->services.state.place.location);
+    EXPECT_NEAR(form->services.state.place.location->latitude, 31.78, 0.01);
     EXPECT_FALSE(fs::exists(dir_ / "tvrn.ini")) << "settings are written only at the end";
   }
   EXPECT_EQ(readFile("tvrn.ini"),
@@ -385,29 +385,29 @@ TEST_F(WindowTest, ActivationKeepsTheSelectedDayAndAClickThatActivatesSelectsIts
   EXPECT_TRUE(errors.empty());
 }
 
-// The place's numbers do not convert: the activation cannot draw, and the headers and the controls
-// still name the same month.
-TEST_F(WindowTest, AnActivationThatCannotDrawLeavesHeadersAndControlsOnOneMonth) {
+// A place whose numbers cannot be used is said once, when the place files are read: the
+// activations draw its month whole, without sun times and without a message.
+TEST_F(WindowTest, APlaceThatCannotBeUsedIsSaidAtTheStartAndNeverWhileDrawing) {
   writeSmallPlaces();
+  writeFile("lat.dat", "x\r\n-2.5\r\n3\r\n");
   writeFile("tvrn.ini", "[Location]\nListCountry=0\n[CHMonth]\nMonth=8\nYear=2007\n");
   const auto form = openWindow();
+  const std::vector<std::string> said{(dir_ / "lat.dat").string() +
+                                      ", line 1: 'x' is not a valid floating point value"};
+  EXPECT_EQ(errors, said);
+  ASSERT_EQ(form->services.state.place.name, "Alpha, A");
+  EXPECT_FALSE(form->services.state.place.location);
   form->selectTab(0);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (int i = 0; i < 2; ++i) activate(*form);
   MonthPage* page = form->ScrollBox1;
-  ASSERT_EQ(page->MonthLabel1->text(), "September 2007");
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
-  errors.clear();
-  activate(*form);
-  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
   EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
-  EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
-  EXPECT_EQ(text(page->MonthEdit1), "9");
-  EXPECT_EQ(page->MonthComboBox1->currentIndex(), 8);
-  for (const QTextEdit* box : page->RichEdit) EXPECT_TRUE(box->isHidden());
-  EXPECT_EQ(QApplication::focusWidget(), page->MonthComboBox1);
+  EXPECT_EQ(page->boxHint(7).toStdString(),
+            " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
+            "Location: Alpha, A");
+  EXPECT_FALSE(page->RichEdit[35]->isHidden());
+  EXPECT_EQ(errors, said);
 }
 
 TEST_F(WindowTest, TabsShowOnePageAtATime) {

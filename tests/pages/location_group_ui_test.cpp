@@ -40,17 +40,12 @@ TEST_F(WindowTest, PlaceFilesReadAlikeWithEveryKindOfLineEnd) {
     const auto form = openWindow();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(form->GroupBox1->LocCountryComboBox->count(), 3);
-    EXPECT_EQ(form->services.placeName(), "Gamma, C");
-    GeoLocation place = form->services.placeGeoLocation();
-    EXPECT_EQ(place.latitude, 30);
-    EXPECT_EQ(place.longitude, 30);
-    EXPECT_EQ(place.utcOffset, 0);
+    EXPECT_EQ(form->services.state.place.name, "Gamma, C");
+    EXPECT_EQ(form->services.state.place.location, (GeoLocation{30, 30, 0}));
     form->GroupBox1->setSelectedIndex(1);
-    EXPECT_EQ(form->services.placeName(), "");
-    place = form->services.placeGeoLocation();
-    EXPECT_EQ(place.latitude, -2.5);
-    EXPECT_EQ(place.longitude, -20);
-    EXPECT_EQ(place.utcOffset, -5);
+    const Place empty = form->GroupBox1->place();
+    EXPECT_EQ(empty.name, "");
+    EXPECT_EQ(empty.location, (GeoLocation{-2.5, -20, -5}));
   }
 }
 
@@ -64,13 +59,9 @@ TEST_F(WindowTest, ANumberNotWrittenWithAPointFailsWithItsOwnText) {
   } cases[] = {{0, "'1,5' is not a valid floating point value"},
                {1, "'' is not a valid floating point value"}};
   for (const auto& c : cases) {
-    form->GroupBox1->setSelectedIndex(c.index);
-    try {
-      form->services.placeGeoLocation();
-      ADD_FAILURE() << "no error for place " << c.index;
-    } catch (const ConversionError& error) {
-      EXPECT_STREQ(error.what(), c.error);
-    }
+    const Place place = placeAt(form->GroupBox1->places(), c.index);
+    EXPECT_EQ(place.fault, c.error);
+    EXPECT_FALSE(place.location);
   }
 }
 
@@ -107,7 +98,7 @@ TEST_F(WindowTest, MissingOrEmptyPlacesAreReportedOnceAndLeaveNoBrokenPlaceSelec
       if (c.said && !c.missing) said.push_back(dir_.string() + "/" + c.said);
       EXPECT_EQ(errors, said) << "a page computed sun times without asking hasPlace()";
       EXPECT_EQ(form->GroupBox1->selectedIndex(), c.place);
-      EXPECT_EQ(form->services.hasPlace(), c.place >= 0);
+      EXPECT_EQ(form->services.state.place.location.has_value(), c.place >= 0);
       // The settings after the place list are read all the same, and no page fails for want of a
       // place: each asks hasPlace() before it computes sun times.
       EXPECT_EQ(form->ScrollBox1->YearEdit1->text().toStdString(), "2010");
@@ -155,11 +146,11 @@ TEST_F(WindowTest, AChosenPlaceIsKeptBeforeItIsAnnounced) {
     QCoreApplication::processEvents();
     std::vector<double> announced;
     QObject::connect(form.get(), &TForm1::placeChosen,
-                     [&] { announced.push_back(form->services.placeGeoLocation().utcOffset); });
+                     [&] { announced.push_back(form->services.state.place.location->utcOffset); });
     way.pick(form->GroupBox1->LocCountryComboBox, way.row);
     EXPECT_EQ(form->GroupBox1->selectedIndex(), way.row);
     EXPECT_EQ(announced, std::vector<double>{way.row == 1 ? -5.0 : 0.0});
-    EXPECT_EQ(form->services.placeGeoLocation().longitude, way.row == 1 ? -20 : 30);
+    EXPECT_EQ(form->services.state.place.location->longitude, way.row == 1 ? -20 : 30);
     // Code that sets the index announces nothing.
     form->GroupBox1->setSelectedIndex(0);
     EXPECT_EQ(announced.size(), 1u);
@@ -217,7 +208,7 @@ TEST_F(WindowTest, TypingAPlaceNameReachesThePlaceBlanksAndAll) {
         QObject::connect(form.get(), &TForm1::placeChosen, [&] { ++announced; });
     QTest::keyClicks(places, c.typed);
     QObject::disconnect(connection);
-    EXPECT_EQ(form->services.placeName(), c.reached);
+    EXPECT_EQ(form->services.state.place.name, c.reached);
     EXPECT_FALSE(places->view()->isVisible()) << "the list opened at the blank";
     EXPECT_GE(announced, 1);
     // What is typed after a pause is a name of its own.

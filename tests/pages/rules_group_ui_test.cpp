@@ -70,8 +70,8 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   const RulesGroup& rules = *form->RulesGroupBox;
   EXPECT_TRUE(rules.DiasporaRadioButton->isChecked());
   EXPECT_TRUE(rules.SephardiRadioButton->isChecked());
-  EXPECT_FALSE(form->services.rules.inIsrael);
-  EXPECT_EQ(form->services.rules.names, NameForm::Sephardi);
+  EXPECT_FALSE(form->services.state.rules.inIsrael);
+  EXPECT_EQ(form->services.state.rules.names, NameForm::Sephardi);
   EXPECT_EQ(rules.title(), " Calendar rules ");
   EXPECT_EQ(rules.DiasporaRadioButton->text(), "&Diaspora");
   EXPECT_EQ(rules.AshkenaziRadioButton->text(), "As&hkenazi");
@@ -138,7 +138,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
     EXPECT_EQ(form->ScrollBox1->HebYearLabel1->text().toStdString(), step.header);
     EXPECT_EQ(form->ScrollBox1->MonthLabel1->text(), "December 2026");
   }
-  EXPECT_EQ(form->services.rules, (Rules{.names = NameForm::Ashkenazi}));
+  EXPECT_EQ(form->services.state.rules, (Rules{.names = NameForm::Ashkenazi}));
   EXPECT_TRUE(errors.empty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
     const auto again = openWindow();
     EXPECT_TRUE(again->RulesGroupBox->MoreDaysCheckBox->isChecked());
     EXPECT_TRUE(again->RulesGroupBox->HebrewRadioButton->isChecked());
-    EXPECT_EQ(again->services.rules, (Rules{.names = NameForm::Hebrew, .moreDays = true}));
+    EXPECT_EQ(again->services.state.rules, (Rules{.names = NameForm::Hebrew, .moreDays = true}));
   }
   EXPECT_TRUE(errors.empty());
 
@@ -252,8 +252,8 @@ TEST_F(RulesTest, TheChoiceIsKeptInItsOwnSection) {
   const auto again = openWindow();
   EXPECT_TRUE(again->RulesGroupBox->IsraelRadioButton->isChecked());
   EXPECT_TRUE(again->RulesGroupBox->AshkenaziRadioButton->isChecked());
-  EXPECT_TRUE(again->services.rules.inIsrael);
-  EXPECT_EQ(again->services.rules.names, NameForm::Ashkenazi);
+  EXPECT_TRUE(again->services.state.rules.inIsrael);
+  EXPECT_EQ(again->services.state.rules.names, NameForm::Ashkenazi);
   showMonth(*again, 10, 2007);
   EXPECT_EQ(dayLines(*again, 4), "Tishri 22 / Shmini Atzeres");
   EXPECT_EQ(dayLines(*again, 5), "Tishri 23");
@@ -267,8 +267,8 @@ TEST_F(RulesTest, ValuesOtherThanZeroOrOneAreTheDefaultAndAreWrittenBack) {
     EXPECT_EQ(errors, std::vector<std::string>{
                           file + ": [Rules] InIsrael=2 is not 0 or 1; 0 is used instead\n" + file +
                           ": [Rules] AshkenaziNames=yes is not 0 or 1; 0 is used instead"});
-    EXPECT_FALSE(form->services.rules.inIsrael);
-    EXPECT_EQ(form->services.rules.names, NameForm::Sephardi);
+    EXPECT_FALSE(form->services.state.rules.inIsrael);
+    EXPECT_EQ(form->services.state.rules.names, NameForm::Sephardi);
     EXPECT_TRUE(form->RulesGroupBox->DiasporaRadioButton->isChecked());
   }
   const std::string written = readFile("tvrn.ini");

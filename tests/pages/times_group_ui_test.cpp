@@ -183,7 +183,7 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
     EXPECT_TRUE(form->ScrollBox1->ZmanimButton->isHidden());
 
     QTest::mouseClick(group.ClockTimeRadioButton, Qt::LeftButton);
-    EXPECT_TRUE(form->services.times.clockTime);
+    EXPECT_TRUE(form->services.state.times.clockTime);
     EXPECT_TRUE(group.CandleMinutesSpinBox->isEnabled());
     EXPECT_TRUE(form->GroupBox1->NoteLabel->text().contains("clock time"));
     EXPECT_NE(detail(*form, 1).find("5:28/20:31"), std::string::npos);
@@ -194,8 +194,8 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
     group.CandleMinutesSpinBox->setValue(25);
     group.HavdalahComboBox->setCurrentIndex(3);
     emit group.HavdalahComboBox->activated(3);
-    EXPECT_EQ(form->services.times.candleMinutes, 25);
-    EXPECT_EQ(form->services.times.havdalahMinutes, 72);
+    EXPECT_EQ(form->services.state.times.candleMinutes, 25);
+    EXPECT_EQ(form->services.state.times.havdalahMinutes, 72);
   }
   const std::string kept = readFile("tvrn.ini");
   EXPECT_NE(kept.find("[Times]\r\nClockTime=1\r\nCandleMinutes=25\r\nHavdalahMinutes=72\r\n"),

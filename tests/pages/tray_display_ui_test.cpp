@@ -18,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -224,26 +225,23 @@ TEST_F(TrayTest, APlaceThatCannotBeUsedIsSaidOnceAndShowsNoSunTimes) {
   EXPECT_TRUE(errors.empty());
 }
 
-// Numbers that fail when read (none do from checked place files, but the place is the window's to
-// give) are reported once until an update succeeds again; the icon keeps its last text.
+// An update that fails (the clock cannot be read) is reported once until an update succeeds again;
+// the icon keeps its last text.
 TEST_F(TrayTest, AFailingUpdateIsReportedOnceAndKeepsTheLastText) {
   copyShippedPlaces();
   openWindow();
   tray->Timer1Timer();
   const std::string before = tooltip();
-  const auto place = form->services.placeGeoLocation;
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  const auto clock = form->services.today;
+  const auto failing = []() -> GregorianDate { throw std::runtime_error("no clock"); };
+  form->services.today = failing;
   for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
-  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
+  EXPECT_EQ(errors, std::vector<std::string>{"no clock"});
   EXPECT_EQ(tooltip(), before);
   EXPECT_EQ(tray->Timer1->interval(), 30000) << "a failure must not come back every second";
-  form->services.placeGeoLocation = place;
+  form->services.today = clock;
   tray->Timer1Timer();
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  form->services.today = failing;
   tray->Timer1Timer();  // a new failure is news again
   EXPECT_EQ(errors.size(), 2u);
 }
@@ -251,11 +249,9 @@ TEST_F(TrayTest, AFailingUpdateIsReportedOnceAndKeepsTheLastText) {
 TEST_F(TrayTest, AFailingFirstUpdateDoesNotComeBackEverySecond) {
   copyShippedPlaces();
   openWindow();
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  form->services.today = []() -> GregorianDate { throw std::runtime_error("no clock"); };
   EXPECT_TRUE(eventually([&] { return !errors.empty(); }));
-  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
+  EXPECT_EQ(errors, std::vector<std::string>{"no clock"});
   EXPECT_EQ(tray->Timer1->interval(), 30000);
   EXPECT_TRUE(tooltip().empty());
 }
@@ -496,12 +492,11 @@ TEST_F(TrayTest, ARestoreWithoutAMonthViewFocusesNoHiddenBox) {
   ASSERT_EQ(focusedBox(), 23);
   const std::string alpha = tooltip();
 
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  // The month cannot be drawn: its render stops at its first wait.
+  form->services.yield = [] { throw std::runtime_error("drawing stopped"); };
   errors.clear();
   today = {2007, 12, 31};
-  EXPECT_THROW(tray->TrayIcon1Restore(), ConversionError);
+  EXPECT_THROW(tray->TrayIcon1Restore(), std::runtime_error);
 
   for (QTextEdit* box : page->RichEdit) EXPECT_TRUE(box->isHidden());
   EXPECT_EQ(focusedBox(), 0);
