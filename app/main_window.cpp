@@ -246,12 +246,11 @@ void TForm1::showSettings(const Settings& settings) {
 }
 
 void TForm1::RulesGroupBoxChange(const Rules& rules) {
-  const NameForm before = services.state.rules.names;
   services.state.rules = rules;
   RulesGroupBox->setChoice(rules);
   ScrollBox1->redraw();
   ScrollBox4->showDates();
-  if (rules.names != before) Tray->Timer1Timer();
+  Tray->Timer1Timer();
 }
 
 void TForm1::TimesGroupBoxChange(TimesChoice chosen) {

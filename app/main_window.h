@@ -54,8 +54,8 @@ class TForm1 : public QWidget {
   void TabControl1Change();
   void URLLabel1Click();
   void Label7Click();
-  // The user chose the rules or the name forms: the month page is drawn again with them, and the
-  // dates page and the notification area show the name form.
+  // The user chose the rules or the name forms: the month page and the dates page are drawn again
+  // with them, and the notification area follows at once: its reminders depend on the rules too.
   void RulesGroupBoxChange(const Rules& rules);
   // The user chose the clock or the minutes of the times: the month page, the note and the
   // notification area follow at once.

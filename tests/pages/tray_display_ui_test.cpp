@@ -178,6 +178,25 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
   EXPECT_TRUE(errors.empty());
 }
 
+// The second day of a festival has its own candle lighting in the diaspora only: switching to the
+// diaspora reminds of it at once, not at the next tick.
+TEST_F(TrayTest, SwitchingIsraelOrTheDiasporaUpdatesTheRemindersAtOnce) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  // Jerusalem, on the first day of Pesach 5786 (Thursday 2 April 2026), a lead of a day.
+  writeFile("tvrn.ini", "[Times]\nClockTime=1\nReminderMinutes=1440\n[Rules]\nInIsrael=1\n");
+  openWindow();
+  std::vector<std::string> given;
+  form->services.now = [] { return sys_days{2026y / 4 / 2} + 12h; };
+  tray->notify = [&](const std::string& text) { given.push_back(text); };
+  tray->Timer1Timer();
+  ASSERT_TRUE(given.empty()) << given.front();
+  QTest::mouseClick(form->RulesGroupBox->DiasporaRadioButton, Qt::LeftButton);
+  EXPECT_EQ(given,
+            std::vector<std::string>{"Candle lighting in 276 minutes, at 19:36 \u2014 Jerusalem"});
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TrayTest, ChoosingAPlaceUpdatesTheTooltipAtOnce) {
   writeFaultyPlaces();
   openWindow();
