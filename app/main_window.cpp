@@ -165,6 +165,10 @@ void TForm1::connectPages() {
   connect(RulesGroupBox, &RulesGroup::rulesChosen, this, [this](const Rules& rules) {
     reportErrorsOf([this, &rules] { RulesGroupBoxChange(rules); });
   });
+  connect(ScrollBox1, &MonthPage::monthShown, this, [this](int32_t month, int32_t year) {
+    services.state.month = month;
+    services.state.year = year;
+  });
   connect(ScrollBox4, &DatesPage::datesChanged, this,
           [this] { reportErrorsOf([this] { DatesPageChange(); }); });
   connect(ScrollBox4, &DatesPage::goToDateRequested, this,
@@ -222,8 +226,7 @@ void TForm1::readSettings() {
       message += (message.empty() ? "" : "\n") + settings_.readFrom.string() + ": " + fault;
     reportError(message);
   }
-  started_ = read.values;
-  showSettings(started_);
+  showSettings(read.values);
 }
 
 // First the rules, so that the month drawn by the later values already follows them.
@@ -237,12 +240,9 @@ void TForm1::showSettings(const Settings& settings) {
   services.state.place = GroupBox1->place();
   showCustomMinutes();
   ScrollBox2->showChoices(settings.generate);
-  {
-    const QSignalBlocker quiet(ScrollBox1->MonthComboBox1);
-    ScrollBox1->MonthComboBox1->setCurrentIndex(settings.month - 1);
-  }
-  ScrollBox1->setMonthText(integerText(settings.month));
-  ScrollBox1->setYearText(integerText(settings.year));
+  services.state.month = settings.month;
+  services.state.year = settings.year;
+  ScrollBox1->showMonthOf(settings.month, settings.year);
 }
 
 void TForm1::RulesGroupBoxChange(const Rules& rules) {
@@ -335,7 +335,7 @@ Settings TForm1::shownSettings() const {
   // Without places (a file missing or empty) the stored choice waits for a run that finds them.
   if (services.state.place.location) settings.placeIndex = services.state.place.index;
   settings.generate = ScrollBox2->choices();
-  const auto month = ScrollBox1->monthToKeep({started_.month, started_.year});
+  const auto month = ScrollBox1->monthToKeep({services.state.month, services.state.year});
   settings.month = month.month;
   settings.year = month.year;
   settings.rules = services.state.rules;
@@ -351,7 +351,7 @@ void TForm1::TabControl1Change() {
       ScrollBox3->hide();
       ScrollBox4->hide();
       ScrollBox1->setWeekdayLabelsVisible(true);
-      ScrollBox1->MonthComboBox1Change();
+      ScrollBox1->pageShown();
       ScrollBox1->focusBox(MonthPage::kFirstSaturdayBox);
       break;
     case kGeneratePage:

@@ -109,8 +109,6 @@ class TForm1 : public QWidget {
   void showCustomMinutes();
 
   SettingsLocation settings_;
-  // What the settings gave at the start, where a page holds nothing to keep at the end.
-  Settings started_;
   // settings_.file exists but could not be read at start: it is not written at the end.
   bool settingsUnreadable_ = false;
   // The values this run wrote last, as the text of a file of them alone.

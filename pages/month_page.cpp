@@ -175,8 +175,9 @@ void MonthPage::createMonthControls() {
   auto* narrow = new NarrowArrowStyle;
   narrow->setParent(MonthComboBox1);
   MonthComboBox1->setStyle(narrow);
-  connect(MonthComboBox1, &QComboBox::activated, this,
-          [this] { reportErrorsOf([this] { MonthComboBox1Change(); }); });
+  connect(MonthComboBox1, &QComboBox::activated, this, [this](int index) {
+    reportErrorsOf([this, index] { MonthComboBox1Change(index + 1); });
+  });
   // A drop-down is known by its current month; a screen reader says the name of its label with
   // it. The page shows none, so this one is not seen.
   auto* spokenLabel = new QLabel("Month", this);
@@ -416,16 +417,36 @@ void MonthPage::MonthEdit1Change() {
   // Each correction runs this handler for the corrected text to its end first.
   if (month_.wholeNumber() > 12) setMonthText("12");
   if (month_.wholeNumber() <= 0) setMonthText("1");
-  MonthComboBox1->setCurrentIndex(month_.wholeNumber() - 1);
+  listMonth(month_.wholeNumber());
   GenerateClick();
   selectFirstSaturday();
 }
 
 // The second drawing hides the box the first one focused: the focus goes to it again.
-void MonthPage::MonthComboBox1Change() {
-  setMonthText(integerText(MonthComboBox1->currentIndex() + 1));
+void MonthPage::MonthComboBox1Change(int32_t month) {
+  listedMonth_ = month;
+  pageShown();
+}
+
+void MonthPage::pageShown() {
+  setMonthText(integerText(listedMonth_));
   GenerateClick();
   selectFirstSaturday();
+}
+
+void MonthPage::showMonthOf(int32_t month, int32_t year) {
+  listMonth(month);
+  setMonthText(integerText(month));
+  setYearText(integerText(year));
+}
+
+void MonthPage::listMonth(int32_t month) {
+  listedMonth_ = month;
+  MonthComboBox1->setCurrentIndex(month - 1);
+}
+
+int MonthPage::boxOfDay(const GregorianDate& day) const {
+  return shown_ == ShownMonth{day.month, day.year} ? firstBox_ + day.day - 1 : 0;
 }
 
 void MonthPage::YearEdit1Change() {
@@ -653,6 +674,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   shown_ = ShownMonth{gregorianMonth, gregorianYear};
   firstBox_ = firstBox;
   updateTabStop();
+  emit monthShown(gregorianMonth, gregorianYear);
 }
 
 void MonthPage::putCaretsAtStart() {

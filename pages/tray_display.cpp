@@ -147,19 +147,11 @@ void TrayDisplay::TrayIcon1Restore() {
   monthPage_.setMonthText(integerText(today.month));
   services_.yield();
 
-  for (int n = 1; n <= 7; ++n) {
-    if (!monthPage_.RichEdit[n - 1]->isHidden()) {
-      firstBox_ = n;
-      break;
-    }
-  }
-  const int todayBox = firstBox_ + today.day - 1;
-
   services_.yield();
   monthPage_.putCaretsAtStart();
   services_.yield();
-  // A month that could not be drawn leaves every box hidden: then no box takes the focus.
-  monthPage_.focusBox(todayBox);
+  // A month that could not be drawn has no box of today: then no box takes the focus.
+  monthPage_.focusBox(monthPage_.boxOfDay(today));
 
   Timer1Timer();
 }

@@ -74,8 +74,6 @@ class TrayDisplay : public QObject {
   QWidget& window_;
   MonthPage& monthPage_;
   const WindowServices& services_;
-  // The box of day 1 of the month shown at the last restore: 1..7, 0 before the first.
-  int firstBox_ = 0;
   bool failureReported_ = false;
   bool restoring_ = false;
   bool restorePending_ = false;

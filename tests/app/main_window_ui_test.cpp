@@ -416,10 +416,9 @@ TEST_F(WindowTest, TabsShowOnePageAtATime) {
   form->show();
   form->activateWindow();
   QCoreApplication::processEvents();
-  {
-    const QSignalBlocker quiet(form->ScrollBox1->MonthComboBox1);
-    form->ScrollBox1->MonthComboBox1->setCurrentIndex(6);
-  }
+  // July in the drop-down, and a month field the user has emptied.
+  form->ScrollBox1->showMonthOf(7, 2007);
+  form->ScrollBox1->MonthEdit1->clear();
   const struct {
     int tab;
     bool monthShown, generateShown, aboutShown, weekdaysShown;
