@@ -1,13 +1,9 @@
 // The program's one window: its tabs, its start and end, and the settings it keeps.
 #include "app/main_window.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
@@ -33,10 +29,8 @@
 #include "settings/settings_file.h"
 #include "ui/desktop_opener.h"
 #include "ui/error_report.h"
-#include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/program_resources.h"
-#include "ui/selected_times.h"
 #include "zones/system_zones.h"
 
 namespace tevorin {
@@ -173,8 +167,8 @@ void TForm1::connectPages() {
           [this] { reportErrorsOf([this] { DatesPageChange(); }); });
   connect(ScrollBox4, &DatesPage::goToDateRequested, this,
           [this] { reportErrorsOf([this] { ScrollBox1->GoToDateClick(); }); });
-  for (QLabel* link : {ScrollBox3->Label7, ScrollBox3->URLLabel1, ScrollBox2->Label18})
-    link->installEventFilter(this);
+  connect(ScrollBox3, &AboutPage::webPageRequested, this, [this] { openLink(kProductWebPage); });
+  connect(ScrollBox2, &GeneratePage::webPageRequested, this, [this] { openLink(kProductWebPage); });
 }
 
 TForm1::~TForm1() {
@@ -378,14 +372,6 @@ void TForm1::TabControl1Change() {
   }
 }
 
-void TForm1::URLLabel1Click() {
-  openLink(kProductWebPage);
-}
-
-void TForm1::Label7Click() {
-  openLink(kProductWebPage);
-}
-
 void TForm1::openLink(const std::string& address) {
   services.openDocument(address, [address](bool opened) {
     if (!opened) reportError("Cannot open '" + address + "' in the browser");
@@ -409,18 +395,6 @@ void TForm1::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] {
     if (!activated_) reportErrorsOf([this] { FormActivate(); });
   });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (auto* link = qobject_cast<QLabel*>(watched); link && opensLink(link, event)) {
-    if (watched == ScrollBox3->Label7) {
-      Label7Click();
-      return true;
-    }
-    URLLabel1Click();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tevorin

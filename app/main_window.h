@@ -52,8 +52,6 @@ class TForm1 : public QWidget {
   // The same without a report, for an end where no message can be shown; throws FileError.
   void saveSettings();
   void TabControl1Change();
-  void URLLabel1Click();
-  void Label7Click();
   // The user chose the rules or the name forms: the month page and the dates page are drawn again
   // with them, and the notification area follows at once: its reminders depend on the rules too.
   void RulesGroupBoxChange(const Rules& rules);
@@ -86,7 +84,6 @@ class TForm1 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

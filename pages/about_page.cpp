@@ -83,6 +83,8 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
   }
 
   URLLabel1 = webAddressLabel("URLLabel1", this);
+  for (LinkLabel* link : {Label7, URLLabel1})
+    connect(link, &LinkLabel::openRequested, this, &AboutPage::webPageRequested);
 }
 
 }  // namespace tevorin

@@ -10,13 +10,13 @@ class QLabel;
 
 namespace tevorin {
 
+class LinkLabel;
 class LocationGroup;
 class RulesGroup;
 class TimesGroup;
 
 // The third page, "Location & About": title, version, the location group with its sun times, the
-// calendar rules, the features and the program's web address. The window connects the clicks of
-// the two link labels.
+// calendar rules, the features and the program's web address, whose two links ask for the web page.
 class AboutPage : public QWidget {
   Q_OBJECT
 
@@ -24,7 +24,7 @@ class AboutPage : public QWidget {
   explicit AboutPage(QWidget* parent = nullptr);
 
   QLabel* Image1 = nullptr;
-  QLabel* Label7 = nullptr;
+  LinkLabel* Label7 = nullptr;
   QLabel* Image2 = nullptr;
   QLabel* Label8 = nullptr;
   QFrame* Bevel1 = nullptr;
@@ -35,7 +35,11 @@ class AboutPage : public QWidget {
   QFrame* Bevel2 = nullptr;
   QLabel* FeaturesLabel = nullptr;
   std::array<QLabel*, 6> FeatureLines{};
-  QLabel* URLLabel1 = nullptr;
+  LinkLabel* URLLabel1 = nullptr;
+
+ signals:
+  // The user opened a link to the program's web page.
+  void webPageRequested();
 };
 
 }  // namespace tevorin

@@ -20,6 +20,7 @@
 #include "publish/html_writer.h"
 #include "publish/ics_writer.h"
 #include "ui/error_report.h"
+#include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/selected_times.h"
 #include "ui/up_down.h"
@@ -174,6 +175,7 @@ void GeneratePage::createPathControls() {
           [this] { reportErrorsOf([this] { BrowseBitBtn1Click(); }); });
 
   Label18 = webAddressLabel("Label18", this);
+  connect(Label18, &LinkLabel::openRequested, this, &GeneratePage::webPageRequested);
 }
 
 void GeneratePage::logLine(std::string_view line) {

@@ -31,6 +31,7 @@
 #include "tests/support/fifo_watch.h"
 #include "tests/support/permission_bits.h"
 #include "tests/support/window_fixture.h"
+#include "ui/link_label.h"
 
 namespace tevorin::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include "pages/about_page.h"
 #include "pages/location_group.h"
 #include "tests/support/window_fixture.h"
+#include "ui/link_label.h"
 #include "ui/program_resources.h"
 
 namespace tevorin::testing {

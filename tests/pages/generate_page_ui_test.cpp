@@ -33,6 +33,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/link_label.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 
