@@ -20,10 +20,7 @@
 #include "pages/about_page.h"
 #include "pages/dates_page.h"
 #include "pages/generate_page.h"
-#include "pages/location_group.h"
 #include "pages/month_page.h"
-#include "pages/rules_group.h"
-#include "pages/times_group.h"
 #include "pages/tray_display.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -135,28 +132,25 @@ void TForm1::createPages() {
   ScrollBox3->setGeometry(1, 22, 663, 503);
   ScrollBox4 = new DatesPage(services, this);
   ScrollBox4->setGeometry(2, 22, 662, 503);
-  GroupBox1 = ScrollBox3->GroupBox1;
-  RulesGroupBox = ScrollBox3->RulesGroupBox;
-  TimesGroupBox = ScrollBox3->TimesGroupBox;
   Tray = new TrayDisplay(*this, *ScrollBox1, services);
 }
 
 void TForm1::connectPages() {
-  connect(GroupBox1, &LocationGroup::placeChosen, this, [this](const Place& place) {
+  connect(ScrollBox3, &AboutPage::placeChosen, this, [this](const Place& place) {
     services.state.place = place;
+    ScrollBox3->showState(services.state);
     emit placeChosen();
   });
   connect(this, &TForm1::placeChosen, Tray, &TrayDisplay::Timer1Timer);
-  connect(this, &TForm1::placeChosen, this, &TForm1::showCustomMinutes);
   // Kept at once: a reminder is not given again after a restart, nor after a crash.
   connect(Tray, &TrayDisplay::reminderGiven, this, [this](const std::string& key) {
     services.state.times.lastReminder = key;
     writeSettings();
   });
-  connect(TimesGroupBox, &TimesGroup::timesChosen, this, [this](const TimesChoice& times) {
+  connect(ScrollBox3, &AboutPage::timesChosen, this, [this](const TimesChoice& times) {
     reportErrorsOf([this, &times] { TimesGroupBoxChange(times); });
   });
-  connect(RulesGroupBox, &RulesGroup::rulesChosen, this, [this](const Rules& rules) {
+  connect(ScrollBox3, &AboutPage::rulesChosen, this, [this](const Rules& rules) {
     reportErrorsOf([this, &rules] { RulesGroupBoxChange(rules); });
   });
   connect(ScrollBox1, &MonthPage::monthShown, this, [this](int32_t month, int32_t year) {
@@ -186,9 +180,9 @@ void TForm1::selectTab(int index) {
 void TForm1::FormCreate() {
   selectTab(kAboutPage);
   try {
-    GroupBox1->loadLists(services.dataDir);
+    ScrollBox3->loadPlaces(services.dataDir);
     // Once: the places that can be used are shown with their sun times, the others without.
-    if (!GroupBox1->places().fault.empty()) reportError(GroupBox1->places().fault);
+    if (!ScrollBox3->places().fault.empty()) reportError(ScrollBox3->places().fault);
   } catch (const FileOpenError& error) {
     reportError(error.what());
   }
@@ -226,13 +220,10 @@ void TForm1::readSettings() {
 // First the rules, so that the month drawn by the later values already follows them.
 void TForm1::showSettings(const Settings& settings) {
   services.state.rules = settings.rules;
-  RulesGroupBox->setChoice(settings.rules);
   services.state.times = settings.times;
-  TimesGroupBox->setChoice(settings.times);
-  GroupBox1->showNoteFor(settings.times.clockTime);
-  GroupBox1->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
-  services.state.place = GroupBox1->place();
-  showCustomMinutes();
+  services.state.place =
+      ScrollBox3->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
+  ScrollBox3->showState(services.state);
   ScrollBox2->showChoices(settings.generate);
   services.state.month = settings.month;
   services.state.year = settings.year;
@@ -241,7 +232,7 @@ void TForm1::showSettings(const Settings& settings) {
 
 void TForm1::RulesGroupBoxChange(const Rules& rules) {
   services.state.rules = rules;
-  RulesGroupBox->setChoice(rules);
+  ScrollBox3->showState(services.state);
   ScrollBox1->redraw();
   ScrollBox4->showDates();
   Tray->Timer1Timer();
@@ -250,8 +241,7 @@ void TForm1::RulesGroupBoxChange(const Rules& rules) {
 void TForm1::TimesGroupBoxChange(TimesChoice chosen) {
   chosen.lastReminder = services.state.times.lastReminder;
   services.state.times = chosen;
-  TimesGroupBox->setChoice(chosen);
-  GroupBox1->showNoteFor(chosen.clockTime);
+  ScrollBox3->showState(services.state);
   if (chosen.clockTime) reportZoneFault();
   ScrollBox1->redraw();
   Tray->Timer1Timer();
@@ -266,14 +256,10 @@ std::shared_ptr<const ZoneClock> TForm1::zoneClock(const std::string& name) {
 }
 
 void TForm1::reportZoneFault() {
-  const std::string& fault = GroupBox1->places().zoneFault;
+  const std::string& fault = ScrollBox3->places().zoneFault;
   if (fault.empty() || zoneFaultReported_) return;
   zoneFaultReported_ = true;
   reportError(fault + ": the sun times are in standard time");
-}
-
-void TForm1::showCustomMinutes() {
-  TimesGroupBox->showCustomMinutes(services.state.place.candleMinutes);
 }
 
 void TForm1::DatesPageChange() {

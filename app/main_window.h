@@ -20,10 +20,7 @@ namespace tevorin {
 class AboutPage;
 class DatesPage;
 class GeneratePage;
-class LocationGroup;
 class MonthPage;
-class RulesGroup;
-class TimesGroup;
 class TrayDisplay;
 
 // The program's one window: a strip of four tabs over the month page, the Generate page, the
@@ -72,9 +69,6 @@ class TForm1 : public QWidget {
   GeneratePage* ScrollBox2 = nullptr;
   AboutPage* ScrollBox3 = nullptr;
   DatesPage* ScrollBox4 = nullptr;
-  LocationGroup* GroupBox1 = nullptr;
-  RulesGroup* RulesGroupBox = nullptr;
-  TimesGroup* TimesGroupBox = nullptr;
   // TrayIcon1 and Timer1.
   TrayDisplay* Tray = nullptr;
 
@@ -102,8 +96,6 @@ class TForm1 : public QWidget {
   std::shared_ptr<const ZoneClock> zoneClock(const std::string& name);
   // Clock time chosen: a zone.dat that could not be used is reported, once a run.
   void reportZoneFault();
-  // The times group shows the custom minutes of the selected place.
-  void showCustomMinutes();
 
   SettingsLocation settings_;
   // settings_.file exists but could not be read at start: it is not written at the end.

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
+
+#include "settings/window_state.h"
 
 class QFrame;
 class QLabel;
@@ -23,6 +26,16 @@ class AboutPage : public QWidget {
  public:
   explicit AboutPage(QWidget* parent = nullptr);
 
+  // Reads the place files in dir, once; throws FileOpenError at the first that cannot be read, with
+  // the names read before it shown.
+  void loadPlaces(const std::filesystem::path& dir);
+  const Places& places() const;
+  // Selects a stored place as LocationGroup::selectStoredPlace does, and gives it.
+  Place selectStoredPlace(int index);
+  // Shows the rules and the times of the state, the note of its clock and its place's custom
+  // minutes; announces nothing.
+  void showState(const WindowState& state);
+
   QLabel* Image1 = nullptr;
   LinkLabel* Label7 = nullptr;
   QLabel* Image2 = nullptr;
@@ -40,6 +53,10 @@ class AboutPage : public QWidget {
  signals:
   // The user opened a link to the program's web page.
   void webPageRequested();
+  // The user's choices, as the values they make.
+  void placeChosen(const tevorin::Place& place);
+  void rulesChosen(const tevorin::Rules& rules);
+  void timesChosen(const tevorin::TimesChoice& times);
 };
 
 }  // namespace tevorin

@@ -50,10 +50,11 @@ struct Fields {
 };
 
 Fields fieldsOf(const TForm1& form) {
-  return {form.GroupBox1->selectedIndex(),     form.ScrollBox2->MonthListBox1->currentRow(),
-          text(form.ScrollBox2->MonthEdit2),   text(form.ScrollBox2->YearEdit2),
-          text(form.ScrollBox2->NoMonthEdit1), form.ScrollBox1->MonthComboBox1->currentIndex(),
-          text(form.ScrollBox1->MonthEdit1),   text(form.ScrollBox1->YearEdit1)};
+  return {
+      form.ScrollBox3->GroupBox1->selectedIndex(), form.ScrollBox2->MonthListBox1->currentRow(),
+      text(form.ScrollBox2->MonthEdit2),           text(form.ScrollBox2->YearEdit2),
+      text(form.ScrollBox2->NoMonthEdit1),         form.ScrollBox1->MonthComboBox1->currentIndex(),
+      text(form.ScrollBox1->MonthEdit1),           text(form.ScrollBox1->YearEdit1)};
 }
 
 void expectFields(const TForm1& form, const Fields& expected) {
@@ -509,7 +510,8 @@ TEST_F(WindowTest, AClosedDropDownTakesTheWheelOnlyWithTheFocus) {
   const struct {
     int tab;
     QComboBox* dropDown;
-  } cases[] = {{2, form->GroupBox1->LocCountryComboBox}, {0, form->ScrollBox1->MonthComboBox1}};
+  } cases[] = {{2, form->ScrollBox3->GroupBox1->LocCountryComboBox},
+               {0, form->ScrollBox1->MonthComboBox1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dropDown->objectName().toStdString());
     form->selectTab(c.tab);
@@ -605,13 +607,14 @@ TEST_F(WindowTest, ThePlaceListIsSpokenWithItsLabel) {
   writeSmallPlaces();
   const auto form = openWindow();
   QAccessibleInterface* list =
-      QAccessible::queryAccessibleInterface(form->GroupBox1->LocCountryComboBox);
+      QAccessible::queryAccessibleInterface(form->ScrollBox3->GroupBox1->LocCountryComboBox);
   // The group's caption labels it too.
   std::vector<QString> labels;
   for (const auto& [label, relation] : list->relations(QAccessible::Label))
     labels.push_back(label->text(QAccessible::Name));
   EXPECT_THAT(labels, ::testing::Contains(QString("Location and country")));
-  EXPECT_EQ(form->GroupBox1->Label1->buddy(), form->GroupBox1->LocCountryComboBox);
+  EXPECT_EQ(form->ScrollBox3->GroupBox1->Label1->buddy(),
+            form->ScrollBox3->GroupBox1->LocCountryComboBox);
 }
 
 // Closed, the list of thousands of places is the drop-down and its choice to a screen reader; the
@@ -621,7 +624,7 @@ TEST_F(WindowTest, TheClosedPlaceListIsItsChoiceAndTheOpenOneEveryPlace) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places = form->GroupBox1->LocCountryComboBox;
+  QComboBox* places = form->ScrollBox3->GroupBox1->LocCountryComboBox;
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(places);
   EXPECT_EQ(list->role(), QAccessible::ComboBox);
   EXPECT_EQ(list->text(QAccessible::Value), "Jerusalem, Israel");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/about_page.h"
 #include "pages/dates_page.h"
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
@@ -275,7 +276,7 @@ TEST_F(DatesPageTest, FieldsThatMakeNoEntrySayWhyBesideThem) {
 TEST_F(DatesPageTest, TheListFollowsTheNameForm) {
   writeFile("dates.txt", "Birthday; David; 12 Kislev 5750\r\nYahrzeit; Miriam; 1998-03-12\r\n");
   open();
-  QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
   EXPECT_EQ(rows(), (std::vector<std::string>{
                         "David | יום הולדת | י״ב כסלו תש״נ | 2027-12-12 - י״ב כסלו תשפ״ח",
                         "Miriam | יארצייט | 1998-03-12 | 2027-02-21 - י״ד אדר א׳ תשפ״ז"}));

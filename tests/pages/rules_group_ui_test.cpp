@@ -67,7 +67,7 @@ class RulesTest : public WindowTest {
 
 TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   const auto form = openWindow();
-  const RulesGroup& rules = *form->RulesGroupBox;
+  const RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   EXPECT_TRUE(rules.DiasporaRadioButton->isChecked());
   EXPECT_TRUE(rules.SephardiRadioButton->isChecked());
   EXPECT_FALSE(form->services.state.rules.inIsrael);
@@ -77,7 +77,7 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   EXPECT_EQ(rules.AshkenaziRadioButton->text(), "As&hkenazi");
   // The group sits between the location group and the features, inside the page.
   const QRect group = rules.geometry();
-  EXPECT_GT(group.top(), form->GroupBox1->geometry().bottom());
+  EXPECT_GT(group.top(), form->ScrollBox3->GroupBox1->geometry().bottom());
   EXPECT_LT(group.bottom(), form->ScrollBox3->FeaturesLabel->geometry().top());
   EXPECT_LE(group.right(), form->ScrollBox3->width());
 }
@@ -86,7 +86,7 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
 // is chosen at the start.
 TEST_F(RulesTest, MoreDaysAndHebrewStandOnTheRowsOfTheirChoices) {
   const auto form = openWindow();
-  const RulesGroup& rules = *form->RulesGroupBox;
+  const RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   EXPECT_FALSE(rules.MoreDaysCheckBox->isChecked());
   EXPECT_FALSE(rules.HebrewRadioButton->isChecked());
   EXPECT_EQ(rules.MoreDaysCheckBox->text(), "Mo&re days");
@@ -117,7 +117,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewStandOnTheRowsOfTheirChoices) {
 // in Hebrew letters; both at once, as the other choices do.
 TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->RulesGroupBox;
+  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   showMonth(*form, 12, 2026);
   struct Step {
     QAbstractButton* click;
@@ -144,7 +144,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
 
 TEST_F(RulesTest, DocumentsFollowMoreDaysAsTheCommandLineDoes) {
   const auto form = openWindow();
-  QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
   const std::string more = generate(*form, 12, 2026, 1);
   EXPECT_EQ(more, cliDocument(12, 2026, 1, "--more-days"));
   EXPECT_NE(more.find("Rosh Chodesh Tevet"), std::string::npos);
@@ -156,8 +156,8 @@ TEST_F(RulesTest, DocumentsFollowMoreDaysAsTheCommandLineDoes) {
 TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
   {
     const auto form = openWindow();
-    QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
-    QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+    QTest::mouseClick(form->ScrollBox3->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+    QTest::mouseClick(form->ScrollBox3->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
   }
   EXPECT_NE(
       readFile("tvrn.ini")
@@ -166,8 +166,8 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
       << readFile("tvrn.ini");
   {
     const auto again = openWindow();
-    EXPECT_TRUE(again->RulesGroupBox->MoreDaysCheckBox->isChecked());
-    EXPECT_TRUE(again->RulesGroupBox->HebrewRadioButton->isChecked());
+    EXPECT_TRUE(again->ScrollBox3->RulesGroupBox->MoreDaysCheckBox->isChecked());
+    EXPECT_TRUE(again->ScrollBox3->RulesGroupBox->HebrewRadioButton->isChecked());
     EXPECT_EQ(again->services.state.rules, (Rules{.names = NameForm::Hebrew, .moreDays = true}));
   }
   EXPECT_TRUE(errors.empty());
@@ -178,8 +178,9 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
     EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "tvrn.ini").string() +
                                                ": [Rules] MoreDays=yes is not 0 or 1; 0 is used "
                                                "instead"});
-    EXPECT_FALSE(form->RulesGroupBox->MoreDaysCheckBox->isChecked());
-    EXPECT_TRUE(form->RulesGroupBox->HebrewRadioButton->isChecked()) << "Ashkenazi is ignored";
+    EXPECT_FALSE(form->ScrollBox3->RulesGroupBox->MoreDaysCheckBox->isChecked());
+    EXPECT_TRUE(form->ScrollBox3->RulesGroupBox->HebrewRadioButton->isChecked())
+        << "Ashkenazi is ignored";
   }
   EXPECT_NE(readFile("tvrn.ini").find("MoreDays=0\r\nHebrewNames=1\r\nAshkenaziNames=0\r\n"),
             std::string::npos)
@@ -191,7 +192,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
 
 TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->RulesGroupBox;
+  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   struct Step {
     QRadioButton* click;
     int month, year, day;
@@ -221,7 +222,7 @@ TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {
 
 TEST_F(RulesTest, DocumentsFollowTheChoiceAsTheCommandLineDoes) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->RulesGroupBox;
+  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   // April and May 2012: the diaspora keeps 22 Nisan, so Israel reads a portion ahead.
   const std::string diaspora = generate(*form, 4, 2012, 2);
   EXPECT_EQ(diaspora, cliDocument(4, 2012, 2, ""));
@@ -244,14 +245,14 @@ TEST_F(RulesTest, DocumentsFollowTheChoiceAsTheCommandLineDoes) {
 TEST_F(RulesTest, TheChoiceIsKeptInItsOwnSection) {
   {
     const auto form = openWindow();
-    QTest::mouseClick(form->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
-    QTest::mouseClick(form->RulesGroupBox->AshkenaziRadioButton, Qt::LeftButton);
+    QTest::mouseClick(form->ScrollBox3->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
+    QTest::mouseClick(form->ScrollBox3->RulesGroupBox->AshkenaziRadioButton, Qt::LeftButton);
   }
   EXPECT_NE(readFile("tvrn.ini").find("[Rules]\r\nInIsrael=1\r\nAshkenaziNames=1\r\n"),
             std::string::npos);
   const auto again = openWindow();
-  EXPECT_TRUE(again->RulesGroupBox->IsraelRadioButton->isChecked());
-  EXPECT_TRUE(again->RulesGroupBox->AshkenaziRadioButton->isChecked());
+  EXPECT_TRUE(again->ScrollBox3->RulesGroupBox->IsraelRadioButton->isChecked());
+  EXPECT_TRUE(again->ScrollBox3->RulesGroupBox->AshkenaziRadioButton->isChecked());
   EXPECT_TRUE(again->services.state.rules.inIsrael);
   EXPECT_EQ(again->services.state.rules.names, NameForm::Ashkenazi);
   showMonth(*again, 10, 2007);
@@ -269,7 +270,7 @@ TEST_F(RulesTest, ValuesOtherThanZeroOrOneAreTheDefaultAndAreWrittenBack) {
                           ": [Rules] AshkenaziNames=yes is not 0 or 1; 0 is used instead"});
     EXPECT_FALSE(form->services.state.rules.inIsrael);
     EXPECT_EQ(form->services.state.rules.names, NameForm::Sephardi);
-    EXPECT_TRUE(form->RulesGroupBox->DiasporaRadioButton->isChecked());
+    EXPECT_TRUE(form->ScrollBox3->RulesGroupBox->DiasporaRadioButton->isChecked());
   }
   const std::string written = readFile("tvrn.ini");
   EXPECT_TRUE(written.starts_with("[rules]\r\ninisrael=0\r\nAshkenaziNames=0\r\n")) << written;

@@ -171,13 +171,13 @@ TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
 TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
   {
     const auto form = openAt(kNewYork, false);
-    TimesGroup& group = *form->TimesGroupBox;
+    TimesGroup& group = *form->ScrollBox3->TimesGroupBox;
     EXPECT_EQ(group.title(), " Sun times ");
     EXPECT_TRUE(group.StandardTimeRadioButton->isChecked());
     EXPECT_FALSE(group.CandleMinutesSpinBox->isEnabled());
     EXPECT_FALSE(group.HavdalahComboBox->isEnabled());
     EXPECT_EQ(group.CandleMinutesSpinBox->text(), "Custom (18 min)");
-    EXPECT_TRUE(form->GroupBox1->NoteLabel->text().contains("Standard Time"));
+    EXPECT_TRUE(form->ScrollBox3->GroupBox1->NoteLabel->text().contains("Standard Time"));
     showMonth(*form, 7, 2026);
     EXPECT_NE(detail(*form, 1).find("4:29/19:29"), std::string::npos);
     EXPECT_TRUE(form->ScrollBox1->ZmanimButton->isHidden());
@@ -185,7 +185,7 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
     QTest::mouseClick(group.ClockTimeRadioButton, Qt::LeftButton);
     EXPECT_TRUE(form->services.state.times.clockTime);
     EXPECT_TRUE(group.CandleMinutesSpinBox->isEnabled());
-    EXPECT_TRUE(form->GroupBox1->NoteLabel->text().contains("clock time"));
+    EXPECT_TRUE(form->ScrollBox3->GroupBox1->NoteLabel->text().contains("clock time"));
     EXPECT_NE(detail(*form, 1).find("5:28/20:31"), std::string::npos);
     EXPECT_FALSE(form->ScrollBox1->ZmanimButton->isHidden());
     const QString tip = form->Tray->TrayIcon1->toolTip();
@@ -202,9 +202,9 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
             std::string::npos)
       << kept;
   const auto again = openWindow();
-  EXPECT_TRUE(again->TimesGroupBox->ClockTimeRadioButton->isChecked());
-  EXPECT_EQ(again->TimesGroupBox->CandleMinutesSpinBox->value(), 25);
-  EXPECT_EQ(again->TimesGroupBox->HavdalahComboBox->currentText(), "72 minutes");
+  EXPECT_TRUE(again->ScrollBox3->TimesGroupBox->ClockTimeRadioButton->isChecked());
+  EXPECT_EQ(again->ScrollBox3->TimesGroupBox->CandleMinutesSpinBox->value(), 25);
+  EXPECT_EQ(again->ScrollBox3->TimesGroupBox->HavdalahComboBox->currentText(), "72 minutes");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -212,7 +212,7 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
 // key.
 TEST_F(TimesTest, EveryMinutesControlHasANameToSayAndItsCaption) {
   const auto form = openAt(kJerusalem, true);
-  const TimesGroup& group = *form->TimesGroupBox;
+  const TimesGroup& group = *form->ScrollBox3->TimesGroupBox;
   const struct {
     QWidget* control;
     const QLabel* caption;
@@ -245,8 +245,8 @@ TEST_F(TimesTest, AMissingZoneFileIsReportedOnceAndTheTimesStayInStandardTime) {
     EXPECT_EQ(detail(*form, 1),
               " Wednesday, July 1, 2026 - 16 Tammuz 5786 - Sunrise/Sunset: 4:29/19:29 (standard "
               "time: zone unknown) - Location: New York, United States");
-    QTest::mouseClick(form->TimesGroupBox->StandardTimeRadioButton, Qt::LeftButton);
-    QTest::mouseClick(form->TimesGroupBox->ClockTimeRadioButton, Qt::LeftButton);
+    QTest::mouseClick(form->ScrollBox3->TimesGroupBox->StandardTimeRadioButton, Qt::LeftButton);
+    QTest::mouseClick(form->ScrollBox3->TimesGroupBox->ClockTimeRadioButton, Qt::LeftButton);
     EXPECT_EQ(errors.size(), 1u);
   }
   EXPECT_NE(readFile("tvrn.ini").find("ClockTime=1"), std::string::npos);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "pages/about_page.h"
 #include "pages/location_group.h"
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
@@ -71,7 +72,9 @@ class TrayTest : public testing::WindowTest {
   std::string message() const { return page->MessStaticText->text().toStdString(); }
 
   // The user picks the next or the previous place with the keyboard.
-  void choosePlace(Qt::Key key) const { QTest::keyClick(form->GroupBox1->LocCountryComboBox, key); }
+  void choosePlace(Qt::Key key) const {
+    QTest::keyClick(form->ScrollBox3->GroupBox1->LocCountryComboBox, key);
+  }
 
   void showActive() const {
     form->show();
@@ -191,7 +194,7 @@ TEST_F(TrayTest, SwitchingIsraelOrTheDiasporaUpdatesTheRemindersAtOnce) {
   tray->notify = [&](const std::string& text) { given.push_back(text); };
   tray->Timer1Timer();
   ASSERT_TRUE(given.empty()) << given.front();
-  QTest::mouseClick(form->RulesGroupBox->DiasporaRadioButton, Qt::LeftButton);
+  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->DiasporaRadioButton, Qt::LeftButton);
   EXPECT_EQ(given,
             std::vector<std::string>{"Candle lighting in 276 minutes, at 19:36 \u2014 Jerusalem"});
   EXPECT_TRUE(errors.empty());
@@ -218,12 +221,12 @@ TEST_F(TrayTest, HebrewLettersReachTheTooltipAtOnce) {
   tray->Timer1Timer();
   const std::string english = "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Alpha";
   ASSERT_EQ(tooltip(), english);
-  QTest::mouseClick(form->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
-  QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
+  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
-  QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
   EXPECT_EQ(tooltip(), "September 17, 2007 - ה׳ תשרי תשס״ח\n5:25/17:41 @ Alpha");
-  QTest::mouseClick(form->RulesGroupBox->SephardiRadioButton, Qt::LeftButton);
+  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->SephardiRadioButton, Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
   EXPECT_TRUE(errors.empty());
 }
@@ -236,7 +239,7 @@ TEST_F(TrayTest, APlaceThatCannotBeUsedIsSaidOnceAndShowsNoSunTimes) {
   EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "lat.dat").string() +
                                              ", line 3: 'x' is not a valid floating point value"});
   errors.clear();
-  form->GroupBox1->setSelectedIndex(1);
+  form->ScrollBox3->GroupBox1->setSelectedIndex(1);
   choosePlace(Qt::Key_Down);  // Beta
   for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "September 17, 2007 - 5 Tishri 5768\n--:--/--:-- @ Beta");
