@@ -42,15 +42,15 @@ class LocationGroup : public QGroupBox {
   void LocCountryComboBoxClick();
   void LocCountryComboBoxChange();
 
-  QLabel* Label1 = nullptr;
-  QComboBox* LocCountryComboBox = nullptr;
-  QLabel* NoteLabel = nullptr;
-
  signals:
   void placeChosen(const tevorin::Place& place);
 
  private:
   Places places_;
+
+  QLabel* Label1 = nullptr;
+  QComboBox* LocCountryComboBox = nullptr;
+  QLabel* NoteLabel = nullptr;
   int index_ = -1;
 };
 

@@ -26,15 +26,6 @@ class RulesGroup : public QGroupBox {
   // Shows the rules in force; announces nothing.
   void setChoice(const Rules& rules);
 
-  QLabel* RulesLabel = nullptr;
-  QRadioButton* DiasporaRadioButton = nullptr;
-  QRadioButton* IsraelRadioButton = nullptr;
-  QCheckBox* MoreDaysCheckBox = nullptr;
-  QLabel* NamesLabel = nullptr;
-  QRadioButton* SephardiRadioButton = nullptr;
-  QRadioButton* AshkenaziRadioButton = nullptr;
-  QRadioButton* HebrewRadioButton = nullptr;
-
  signals:
   void rulesChosen(const tevorin::Rules& rules);
 
@@ -43,6 +34,15 @@ class RulesGroup : public QGroupBox {
   void choose(void (*change)(Rules&));
 
   Rules rules_;
+
+  QLabel* RulesLabel = nullptr;
+  QRadioButton* DiasporaRadioButton = nullptr;
+  QRadioButton* IsraelRadioButton = nullptr;
+  QCheckBox* MoreDaysCheckBox = nullptr;
+  QLabel* NamesLabel = nullptr;
+  QRadioButton* SephardiRadioButton = nullptr;
+  QRadioButton* AshkenaziRadioButton = nullptr;
+  QRadioButton* HebrewRadioButton = nullptr;
 };
 
 }  // namespace tevorin

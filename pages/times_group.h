@@ -33,17 +33,6 @@ class TimesGroup : public QGroupBox {
   // chosen none.
   void showCustomMinutes(int32_t minutes);
 
-  QRadioButton* StandardTimeRadioButton = nullptr;
-  QRadioButton* ClockTimeRadioButton = nullptr;
-  QLabel* CandleMinutesLabel = nullptr;
-  // Below 0 the custom of the place: "Custom (40)".
-  QSpinBox* CandleMinutesSpinBox = nullptr;
-  QLabel* HavdalahLabel = nullptr;
-  QComboBox* HavdalahComboBox = nullptr;
-  QLabel* ReminderLabel = nullptr;
-  // Minutes before candle lighting and a fast's beginning; 0 for none.
-  QSpinBox* ReminderSpinBox = nullptr;
-
  signals:
   void timesChosen(const tevorin::TimesChoice& times);
 
@@ -58,6 +47,17 @@ class TimesGroup : public QGroupBox {
   void enableMinutes();
 
   TimesChoice times_;
+
+  QRadioButton* StandardTimeRadioButton = nullptr;
+  QRadioButton* ClockTimeRadioButton = nullptr;
+  QLabel* CandleMinutesLabel = nullptr;
+  // Below 0 the custom of the place: "Custom (40)".
+  QSpinBox* CandleMinutesSpinBox = nullptr;
+  QLabel* HavdalahLabel = nullptr;
+  QComboBox* HavdalahComboBox = nullptr;
+  QLabel* ReminderLabel = nullptr;
+  // Minutes before candle lighting and a fast's beginning; 0 for none.
+  QSpinBox* ReminderSpinBox = nullptr;
 };
 
 }  // namespace tevorin

@@ -29,6 +29,7 @@
 #include "pages/month_page.h"
 #include "pages/tray_display.h"
 #include "tests/support/fifo_watch.h"
+#include "tests/support/find_control.h"
 #include "tests/support/permission_bits.h"
 #include "tests/support/window_fixture.h"
 #include "ui/link_label.h"
@@ -510,7 +511,7 @@ TEST_F(WindowTest, AClosedDropDownTakesTheWheelOnlyWithTheFocus) {
   const struct {
     int tab;
     QComboBox* dropDown;
-  } cases[] = {{2, form->ScrollBox3->GroupBox1->LocCountryComboBox},
+  } cases[] = {{2, testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")},
                {0, form->ScrollBox1->MonthComboBox1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dropDown->objectName().toStdString());
@@ -606,15 +607,15 @@ TEST_F(WindowTest, LinksAreReachedWithTabAndOpenWithEnterOrSpace) {
 TEST_F(WindowTest, ThePlaceListIsSpokenWithItsLabel) {
   writeSmallPlaces();
   const auto form = openWindow();
-  QAccessibleInterface* list =
-      QAccessible::queryAccessibleInterface(form->ScrollBox3->GroupBox1->LocCountryComboBox);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"));
   // The group's caption labels it too.
   std::vector<QString> labels;
   for (const auto& [label, relation] : list->relations(QAccessible::Label))
     labels.push_back(label->text(QAccessible::Name));
   EXPECT_THAT(labels, ::testing::Contains(QString("Location and country")));
-  EXPECT_EQ(form->ScrollBox3->GroupBox1->Label1->buddy(),
-            form->ScrollBox3->GroupBox1->LocCountryComboBox);
+  EXPECT_EQ(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "Label1")->buddy(),
+            testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"));
 }
 
 // Closed, the list of thousands of places is the drop-down and its choice to a screen reader; the
@@ -624,7 +625,8 @@ TEST_F(WindowTest, TheClosedPlaceListIsItsChoiceAndTheOpenOneEveryPlace) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places = form->ScrollBox3->GroupBox1->LocCountryComboBox;
+  QComboBox* places =
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(places);
   EXPECT_EQ(list->role(), QAccessible::ComboBox);
   EXPECT_EQ(list->text(QAccessible::Value), "Jerusalem, Israel");

@@ -18,6 +18,7 @@
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
 #include "settings/dates_file.h"
+#include "tests/support/find_control.h"
 #include "tests/support/permission_bits.h"
 #include "tests/support/window_fixture.h"
 #include "ui/window_services.h"
@@ -276,7 +277,9 @@ TEST_F(DatesPageTest, FieldsThatMakeNoEntrySayWhyBesideThem) {
 TEST_F(DatesPageTest, TheListFollowsTheNameForm) {
   writeFile("dates.txt", "Birthday; David; 12 Kislev 5750\r\nYahrzeit; Miriam; 1998-03-12\r\n");
   open();
-  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+      Qt::LeftButton);
   EXPECT_EQ(rows(), (std::vector<std::string>{
                         "David | יום הולדת | י״ב כסלו תש״נ | 2027-12-12 - י״ב כסלו תשפ״ח",
                         "Miriam | יארצייט | 1998-03-12 | 2027-02-21 - י״ד אדר א׳ תשפ״ז"}));

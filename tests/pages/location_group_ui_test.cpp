@@ -13,6 +13,7 @@
 #include "pages/about_page.h"
 #include "pages/location_group.h"
 #include "pages/month_page.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 
 namespace tevorin::testing {
@@ -39,7 +40,8 @@ TEST_F(WindowTest, PlaceFilesReadAlikeWithEveryKindOfLineEnd) {
     writeFile("tvrn.ini", "[Location]\nListCountry=2\n");
     const auto form = openWindow();
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(form->ScrollBox3->GroupBox1->LocCountryComboBox->count(), 3);
+    EXPECT_EQ(
+        testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")->count(), 3);
     EXPECT_EQ(form->services.state.place.name, "Gamma, C");
     EXPECT_EQ(form->services.state.place.location, (GeoLocation{30, 30, 0}));
     form->ScrollBox3->GroupBox1->setSelectedIndex(1);
@@ -147,7 +149,8 @@ TEST_F(WindowTest, AChosenPlaceIsKeptBeforeItIsAnnounced) {
     std::vector<double> announced;
     QObject::connect(form.get(), &TForm1::placeChosen,
                      [&] { announced.push_back(form->services.state.place.location->utcOffset); });
-    way.pick(form->ScrollBox3->GroupBox1->LocCountryComboBox, way.row);
+    way.pick(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"),
+             way.row);
     EXPECT_EQ(form->ScrollBox3->GroupBox1->selectedIndex(), way.row);
     EXPECT_EQ(announced, std::vector<double>{way.row == 1 ? -5.0 : 0.0});
     EXPECT_EQ(form->services.state.place.location->longitude, way.row == 1 ? -20 : 30);
@@ -161,14 +164,19 @@ TEST_F(WindowTest, TheLocationGroupShowsItsTextsWordForWord) {
   writeSmallPlaces();
   const auto form = openWindow();
   EXPECT_EQ(form->ScrollBox3->GroupBox1->title().toStdString(), " Personal location ");
-  EXPECT_EQ(form->ScrollBox3->GroupBox1->Label1->text().toStdString(), "Location && Country: ");
-  EXPECT_EQ(form->ScrollBox3->GroupBox1->NoteLabel->text().toStdString(),
-            "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters "
-            "and 5 min at 1500 meters above sea level. The Sunrise/Sunset is displayed using "
-            "Standard Time (time during the winter and without adjustment for extended daylight "
-            "periods).");
-  EXPECT_EQ(form->ScrollBox3->GroupBox1->LocCountryComboBox->maxVisibleItems(), 22);
-  EXPECT_FALSE(form->ScrollBox3->GroupBox1->LocCountryComboBox->isEditable());
+  EXPECT_EQ(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "Label1")->text().toStdString(),
+            "Location && Country: ");
+  EXPECT_EQ(
+      testing::control<QLabel>(form->ScrollBox3->GroupBox1, "NoteLabel")->text().toStdString(),
+      "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters "
+      "and 5 min at 1500 meters above sea level. The Sunrise/Sunset is displayed using "
+      "Standard Time (time during the winter and without adjustment for extended daylight "
+      "periods).");
+  EXPECT_EQ(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")
+                ->maxVisibleItems(),
+            22);
+  EXPECT_FALSE(
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")->isEditable());
   // The numbers of the places are no list of their own that a screen reader would meet; the sun
   // times group below the note holds the Havdalah rule's.
   EXPECT_EQ(
@@ -200,7 +208,8 @@ TEST_F(WindowTest, TypingAPlaceNameReachesThePlaceBlanksAndAll) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places = form->ScrollBox3->GroupBox1->LocCountryComboBox;
+  QComboBox* places =
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     form->ScrollBox3->GroupBox1->setSelectedIndex(0);
@@ -227,7 +236,8 @@ TEST_F(WindowTest, TheOpenPlaceListShows22RowsAndAScrollBar) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places = form->ScrollBox3->GroupBox1->LocCountryComboBox;
+  QComboBox* places =
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
   places->showPopup();
   QCoreApplication::processEvents();
   const QAbstractItemView* view = places->view();

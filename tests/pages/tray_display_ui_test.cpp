@@ -28,6 +28,7 @@
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
 #include "pages/tray_display.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 
 namespace tevorin {
@@ -73,7 +74,8 @@ class TrayTest : public testing::WindowTest {
 
   // The user picks the next or the previous place with the keyboard.
   void choosePlace(Qt::Key key) const {
-    QTest::keyClick(form->ScrollBox3->GroupBox1->LocCountryComboBox, key);
+    QTest::keyClick(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"),
+                    key);
   }
 
   void showActive() const {
@@ -194,7 +196,9 @@ TEST_F(TrayTest, SwitchingIsraelOrTheDiasporaUpdatesTheRemindersAtOnce) {
   tray->notify = [&](const std::string& text) { given.push_back(text); };
   tray->Timer1Timer();
   ASSERT_TRUE(given.empty()) << given.front();
-  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->DiasporaRadioButton, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "DiasporaRadioButton"),
+      Qt::LeftButton);
   EXPECT_EQ(given,
             std::vector<std::string>{"Candle lighting in 276 minutes, at 19:36 \u2014 Jerusalem"});
   EXPECT_TRUE(errors.empty());
@@ -221,12 +225,20 @@ TEST_F(TrayTest, HebrewLettersReachTheTooltipAtOnce) {
   tray->Timer1Timer();
   const std::string english = "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Alpha";
   ASSERT_EQ(tooltip(), english);
-  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
-  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "IsraelRadioButton"),
+      Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox"),
+      Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
-  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+      Qt::LeftButton);
   EXPECT_EQ(tooltip(), "September 17, 2007 - ה׳ תשרי תשס״ח\n5:25/17:41 @ Alpha");
-  QTest::mouseClick(form->ScrollBox3->RulesGroupBox->SephardiRadioButton, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "SephardiRadioButton"),
+      Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
   EXPECT_TRUE(errors.empty());
 }
