@@ -1,13 +1,9 @@
 // The program's one window: its tabs, its start and end, and the settings it keeps.
 #include "app/main_window.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
@@ -24,19 +20,14 @@
 #include "pages/about_page.h"
 #include "pages/dates_page.h"
 #include "pages/generate_page.h"
-#include "pages/location_group.h"
 #include "pages/month_page.h"
-#include "pages/rules_group.h"
-#include "pages/times_group.h"
 #include "pages/tray_display.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "ui/desktop_opener.h"
 #include "ui/error_report.h"
-#include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/program_resources.h"
-#include "ui/selected_times.h"
 #include "zones/system_zones.h"
 
 namespace tevorin {
@@ -103,10 +94,7 @@ void TForm1::createWindowFrame() {
 }
 
 void TForm1::connectServices(std::filesystem::path dataDir) {
-  services.placeName = [this] { return GroupBox1->placeName(); };
-  services.hasPlace = [this] { return GroupBox1->hasPlace(); };
-  services.placeGeoLocation = [this] { return GroupBox1->placeGeoLocation(); };
-  services.placeZone = [this] { return selectedZone(); };
+  services.zoneClock = [this](const std::string& zone) { return zoneClock(zone); };
   services.currentPage = [this] { return TabControl1->currentIndex(); };
   services.showPage = [this](int index) { selectTab(index); };
   // The window repaints while a month is drawn; the user's clicks and keys wait until it is whole,
@@ -144,31 +132,37 @@ void TForm1::createPages() {
   ScrollBox3->setGeometry(1, 22, 663, 503);
   ScrollBox4 = new DatesPage(services, this);
   ScrollBox4->setGeometry(2, 22, 662, 503);
-  GroupBox1 = ScrollBox3->GroupBox1;
-  RulesGroupBox = ScrollBox3->RulesGroupBox;
-  TimesGroupBox = ScrollBox3->TimesGroupBox;
   Tray = new TrayDisplay(*this, *ScrollBox1, services);
 }
 
 void TForm1::connectPages() {
-  connect(GroupBox1, &LocationGroup::placeChosen, this, &TForm1::placeChosen);
+  connect(ScrollBox3, &AboutPage::placeChosen, this, [this](const Place& place) {
+    services.state.place = place;
+    ScrollBox3->showState(services.state);
+    emit placeChosen();
+  });
   connect(this, &TForm1::placeChosen, Tray, &TrayDisplay::Timer1Timer);
-  connect(this, &TForm1::placeChosen, this, &TForm1::showCustomMinutes);
   // Kept at once: a reminder is not given again after a restart, nor after a crash.
   connect(Tray, &TrayDisplay::reminderGiven, this, [this](const std::string& key) {
-    services.times.lastReminder = key;
+    services.state.times.lastReminder = key;
     writeSettings();
   });
-  connect(TimesGroupBox, &TimesGroup::timesChosen, this,
-          [this] { reportErrorsOf([this] { TimesGroupBoxChange(); }); });
-  connect(RulesGroupBox, &RulesGroup::rulesChosen, this,
-          [this] { reportErrorsOf([this] { RulesGroupBoxChange(); }); });
+  connect(ScrollBox3, &AboutPage::timesChosen, this, [this](const TimesChoice& times) {
+    reportErrorsOf([this, &times] { TimesGroupBoxChange(times); });
+  });
+  connect(ScrollBox3, &AboutPage::rulesChosen, this, [this](const Rules& rules) {
+    reportErrorsOf([this, &rules] { RulesGroupBoxChange(rules); });
+  });
+  connect(ScrollBox1, &MonthPage::monthShown, this, [this](int32_t month, int32_t year) {
+    services.state.month = month;
+    services.state.year = year;
+  });
   connect(ScrollBox4, &DatesPage::datesChanged, this,
           [this] { reportErrorsOf([this] { DatesPageChange(); }); });
   connect(ScrollBox4, &DatesPage::goToDateRequested, this,
           [this] { reportErrorsOf([this] { ScrollBox1->GoToDateClick(); }); });
-  for (QLabel* link : {ScrollBox3->Label7, ScrollBox3->URLLabel1, ScrollBox2->Label18})
-    link->installEventFilter(this);
+  connect(ScrollBox3, &AboutPage::webPageRequested, this, [this] { openLink(kProductWebPage); });
+  connect(ScrollBox2, &GeneratePage::webPageRequested, this, [this] { openLink(kProductWebPage); });
 }
 
 TForm1::~TForm1() {
@@ -186,18 +180,18 @@ void TForm1::selectTab(int index) {
 void TForm1::FormCreate() {
   selectTab(kAboutPage);
   try {
-    GroupBox1->loadLists(services.dataDir);
+    ScrollBox3->loadPlaces(services.dataDir);
     // Once: the places that can be used are shown with their sun times, the others without.
-    if (!GroupBox1->places().fault.empty()) reportError(GroupBox1->places().fault);
+    if (!ScrollBox3->places().fault.empty()) reportError(ScrollBox3->places().fault);
   } catch (const FileOpenError& error) {
     reportError(error.what());
   }
   // Before the settings, whose month is then drawn with the dates.
   ScrollBox4->loadDates(datesFileLocation(settings_));
-  services.myDates = ScrollBox4->entries();
+  services.state.myDates = ScrollBox4->entries();
   readSettings();
   ScrollBox4->showDates();
-  if (services.times.clockTime) reportZoneFault();
+  if (services.state.times.clockTime) reportZoneFault();
 }
 
 void TForm1::readSettings() {
@@ -220,50 +214,40 @@ void TForm1::readSettings() {
       message += (message.empty() ? "" : "\n") + settings_.readFrom.string() + ": " + fault;
     reportError(message);
   }
-  started_ = read.values;
-  showSettings(started_);
+  showSettings(read.values);
 }
 
 // First the rules, so that the month drawn by the later values already follows them.
 void TForm1::showSettings(const Settings& settings) {
-  services.rules = settings.rules;
-  RulesGroupBox->setChoice(settings.rules);
-  services.times = settings.times;
-  TimesGroupBox->setChoice(settings.times);
-  GroupBox1->showNoteFor(settings.times.clockTime);
-  GroupBox1->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
-  showCustomMinutes();
+  services.state.rules = settings.rules;
+  services.state.times = settings.times;
+  services.state.place =
+      ScrollBox3->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
+  ScrollBox3->showState(services.state);
   ScrollBox2->showChoices(settings.generate);
-  {
-    const QSignalBlocker quiet(ScrollBox1->MonthComboBox1);
-    ScrollBox1->MonthComboBox1->setCurrentIndex(settings.month - 1);
-  }
-  ScrollBox1->setMonthText(integerText(settings.month));
-  ScrollBox1->setYearText(integerText(settings.year));
+  services.state.month = settings.month;
+  services.state.year = settings.year;
+  ScrollBox1->showMonthOf(settings.month, settings.year);
 }
 
-void TForm1::RulesGroupBoxChange() {
-  const NameForm before = services.rules.names;
-  services.rules = RulesGroupBox->rules();
+void TForm1::RulesGroupBoxChange(const Rules& rules) {
+  services.state.rules = rules;
+  ScrollBox3->showState(services.state);
   ScrollBox1->redraw();
   ScrollBox4->showDates();
-  if (services.rules.names != before) Tray->Timer1Timer();
+  Tray->Timer1Timer();
 }
 
-void TForm1::TimesGroupBoxChange() {
-  const TimesChoice before = services.times;
-  TimesChoice chosen = TimesGroupBox->choice();
-  chosen.lastReminder = before.lastReminder;
-  services.times = chosen;
-  GroupBox1->showNoteFor(chosen.clockTime);
+void TForm1::TimesGroupBoxChange(TimesChoice chosen) {
+  chosen.lastReminder = services.state.times.lastReminder;
+  services.state.times = chosen;
+  ScrollBox3->showState(services.state);
   if (chosen.clockTime) reportZoneFault();
   ScrollBox1->redraw();
-  if (chosen.clockTime != before.clockTime || chosen.reminderMinutes != before.reminderMinutes)
-    Tray->Timer1Timer();
+  Tray->Timer1Timer();
 }
 
-std::shared_ptr<const ZoneClock> TForm1::selectedZone() {
-  const std::string name = placeZone(GroupBox1->places(), GroupBox1->selectedIndex());
+std::shared_ptr<const ZoneClock> TForm1::zoneClock(const std::string& name) {
   if (name != zoneName_) {
     zoneName_ = name;
     zone_ = name.empty() ? nullptr : systemZoneClock(name);
@@ -272,18 +256,14 @@ std::shared_ptr<const ZoneClock> TForm1::selectedZone() {
 }
 
 void TForm1::reportZoneFault() {
-  const std::string& fault = GroupBox1->places().zoneFault;
+  const std::string& fault = ScrollBox3->places().zoneFault;
   if (fault.empty() || zoneFaultReported_) return;
   zoneFaultReported_ = true;
   reportError(fault + ": the sun times are in standard time");
 }
 
-void TForm1::showCustomMinutes() {
-  TimesGroupBox->showCustomMinutes(placeCandleMinutes(GroupBox1->placeName()));
-}
-
 void TForm1::DatesPageChange() {
-  services.myDates = ScrollBox4->entries();
+  services.state.myDates = ScrollBox4->entries();
   ScrollBox1->redraw();
 }
 
@@ -333,13 +313,13 @@ void TForm1::saveSettings() {
 Settings TForm1::shownSettings() const {
   Settings settings;
   // Without places (a file missing or empty) the stored choice waits for a run that finds them.
-  if (GroupBox1->hasPlace()) settings.placeIndex = GroupBox1->selectedIndex();
+  if (services.state.place.location) settings.placeIndex = services.state.place.index;
   settings.generate = ScrollBox2->choices();
-  const auto month = ScrollBox1->monthToKeep({started_.month, started_.year});
+  const auto month = ScrollBox1->monthToKeep({services.state.month, services.state.year});
   settings.month = month.month;
   settings.year = month.year;
-  settings.rules = services.rules;
-  settings.times = services.times;
+  settings.rules = services.state.rules;
+  settings.times = services.state.times;
   return settings;
 }
 
@@ -351,7 +331,7 @@ void TForm1::TabControl1Change() {
       ScrollBox3->hide();
       ScrollBox4->hide();
       ScrollBox1->setWeekdayLabelsVisible(true);
-      ScrollBox1->MonthComboBox1Change();
+      ScrollBox1->pageShown();
       ScrollBox1->focusBox(MonthPage::kFirstSaturdayBox);
       break;
     case kGeneratePage:
@@ -378,14 +358,6 @@ void TForm1::TabControl1Change() {
   }
 }
 
-void TForm1::URLLabel1Click() {
-  openLink(ScrollBox3->URLLabel1->text().toLocal8Bit().toStdString());
-}
-
-void TForm1::Label7Click() {
-  openLink(kProductWebPage);
-}
-
 void TForm1::openLink(const std::string& address) {
   services.openDocument(address, [address](bool opened) {
     if (!opened) reportError("Cannot open '" + address + "' in the browser");
@@ -409,18 +381,6 @@ void TForm1::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] {
     if (!activated_) reportErrorsOf([this] { FormActivate(); });
   });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (auto* link = qobject_cast<QLabel*>(watched); link && opensLink(link, event)) {
-    if (watched == ScrollBox3->Label7) {
-      Label7Click();
-      return true;
-    }
-    URLLabel1Click();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tevorin

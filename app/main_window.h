@@ -20,10 +20,7 @@ namespace tevorin {
 class AboutPage;
 class DatesPage;
 class GeneratePage;
-class LocationGroup;
 class MonthPage;
-class RulesGroup;
-class TimesGroup;
 class TrayDisplay;
 
 // The program's one window: a strip of four tabs over the month page, the Generate page, the
@@ -52,14 +49,12 @@ class TForm1 : public QWidget {
   // The same without a report, for an end where no message can be shown; throws FileError.
   void saveSettings();
   void TabControl1Change();
-  void URLLabel1Click();
-  void Label7Click();
-  // The user chose the rules or the name forms: the month page is drawn again with them, and the
-  // dates page and the notification area show the name form.
-  void RulesGroupBoxChange();
+  // The user chose the rules or the name forms: the month page and the dates page are drawn again
+  // with them, and the notification area follows at once: its reminders depend on the rules too.
+  void RulesGroupBoxChange(const Rules& rules);
   // The user chose the clock or the minutes of the times: the month page, the note and the
   // notification area follow at once.
-  void TimesGroupBoxChange();
+  void TimesGroupBoxChange(TimesChoice chosen);
   // The user changed the dates: the month page is drawn again with them.
   void DatesPageChange();
 
@@ -74,9 +69,6 @@ class TForm1 : public QWidget {
   GeneratePage* ScrollBox2 = nullptr;
   AboutPage* ScrollBox3 = nullptr;
   DatesPage* ScrollBox4 = nullptr;
-  LocationGroup* GroupBox1 = nullptr;
-  RulesGroup* RulesGroupBox = nullptr;
-  TimesGroup* TimesGroupBox = nullptr;
   // TrayIcon1 and Timer1.
   TrayDisplay* Tray = nullptr;
 
@@ -86,7 +78,6 @@ class TForm1 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -101,16 +92,12 @@ class TForm1 : public QWidget {
   Settings shownSettings() const;
   // Opens a web address; the desktop's refusal is reported.
   void openLink(const std::string& address);
-  // The selected place's clock from the system, none when its zone is not known.
-  std::shared_ptr<const ZoneClock> selectedZone();
+  // The system's clock of a zone, none when it lacks the zone; kept while the zone stays the same.
+  std::shared_ptr<const ZoneClock> zoneClock(const std::string& name);
   // Clock time chosen: a zone.dat that could not be used is reported, once a run.
   void reportZoneFault();
-  // The times group shows the custom minutes of the selected place.
-  void showCustomMinutes();
 
   SettingsLocation settings_;
-  // What the settings gave at the start, where a page holds nothing to keep at the end.
-  Settings started_;
   // settings_.file exists but could not be read at start: it is not written at the end.
   bool settingsUnreadable_ = false;
   // The values this run wrote last, as the text of a file of them alone.

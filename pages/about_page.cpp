@@ -83,6 +83,31 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
   }
 
   URLLabel1 = webAddressLabel("URLLabel1", this);
+  for (LinkLabel* link : {Label7, URLLabel1})
+    connect(link, &LinkLabel::openRequested, this, &AboutPage::webPageRequested);
+  connect(GroupBox1, &LocationGroup::placeChosen, this, &AboutPage::placeChosen);
+  connect(RulesGroupBox, &RulesGroup::rulesChosen, this, &AboutPage::rulesChosen);
+  connect(TimesGroupBox, &TimesGroup::timesChosen, this, &AboutPage::timesChosen);
+}
+
+void AboutPage::loadPlaces(const std::filesystem::path& dir) {
+  GroupBox1->loadLists(dir);
+}
+
+const Places& AboutPage::places() const {
+  return GroupBox1->places();
+}
+
+Place AboutPage::selectStoredPlace(int index) {
+  GroupBox1->selectStoredPlace(index);
+  return GroupBox1->place();
+}
+
+void AboutPage::showState(const WindowState& state) {
+  RulesGroupBox->setChoice(state.rules);
+  TimesGroupBox->setChoice(state.times);
+  TimesGroupBox->showCustomMinutes(state.place.candleMinutes);
+  GroupBox1->showNoteFor(state.times.clockTime);
 }
 
 }  // namespace tevorin

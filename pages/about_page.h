@@ -4,27 +4,40 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
+
+#include "settings/window_state.h"
 
 class QFrame;
 class QLabel;
 
 namespace tevorin {
 
+class LinkLabel;
 class LocationGroup;
 class RulesGroup;
 class TimesGroup;
 
 // The third page, "Location & About": title, version, the location group with its sun times, the
-// calendar rules, the features and the program's web address. The window connects the clicks of
-// the two link labels.
+// calendar rules, the features and the program's web address, whose two links ask for the web page.
 class AboutPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit AboutPage(QWidget* parent = nullptr);
 
+  // Reads the place files in dir, once; throws FileOpenError at the first that cannot be read, with
+  // the names read before it shown.
+  void loadPlaces(const std::filesystem::path& dir);
+  const Places& places() const;
+  // Selects a stored place as LocationGroup::selectStoredPlace does, and gives it.
+  Place selectStoredPlace(int index);
+  // Shows the rules and the times of the state, the note of its clock and its place's custom
+  // minutes; announces nothing.
+  void showState(const WindowState& state);
+
   QLabel* Image1 = nullptr;
-  QLabel* Label7 = nullptr;
+  LinkLabel* Label7 = nullptr;
   QLabel* Image2 = nullptr;
   QLabel* Label8 = nullptr;
   QFrame* Bevel1 = nullptr;
@@ -35,7 +48,15 @@ class AboutPage : public QWidget {
   QFrame* Bevel2 = nullptr;
   QLabel* FeaturesLabel = nullptr;
   std::array<QLabel*, 6> FeatureLines{};
-  QLabel* URLLabel1 = nullptr;
+  LinkLabel* URLLabel1 = nullptr;
+
+ signals:
+  // The user opened a link to the program's web page.
+  void webPageRequested();
+  // The user's choices, as the values they make.
+  void placeChosen(const tevorin::Place& place);
+  void rulesChosen(const tevorin::Rules& rules);
+  void timesChosen(const tevorin::TimesChoice& times);
 };
 
 }  // namespace tevorin

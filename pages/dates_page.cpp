@@ -232,11 +232,11 @@ void DatesPage::showDates() {
     const QSignalBlocker quiet(DatesList);
     DatesList->clear();
     const GregorianDate today = services_.today();
-    const NameForm form = services_.rules.names;
+    const NameForm form = services_.state.rules.names;
     for (std::size_t i = 0; i < file_.lines.size(); ++i) {
       const std::optional<DateEntry>& entry = file_.lines[i].entry;
       if (!entry) continue;
-      const std::vector<CalendarDay> next = nextEntryDays(*entry, today, 1, services_.rules);
+      const std::vector<CalendarDay> next = nextEntryDays(*entry, today, 1, services_.state.rules);
       auto* item = new QTreeWidgetItem(
           DatesList, {text(entry->name), text(std::string(dateKindName(entry->kind, form))),
                       text(entryDateText(*entry, form)),
@@ -290,9 +290,9 @@ void DatesPage::DatesListChange() {
   NameEdit->setText(text(entry.name));
   KindComboBox->setCurrentIndex(static_cast<int>(entry.kind));
   const auto* gregorian = std::get_if<GregorianDate>(&entry.date);
-  DateEdit->setText(
-      text(gregorian ? isoDateText(*gregorian)
-                     : hebrewDateText(std::get<HebrewDate>(entry.date), services_.rules.names)));
+  DateEdit->setText(text(
+      gregorian ? isoDateText(*gregorian)
+                : hebrewDateText(std::get<HebrewDate>(entry.date), services_.state.rules.names)));
   AfterSunsetCheckBox->setChecked(entry.afterSunset);
   EntryFieldsChange();
 }
@@ -328,11 +328,12 @@ void DatesPage::EntryFieldsChange() {
     showFault(error.what());
     return;
   }
-  const NameForm form = services_.rules.names;
+  const NameForm form = services_.state.rules.names;
   HebrewDateLabel->setText(text(isolatedText(hebrewDateText(keptHebrewDate(entry), form))));
   setColour(HebrewDateLabel, QPalette::WindowText, kWhite);
   std::string next;
-  for (const CalendarDay& day : nextEntryDays(entry, services_.today(), kNextDays, services_.rules))
+  for (const CalendarDay& day :
+       nextEntryDays(entry, services_.today(), kNextDays, services_.state.rules))
     next += (next.empty() ? "" : "\n") + isolatedText(entryDayText(day));
   NextDaysLabel->setText(text(next.empty() ? "none in the years the calendar knows" : next));
 }

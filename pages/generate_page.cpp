@@ -20,6 +20,7 @@
 #include "publish/html_writer.h"
 #include "publish/ics_writer.h"
 #include "ui/error_report.h"
+#include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/selected_times.h"
 #include "ui/up_down.h"
@@ -174,6 +175,7 @@ void GeneratePage::createPathControls() {
           [this] { reportErrorsOf([this] { BrowseBitBtn1Click(); }); });
 
   Label18 = webAddressLabel("Label18", this);
+  connect(Label18, &LinkLabel::openRequested, this, &GeneratePage::webPageRequested);
 }
 
 void GeneratePage::logLine(std::string_view line) {
@@ -247,20 +249,22 @@ void GeneratePage::GenerateBitBtn1Click() {
   request.startYear = year_.wholeNumber();
   request.startMonth = month_.wholeNumber();
   request.monthCountText = monthCount_.text();
-  request.placeName = services_.placeName();
-  request.place = services_.placeGeoLocation();
+  const Place& place = services_.state.place;
+  if (!place.location) throw ConversionError(place.fault);
+  request.placeName = place.name;
+  request.place = *place.location;
   // The field shows the full path from here on, as the View button will open it.
   if (const auto full = fullOutputPath(path_); !full.empty()) setPathText(full.string());
   request.outputPath = path_;
-  request.rules = services_.rules;
-  request.myDates = services_.myDates;
+  request.rules = services_.state.rules;
+  request.myDates = services_.state.myDates;
   request.programDir = services_.dataDir;
   // In clock time the documents follow the window: the place's clock, and the candle lighting,
   // Havdalah and fasts as timed events of a calendar file, without alarms.
-  if (services_.times.clockTime && services_.placeZone) request.zone = services_.placeZone();
+  request.zone = timesBasisOf(services_).zone;
   if (request.zone) {
     request.sunClock = SunClock::Clock;
-    request.holyTimes = holyTimeRulesOf(services_.times, request.placeName);
+    request.holyTimes = holyTimeRulesOf(services_.state.times, place);
     request.holyTimeEvents = true;
   }
 

@@ -19,6 +19,7 @@ class QPushButton;
 namespace tevorin {
 
 struct WindowServices;
+class LinkLabel;
 class UpDown;
 
 // The Generate-calendar page: first month, year, number of months and output file of an HTML
@@ -64,7 +65,11 @@ class GeneratePage : public QWidget {
   QPushButton* ViewHTMLBitBtn1 = nullptr;
   QPlainTextEdit* MessagesMemo1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;  // from the first Browse on
-  QLabel* Label18 = nullptr;           // the web address; the window connects its click
+  LinkLabel* Label18 = nullptr;        // the web address
+
+ signals:
+  // The user opened the link to the program's web page.
+  void webPageRequested();
 
  private:
   void createDateControls();

@@ -78,7 +78,7 @@ std::optional<CalendarDay> GoToDateDialog::readDay() {
   const std::string typed = DateEdit->text().toStdString();
   std::string fault;
   try {
-    const CalendarDay day = parseDay(typed, services_.rules);
+    const CalendarDay day = parseDay(typed, services_.state.rules);
     if (day.gregorianYear() >= kFirstShownYear && day.gregorianYear() <= kLastShownYear) {
       showAnswer(dayDatesText(day), kAnswer);
       return day;

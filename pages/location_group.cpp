@@ -6,7 +6,6 @@
 #include <QListView>
 #include <QStringList>
 #include <QStringListModel>
-#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -40,10 +39,10 @@ constexpr char kClockNote[] =
     "place's own time zone, daylight saving time included).";
 
 // A list model rather than items: over 8000 places fill it in a few milliseconds.
-void showNames(QComboBox* list, const std::vector<std::string>& names) {
+void showNames(QComboBox* list, const std::vector<Place>& places) {
   QStringList texts;
-  texts.reserve(static_cast<qsizetype>(names.size()));
-  for (const std::string& name : names) texts.append(QString::fromLocal8Bit(name));
+  texts.reserve(static_cast<qsizetype>(places.size()));
+  for (const Place& place : places) texts.append(QString::fromLocal8Bit(place.name));
   static_cast<QStringListModel*>(list->model())->setStringList(texts);
 }
 
@@ -96,12 +95,12 @@ void LocationGroup::loadLists(const std::filesystem::path& dir) {
   places_ = {};
   std::exception_ptr failure;
   try {
-    loadLocationList(dir, places_);
+    loadPlaces(dir, places_);
   } catch (const FileOpenError&) {
     failure = std::current_exception();
   }
   // The names read before a file that failed are shown all the same.
-  showNames(LocCountryComboBox, places_.names);
+  showNames(LocCountryComboBox, places_.lines);
   setSelectedIndex(index_);
   if (failure) std::rethrow_exception(failure);
 }
@@ -112,26 +111,12 @@ void LocationGroup::setSelectedIndex(int index) {
 }
 
 void LocationGroup::selectStoredPlace(int index) {
-  const int first = placeCount() > 0 ? 0 : -1;
-  setSelectedIndex(index >= 0 && index < placeCount() ? index : first);
+  const int first = places_.count > 0 ? 0 : -1;
+  setSelectedIndex(index >= 0 && index < places_.count ? index : first);
 }
 
-int LocationGroup::placeCount() const {
-  return static_cast<int>(std::min({places_.names.size(), places_.latitudes.size(),
-                                    places_.longitudes.size(), places_.utcOffsets.size()}));
-}
-
-bool LocationGroup::hasPlace() const {
-  return isUsablePlace(places_, index_);
-}
-
-std::string LocationGroup::placeName() const {
-  const bool inside = index_ >= 0 && static_cast<size_t>(index_) < places_.names.size();
-  return inside ? places_.names[static_cast<size_t>(index_)] : std::string();
-}
-
-GeoLocation LocationGroup::placeGeoLocation() const {
-  return geoLocationAt(places_, index_);
+Place LocationGroup::place() const {
+  return placeAt(places_, index_);
 }
 
 void LocationGroup::showNoteFor(bool clockTime) {
@@ -143,7 +128,7 @@ void LocationGroup::LocCountryComboBoxClick() {
 }
 
 void LocationGroup::LocCountryComboBoxChange() {
-  emit placeChosen();
+  emit placeChosen(place());
 }
 
 }  // namespace tevorin

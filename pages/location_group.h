@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "sun/location_list.h"
+#include "settings/places.h"
 
 class QComboBox;
 class QLabel;
 
 namespace tevorin {
 
-// Keeps the places and the index of the chosen one; the drop-down shows them.
+// Keeps the places, read once, and the index of the chosen one; the drop-down shows them.
 class LocationGroup : public QGroupBox {
   Q_OBJECT
 
@@ -24,7 +24,7 @@ class LocationGroup : public QGroupBox {
   // Replaces the places by the place files in dir; throws FileOpenError at the first file that
   // cannot be read, with the files read before it loaded.
   void loadLists(const std::filesystem::path& dir);
-  const LocationList& places() const { return places_; }
+  const Places& places() const { return places_; }
 
   void setSelectedIndex(int index);
   int selectedIndex() const { return index_; }
@@ -32,12 +32,8 @@ class LocationGroup : public QGroupBox {
   // place, or none when nothing was loaded.
   void selectStoredPlace(int index);
 
-  // True when the selected place is a line of all four files whose numbers can be used.
-  bool hasPlace() const;
-  // The selected place's display text, empty when none is selected.
-  std::string placeName() const;
-  // The selected place's numbers, converted now; throws ConversionError.
-  GeoLocation placeGeoLocation() const;
+  // The selected place; the place of no line when none is selected.
+  Place place() const;
 
   // The note says which clock the sun times are in.
   void showNoteFor(bool clockTime);
@@ -46,17 +42,15 @@ class LocationGroup : public QGroupBox {
   void LocCountryComboBoxClick();
   void LocCountryComboBoxChange();
 
+ signals:
+  void placeChosen(const tevorin::Place& place);
+
+ private:
+  Places places_;
+
   QLabel* Label1 = nullptr;
   QComboBox* LocCountryComboBox = nullptr;
   QLabel* NoteLabel = nullptr;
-
- signals:
-  void placeChosen();
-
- private:
-  int placeCount() const;
-
-  LocationList places_;
   int index_ = -1;
 };
 

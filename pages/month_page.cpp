@@ -173,8 +173,9 @@ void MonthPage::createMonthControls() {
   auto* narrow = new NarrowArrowStyle;
   narrow->setParent(MonthComboBox1);
   MonthComboBox1->setStyle(narrow);
-  connect(MonthComboBox1, &QComboBox::activated, this,
-          [this] { reportErrorsOf([this] { MonthComboBox1Change(); }); });
+  connect(MonthComboBox1, &QComboBox::activated, this, [this](int index) {
+    reportErrorsOf([this, index] { MonthComboBox1Change(index + 1); });
+  });
   // A drop-down is known by its current month; a screen reader says the name of its label with
   // it. The page shows none, so this one is not seen.
   auto* spokenLabel = new QLabel("Month", this);
@@ -322,7 +323,7 @@ void MonthPage::createZmanim() {
 }
 
 void MonthPage::showClockControls() {
-  const bool clock = services_.times.clockTime;
+  const bool clock = services_.state.times.clockTime;
   QRect bar = kMessageBar;
   if (clock) bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
   if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);
@@ -333,9 +334,9 @@ void MonthPage::ZmanimClick() {
   if (!shown_) return;
   const int box = selected_ >= 1 ? selected_ : firstBox_;
   const int32_t days =
-      CalendarDay(shown_->month, 1, shown_->year, services_.rules).gregorianMonthLength(0);
+      CalendarDay(shown_->month, 1, shown_->year, services_.state.rules).gregorianMonthLength(0);
   const int32_t d = std::clamp(box - firstBox_ + 1, 1, days);
-  Zmanim->start(CalendarDay(shown_->month, d, shown_->year, services_.rules));
+  Zmanim->start(CalendarDay(shown_->month, d, shown_->year, services_.state.rules));
 }
 
 void MonthPage::GoToDateClick() {
@@ -405,7 +406,7 @@ void MonthPage::GenerateClick() {
   const int32_t month = month_.wholeNumber();
   const int32_t year = year_.wholeNumber();
   if (refuseYear(year)) return;
-  showMonth(month, year, services_.rules);
+  showMonth(month, year, services_.state.rules);
 }
 
 void MonthPage::MonthEdit1Change() {
@@ -414,16 +415,36 @@ void MonthPage::MonthEdit1Change() {
   // Each correction runs this handler for the corrected text to its end first.
   if (month_.wholeNumber() > 12) setMonthText("12");
   if (month_.wholeNumber() <= 0) setMonthText("1");
-  MonthComboBox1->setCurrentIndex(month_.wholeNumber() - 1);
+  listMonth(month_.wholeNumber());
   GenerateClick();
   selectFirstSaturday();
 }
 
 // The second drawing hides the box the first one focused: the focus goes to it again.
-void MonthPage::MonthComboBox1Change() {
-  setMonthText(integerText(MonthComboBox1->currentIndex() + 1));
+void MonthPage::MonthComboBox1Change(int32_t month) {
+  listedMonth_ = month;
+  pageShown();
+}
+
+void MonthPage::pageShown() {
+  setMonthText(integerText(listedMonth_));
   GenerateClick();
   selectFirstSaturday();
+}
+
+void MonthPage::showMonthOf(int32_t month, int32_t year) {
+  listMonth(month);
+  setMonthText(integerText(month));
+  setYearText(integerText(year));
+}
+
+void MonthPage::listMonth(int32_t month) {
+  listedMonth_ = month;
+  MonthComboBox1->setCurrentIndex(month - 1);
+}
+
+int MonthPage::boxOfDay(const GregorianDate& day) const {
+  return shown_ == ShownMonth{day.month, day.year} ? firstBox_ + day.day - 1 : 0;
 }
 
 void MonthPage::YearEdit1Change() {
@@ -571,7 +592,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   const uint64_t render = ++renders_;
   CalendarDay day(gregorianMonth, 1, gregorianYear, rules);
   const int32_t days = day.gregorianMonthLength(0);
-  const std::string placeName = services_.placeName();
+  const std::string placeName = services_.state.place.name;
 
   MonthLabel1->setText(text(monthHeaderText(day)));
 
@@ -580,12 +601,8 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
 
   // A hidden box must not pass the focus on to its neighbours: each would show its stale detail.
   // The grid keeps it meanwhile, so a screen reader names the new month.
-  bool gridHadFocus = false;
-  for (DayBox* box : RichEdit) {
-    if (window()->focusWidget() != box) continue;
-    gridHadFocus = box->hasFocus();
-    Grid->setFocus();
-  }
+  for (DayBox* box : RichEdit)
+    if (window()->focusWidget() == box) Grid->setFocus();
   if (selected_ >= 1) RichEdit[selected_ - 1]->setSelected(false);
   selected_ = 0;
   shown_.reset();
@@ -606,17 +623,11 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   const CalendarDay firstDay = day;
   const int32_t firstBox = day.dayOfWeek();
   showClockControls();
-  std::optional<SelectedTimes> times;
-  try {
-    times.emplace(services_);
-  } catch (const ConversionError&) {
-    renderFailed(firstDay, lastDay, gridHadFocus);
-    throw;
-  }
+  SelectedTimes times(services_);
   // The page's own copy: the user may change the dates while a yield lets the page wait.
-  const std::vector<DateEntry> myDates = services_.myDates;
-  const std::string_view sunNote = times->sunNote();
-  DayItems items = std::move(*times).dayItems(
+  const std::vector<DateEntry> myDates = services_.state.myDates;
+  const std::string_view sunNote = times.sunNote();
+  DayItems items = std::move(times).dayItems(
       {.hebrewDate = false, .portion = false, .sunText = true}, keptEntries(myDates));
 
   for (int32_t d = 1; d <= days; ++d) {
@@ -654,12 +665,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   shown_ = ShownMonth{gregorianMonth, gregorianYear};
   firstBox_ = firstBox;
   updateTabStop();
-}
-
-void MonthPage::renderFailed(const CalendarDay& firstDay, const CalendarDay& lastDay,
-                             bool gridHadFocus) {
-  HebYearLabel1->setText(text(hebrewHeaderText(firstDay, lastDay)));
-  if (gridHadFocus) MonthComboBox1->setFocus();
+  emit monthShown(gregorianMonth, gregorianYear);
 }
 
 void MonthPage::putCaretsAtStart() {

@@ -47,9 +47,14 @@ class MonthPage : public QWidget {
   void GenerateClick();
   // The month field's text changed: the page takes its value, keeps it within 1..12 and draws.
   void MonthEdit1Change();
-  // The user picked a month in the drop-down.
-  void MonthComboBox1Change();
+  // The user picked a month (1..12) in the drop-down.
+  void MonthComboBox1Change(int32_t month);
   void YearEdit1Change();
+  // The page is shown again: the month the drop-down shows is drawn, its first Saturday selected.
+  void pageShown();
+  // Shows a month and year from elsewhere (the settings): the drop-down shows the month quietly,
+  // then the fields take both as code sets them.
+  void showMonthOf(int32_t month, int32_t year);
 
   // Sets a field's text as code does: when it differs, the field's change handler runs inside the
   // call. Throws what the handler throws.
@@ -65,11 +70,12 @@ class MonthPage : public QWidget {
     int32_t year;
   };
   MonthOnView monthToKeep(MonthOnView fallback) const;
+  // The box of a day of the month on view, 0 when its month is not on view whole.
+  int boxOfDay(const GregorianDate& day) const;
   // Ctrl+G, or the dates page's button: the dialog of a date to go to opens over the window.
   void GoToDateClick();
   // Ctrl+T, or the Zmanim button: the dialog of the selected day's zmanim opens over the window,
-  // of the first day of the month when none is selected. Throws ConversionError for a place whose
-  // numbers do not convert.
+  // of the first day of the month when none is selected.
   void ZmanimClick();
   // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
   // the month throws.
@@ -113,6 +119,10 @@ class MonthPage : public QWidget {
   GoToDateDialog* GoToDate = nullptr;
   ZmanimDialog* Zmanim = nullptr;
 
+ signals:
+  // A month is on view whole.
+  void monthShown(int32_t month, int32_t year);
+
  private:
   void createMonthControls();
   void createHeaders();
@@ -128,6 +138,8 @@ class MonthPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The drop-down shows the month.
+  void listMonth(int32_t month);
   static bool refusesYear(int32_t year);
   // True when the year is refused; MonthLabel1 then says so.
   bool refuseYear(int32_t year);
@@ -138,9 +150,6 @@ class MonthPage : public QWidget {
   // The message bar's text; its tooltip holds the whole text when the bar cuts it.
   void showMessage(const QString& text);
   void markSelection();
-  // Headers of the asked month when the render stopped at its first day: they name what the
-  // controls hold. The focus the hidden grid had goes to the month drop-down.
-  void renderFailed(const CalendarDay& firstDay, const CalendarDay& lastDay, bool gridHadFocus);
   // The selected box is the one stop of the Tab key in the grid; before any, the first Saturday.
   void updateTabStop();
   // Arrows, Page Up, Page Down and Home in box n; false for any other key.
@@ -174,6 +183,8 @@ class MonthPage : public QWidget {
   bool movingSelection_ = false;
   // The month or year field from the user's first key in it until Enter or the focus leaves it.
   QLineEdit* typingIn_ = nullptr;
+  // The month the drop-down shows, 1..12; 0 before any.
+  int32_t listedMonth_ = 0;
 };
 
 }  // namespace tevorin

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <initializer_list>
+#include <utility>
 
 #include "ui/group_controls.h"
 #include "ui/page_look.h"
@@ -14,13 +15,11 @@ namespace tevorin {
 
 namespace {
 
-// Exclusive choices whose click (mouse or keyboard) announces the group's choice; the first is
-// chosen at the start.
+// Exclusive choices, the first chosen at the start.
 void exclusive(RulesGroup* group, std::initializer_list<QRadioButton*> choices) {
   auto* buttons = new QButtonGroup(group);
   for (QRadioButton* button : choices) buttons->addButton(button);
   (*choices.begin())->setChecked(true);
-  QObject::connect(buttons, &QButtonGroup::buttonClicked, group, &RulesGroup::rulesChosen);
 }
 
 }  // namespace
@@ -52,17 +51,26 @@ RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(" Calendar rules ", parent) 
   exclusive(this, {DiasporaRadioButton, IsraelRadioButton});
   exclusive(this, {SephardiRadioButton, AshkenaziRadioButton, HebrewRadioButton});
   // clicked: only the user's choice, by mouse or keyboard; setChecked from code runs nothing.
-  connect(MoreDaysCheckBox, &QCheckBox::clicked, this, &RulesGroup::rulesChosen);
+  const std::pair<QAbstractButton*, void (*)(Rules&)> changes[] = {
+      {DiasporaRadioButton, [](Rules& r) { r.inIsrael = false; }},
+      {IsraelRadioButton, [](Rules& r) { r.inIsrael = true; }},
+      {MoreDaysCheckBox, [](Rules& r) { r.moreDays = !r.moreDays; }},
+      {SephardiRadioButton, [](Rules& r) { r.names = NameForm::Sephardi; }},
+      {AshkenaziRadioButton, [](Rules& r) { r.names = NameForm::Ashkenazi; }},
+      {HebrewRadioButton, [](Rules& r) { r.names = NameForm::Hebrew; }},
+  };
+  for (const auto& [button, change] : changes)
+    connect(button, &QAbstractButton::clicked, this, [this, change] { choose(change); });
 }
 
-Rules RulesGroup::rules() const {
-  const NameForm names = HebrewRadioButton->isChecked()      ? NameForm::Hebrew
-                         : AshkenaziRadioButton->isChecked() ? NameForm::Ashkenazi
-                                                             : NameForm::Sephardi;
-  return {IsraelRadioButton->isChecked(), names, MoreDaysCheckBox->isChecked()};
+void RulesGroup::choose(void (*change)(Rules&)) {
+  Rules chosen = rules_;
+  change(chosen);
+  emit rulesChosen(chosen);
 }
 
 void RulesGroup::setChoice(const Rules& rules) {
+  rules_ = rules;
   (rules.inIsrael ? IsraelRadioButton : DiasporaRadioButton)->setChecked(true);
   QRadioButton* names = SephardiRadioButton;
   if (rules.names == NameForm::Ashkenazi) names = AshkenaziRadioButton;

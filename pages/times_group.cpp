@@ -44,9 +44,8 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   buttons->addButton(StandardTimeRadioButton);
   buttons->addButton(ClockTimeRadioButton);
   StandardTimeRadioButton->setChecked(true);
-  connect(buttons, &QButtonGroup::buttonClicked, this, [this] {
-    enableMinutes();
-    emit timesChosen();
+  connect(buttons, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
+    choose([clock = button == ClockTimeRadioButton](TimesChoice& t) { t.clockTime = clock; });
   });
 
   CandleMinutesSpinBox = new QSpinBox(this);
@@ -60,7 +59,11 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   CandleMinutesLabel = groupCaption("CandleMinutesLabel", "C&andle lighting:", CandleMinutesSpinBox,
                                     QRect(326, 14, 92, 18), this);
   showCustomMinutes(HolyTimeRules().candleMinutes);
-  connect(CandleMinutesSpinBox, &QSpinBox::valueChanged, this, &TimesGroup::timesChosen);
+  connect(CandleMinutesSpinBox, &QSpinBox::valueChanged, this, [this](int minutes) {
+    choose([minutes](TimesChoice& t) {
+      t.candleMinutes = minutes == kCustomValue ? std::nullopt : std::optional<int32_t>(minutes);
+    });
+  });
 
   HavdalahComboBox = new QComboBox(this);
   HavdalahComboBox->setObjectName("HavdalahComboBox");
@@ -70,7 +73,9 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
       groupCaption("HavdalahLabel", "Ha&vdalah:", HavdalahComboBox, QRect(326, 34, 92, 18), this);
   // A drop-down is known by its choice; a screen reader says its caption's name before it.
   HavdalahLabel->setAccessibleName("Havdalah");
-  connect(HavdalahComboBox, &QComboBox::activated, this, &TimesGroup::timesChosen);
+  connect(HavdalahComboBox, &QComboBox::activated, this, [this](int index) {
+    choose([index](TimesChoice& t) { t.havdalahMinutes = kHavdalahMinuteChoices[index]; });
+  });
 
   ReminderSpinBox = new QSpinBox(this);
   ReminderSpinBox->setObjectName("ReminderSpinBox");
@@ -84,35 +89,32 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   ReminderSpinBox->setGeometry(126, 34, 150, 18);
   ReminderLabel =
       groupCaption("ReminderLabel", "Remi&nder:", ReminderSpinBox, QRect(28, 34, 96, 18), this);
-  connect(ReminderSpinBox, &QSpinBox::valueChanged, this, &TimesGroup::timesChosen);
+  connect(ReminderSpinBox, &QSpinBox::valueChanged, this, [this](int minutes) {
+    choose([minutes](TimesChoice& t) { t.reminderMinutes = minutes; });
+  });
   enableMinutes();
 }
 
-TimesChoice TimesGroup::choice() const {
-  TimesChoice times;
-  times.clockTime = ClockTimeRadioButton->isChecked();
-  if (CandleMinutesSpinBox->value() != kCustomValue)
-    times.candleMinutes = CandleMinutesSpinBox->value();
-  times.havdalahMinutes = kHavdalahMinuteChoices[std::max(0, HavdalahComboBox->currentIndex())];
-  times.reminderMinutes = ReminderSpinBox->value();
-  return times;
-}
-
 void TimesGroup::setChoice(const TimesChoice& times) {
+  times_ = times;
+  times_.lastReminder.clear();
   (times.clockTime ? ClockTimeRadioButton : StandardTimeRadioButton)->setChecked(true);
-  {
+  // A box the user is typing in already shows the value: setting it again would move the caret.
+  if (const int minutes = times.candleMinutes.value_or(kCustomValue);
+      CandleMinutesSpinBox->value() != minutes) {
     const QSignalBlocker quiet(CandleMinutesSpinBox);
-    CandleMinutesSpinBox->setValue(times.candleMinutes.value_or(kCustomValue));
+    CandleMinutesSpinBox->setValue(minutes);
   }
-  {
+  if (ReminderSpinBox->value() != times.reminderMinutes) {
     const QSignalBlocker quiet(ReminderSpinBox);
     ReminderSpinBox->setValue(times.reminderMinutes);
   }
   const auto* found = std::ranges::find(kHavdalahMinuteChoices, times.havdalahMinutes);
-  HavdalahComboBox->setCurrentIndex(
-      found == std::end(kHavdalahMinuteChoices)
-          ? 0
-          : static_cast<int>(found - std::begin(kHavdalahMinuteChoices)));
+  const int havdalah = found == std::end(kHavdalahMinuteChoices)
+                           ? 0
+                           : static_cast<int>(found - std::begin(kHavdalahMinuteChoices));
+  times_.havdalahMinutes = kHavdalahMinuteChoices[havdalah];
+  HavdalahComboBox->setCurrentIndex(havdalah);
   enableMinutes();
 }
 
@@ -122,7 +124,7 @@ void TimesGroup::showCustomMinutes(int32_t minutes) {
 }
 
 void TimesGroup::enableMinutes() {
-  const bool clock = ClockTimeRadioButton->isChecked();
+  const bool clock = times_.clockTime;
   for (QWidget* control :
        std::initializer_list<QWidget*>{CandleMinutesLabel, CandleMinutesSpinBox, HavdalahLabel,
                                        HavdalahComboBox, ReminderLabel, ReminderSpinBox})

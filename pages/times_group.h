@@ -17,21 +17,36 @@ namespace tevorin {
 
 // Standard time or the place's clock time on the first row, beside the candle-lighting minutes;
 // the reminder's minutes and the Havdalah rule on the second. The minutes count in clock time
-// only: in standard time they are shown but cannot be changed. Only the user's choice announces
-// itself.
+// only: in standard time they are shown but cannot be changed. The group keeps the choice it shows
+// as a value; the user's change announces the choice it makes, and the window shows it back.
 class TimesGroup : public QGroupBox {
   Q_OBJECT
 
  public:
   explicit TimesGroup(QWidget* parent = nullptr);
 
-  // The choice the controls show; its lastReminder is empty.
-  TimesChoice choice() const;
-  // Shows a choice made elsewhere (the settings file); announces nothing.
+  // The choice shown; its lastReminder is empty.
+  TimesChoice choice() const { return times_; }
+  // Shows the choice in force; announces nothing.
   void setChoice(const TimesChoice& times);
   // The minutes the chosen place's custom gives, which the candle minutes show while the user has
   // chosen none.
   void showCustomMinutes(int32_t minutes);
+
+ signals:
+  void timesChosen(const tevorin::TimesChoice& times);
+
+ private:
+  // The user changed one thing of the choice shown.
+  template <typename Change>
+  void choose(Change change) {
+    TimesChoice chosen = times_;
+    change(chosen);
+    emit timesChosen(chosen);
+  }
+  void enableMinutes();
+
+  TimesChoice times_;
 
   QRadioButton* StandardTimeRadioButton = nullptr;
   QRadioButton* ClockTimeRadioButton = nullptr;
@@ -43,12 +58,6 @@ class TimesGroup : public QGroupBox {
   QLabel* ReminderLabel = nullptr;
   // Minutes before candle lighting and a fast's beginning; 0 for none.
   QSpinBox* ReminderSpinBox = nullptr;
-
- signals:
-  void timesChosen();
-
- private:
-  void enableMinutes();
 };
 
 }  // namespace tevorin

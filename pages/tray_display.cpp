@@ -88,15 +88,15 @@ TrayDisplay::TrayDisplay(QWidget& window, MonthPage& monthPage, const WindowServ
 }
 
 void TrayDisplay::Timer1Timer() {
-  const GregorianDate today = services_.today();
   std::string text;
   std::optional<SelectedTimes> times;
   try {
+    const GregorianDate today = services_.today();
     times.emplace(services_);
     text = trayTextFor(today, times->sunTimes(today.year, today.month, today.day),
-                       services_.placeName(), services_.rules.names);
-  } catch (const ConversionError& error) {
-    // Once a message, not one a second: the place stays broken until the user chooses another.
+                       services_.state.place.name, services_.state.rules.names);
+  } catch (const std::exception& error) {
+    // Once a message, not one a second: what failed may well fail at every tick.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);
     if (failureReported_) return;
     failureReported_ = true;
@@ -117,7 +117,7 @@ void TrayDisplay::Timer1Timer() {
 
 // The times of the place's day and the next: a reminder may come the evening before its time.
 void TrayDisplay::remind(SelectedTimes& times) {
-  const TimesChoice& choice = services_.times;
+  const TimesChoice& choice = services_.state.times;
   if (!times.zone() || choice.reminderMinutes <= 0) return;
   const ZoneClock& zone = *times.zone();
   const std::chrono::sys_seconds now = services_.now();
@@ -127,10 +127,10 @@ void TrayDisplay::remind(SelectedTimes& times) {
     const std::chrono::year_month_day ymd(day);
     const CalendarDay calendarDay(static_cast<int32_t>(unsigned{ymd.month()}),
                                   static_cast<int32_t>(unsigned{ymd.day()}), int{ymd.year()},
-                                  services_.rules);
+                                  services_.state.rules);
     for (const HolyTime& time : times.holyTimes(calendarDay)) coming.push_back(time);
   }
-  const std::string name = services_.placeName();
+  const std::string& name = services_.state.place.name;
   const std::string ownName = placeOwnName(name);
   const auto due = dueReminder(now, coming, choice.reminderMinutes, choice.lastReminder,
                                ownName.empty() ? name : ownName, zone);
@@ -147,19 +147,11 @@ void TrayDisplay::TrayIcon1Restore() {
   monthPage_.setMonthText(integerText(today.month));
   services_.yield();
 
-  for (int n = 1; n <= 7; ++n) {
-    if (!monthPage_.RichEdit[n - 1]->isHidden()) {
-      firstBox_ = n;
-      break;
-    }
-  }
-  const int todayBox = firstBox_ + today.day - 1;
-
   services_.yield();
   monthPage_.putCaretsAtStart();
   services_.yield();
-  // A month that could not be drawn leaves every box hidden: then no box takes the focus.
-  monthPage_.focusBox(todayBox);
+  // A month that could not be drawn has no box of today: then no box takes the focus.
+  monthPage_.focusBox(monthPage_.boxOfDay(today));
 
   Timer1Timer();
 }

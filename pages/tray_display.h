@@ -28,9 +28,8 @@ class TrayDisplay : public QObject {
   // Shows the icon at once; the first update follows about a second later.
   TrayDisplay(QWidget& window, MonthPage& monthPage, const WindowServices& services);
 
-  // The update: today's text on the icon and a reminder now due, then the 30-second interval. A
-  // place whose numbers do not convert is reported once until an update succeeds again; the icon
-  // keeps its last text.
+  // The update: today's text on the icon and a reminder now due, then the 30-second interval. An
+  // update that fails is reported once until one succeeds again; the icon keeps its last text.
   void Timer1Timer();
   // After the icon has brought the window back: the month page on today's month and today's box,
   // then the update. Throws what drawing the month throws.
@@ -75,8 +74,6 @@ class TrayDisplay : public QObject {
   QWidget& window_;
   MonthPage& monthPage_;
   const WindowServices& services_;
-  // The box of day 1 of the month shown at the last restore: 1..7, 0 before the first.
-  int firstBox_ = 0;
   bool failureReported_ = false;
   bool restoring_ = false;
   bool restorePending_ = false;

@@ -72,17 +72,15 @@ void ZmanimDialog::start(const CalendarDay& day) {
   lines_.clear();
   ZmanimList->clear();
   std::string why = kNeedsClockTime;
-  if (services_.hasPlace() && services_.times.clockTime) {
-    const GeoLocation place = services_.placeGeoLocation();
-    if (const auto zone = services_.placeZone ? services_.placeZone() : nullptr) {
-      lines_ =
-          dayTimeLines(day, place, zone, holyTimeRulesOf(services_.times, services_.placeName()),
-                       kHavdalahMinutesChoice);
-    } else {
-      why = kNeedsZone;
-    }
+  const Place& place = services_.state.place;
+  const TimesBasis basis = timesBasisOf(services_);
+  if (basis.zone) {
+    lines_ = dayTimeLines(day, *place.location, basis.zone,
+                          holyTimeRulesOf(services_.state.times, place), kHavdalahMinutesChoice);
+  } else if (basis.zoneMissing) {
+    why = kNeedsZone;
   }
-  DayLabel->setText(text(dayDatesText(day) + "\n" + services_.placeName()));
+  DayLabel->setText(text(dayDatesText(day) + "\n" + place.name));
   for (const DayTimeLine& line : lines_)
     new QTreeWidgetItem(ZmanimList, {text(line.name), text(line.time)});
   NoZmanimLabel->setText(text(why));

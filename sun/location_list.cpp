@@ -120,10 +120,17 @@ void loadLocationList(const std::filesystem::path& dir, LocationList& into) {
 }
 
 bool isUsablePlace(const LocationList& list, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= placeCount(list)) return false;
-  return std::ranges::all_of(kNumberColumns, [&](const NumberColumn& column) {
-    return numberFault((list.*column.list)[static_cast<std::size_t>(index)], column).empty();
-  });
+  return placeFault(list, index).empty();
+}
+
+std::string placeFault(const LocationList& list, int index) {
+  const bool inside = index >= 0 && static_cast<std::size_t>(index) < placeCount(list);
+  for (const NumberColumn& column : kNumberColumns) {
+    const std::string_view entry =
+        inside ? std::string_view((list.*column.list)[static_cast<std::size_t>(index)]) : "";
+    if (std::string fault = numberFault(entry, column); !fault.empty()) return fault;
+  }
+  return {};
 }
 
 double numberEntry(const std::vector<std::string>& list, int index) {

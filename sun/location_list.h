@@ -18,6 +18,8 @@ struct GeoLocation {
   double latitude = 0;
   double longitude = 0;
   double utcOffset = 0;
+
+  bool operator==(const GeoLocation&) const = default;
 };
 
 // The place's own name: the text before the first comma, empty when there is none.
@@ -59,6 +61,10 @@ void loadLocationList(const std::filesystem::path& dir, LocationList& into);
 
 // True when index is a line of all four lists whose numbers convert and lie within their ranges.
 bool isUsablePlace(const LocationList& list, int index);
+
+// Why the place at index cannot be used: the first of its numbers that does not convert or lies
+// outside its range (an index past a list's end reads as an empty entry). Empty when it can be.
+std::string placeFault(const LocationList& list, int index);
 
 // The number at index of a list of number texts; an index outside the list reads as an empty entry.
 // Throws ConversionError.

@@ -45,6 +45,12 @@ LinkLabel::LinkLabel(const QString& text, const QString& spokenName, QWidget* pa
   frameWhenFocused(this);
 }
 
+bool LinkLabel::event(QEvent* event) {
+  if (!opensLink(this, event)) return QLabel::event(event);
+  emit openRequested();
+  return true;
+}
+
 bool opensLink(const QLabel* link, const QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<const QMouseEvent*>(event);

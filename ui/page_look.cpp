@@ -44,7 +44,7 @@ void styleLabel(QLabel* label, QRgb colour, int pixels, bool bold) {
   label->setFont(font);
 }
 
-QLabel* webAddressLabel(const char* name, QWidget* parent) {
+LinkLabel* webAddressLabel(const char* name, QWidget* parent) {
   auto* link = new LinkLabel(kProductWebPage, kProductWebPage, parent);
   styleLabel(link, kLightBlue, 11, false);
   link->setObjectName(name);

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace tevorin {
 
+class LinkLabel;
+
 // Every page is dark blue; its texts are white or light blue.
 inline constexpr QRgb kPageBackground = qRgb(0, 64, 128);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
@@ -32,6 +34,6 @@ QLabel* pageLabel(const QString& text, QRgb colour, int pixels, bool bold, QWidg
 void styleLabel(QLabel* label, QRgb colour, int pixels, bool bold);
 // The program's web address, underlined at the foot of a page, a link reachable from the keyboard;
 // the window answers its click, Enter or Space.
-QLabel* webAddressLabel(const char* name, QWidget* parent);
+LinkLabel* webAddressLabel(const char* name, QWidget* parent);
 
 }  // namespace tevorin

@@ -5,16 +5,24 @@
 
 namespace tevorin {
 
+TimesBasis timesBasisOf(const WindowServices& services) {
+  const WindowState& state = services.state;
+  if (!state.place.location || !state.times.clockTime) return {};
+  std::shared_ptr<const ZoneClock> zone;
+  if (services.zoneClock && !state.place.zone.empty()) zone = services.zoneClock(state.place.zone);
+  const bool missing = !zone;
+  return {std::move(zone), missing};
+}
+
 SelectedTimes::SelectedTimes(const WindowServices& services) {
-  if (!services.hasPlace()) return;
-  const GeoLocation place = services.placeGeoLocation();
-  if (services.times.clockTime) {
-    zone_ = services.placeZone ? services.placeZone() : nullptr;
-    zoneMissing_ = !zone_;
-  }
-  sun_.emplace(place, zone_ ? SunClock::Clock : SunClock::Standard, zone_);
+  const Place& place = services.state.place;
+  if (!place.location) return;
+  TimesBasis basis = timesBasisOf(services);
+  zone_ = std::move(basis.zone);
+  zoneMissing_ = basis.zoneMissing;
+  sun_.emplace(*place.location, zone_ ? SunClock::Clock : SunClock::Standard, zone_);
   placeLoaded_ = true;
-  if (zone_) holy_.emplace(place, zone_, holyTimeRulesOf(services.times, services.placeName()));
+  if (zone_) holy_.emplace(*place.location, zone_, holyTimeRulesOf(services.state.times, place));
 }
 
 std::string SelectedTimes::sunTimes(int32_t year, int32_t month, int32_t day) {
@@ -34,9 +42,8 @@ std::string_view SelectedTimes::sunNote() const {
   return zoneMissing_ ? kZoneUnknownNote : "";
 }
 
-HolyTimeRules holyTimeRulesOf(const TimesChoice& times, std::string_view placeDisplayText) {
-  return {times.candleMinutes.value_or(placeCandleMinutes(placeDisplayText)),
-          times.havdalahMinutes};
+HolyTimeRules holyTimeRulesOf(const TimesChoice& times, const Place& place) {
+  return {times.candleMinutes.value_or(place.candleMinutes), times.havdalahMinutes};
 }
 
 }  // namespace tevorin

@@ -12,17 +12,28 @@
 #include "calendar/calendar_day.h"
 #include "day/day_items.h"
 #include "sun/place_sun_times.h"
+#include "sun/sun_times.h"
 #include "times/holy_times.h"
 #include "ui/window_services.h"
 
 namespace tevorin {
+
+// The clock the times are in. The one rule of it: clock time chosen and the place's zone known
+// gives the place's clock; everything else is standard time.
+struct TimesBasis {
+  // The place's clock; none in standard time.
+  std::shared_ptr<const ZoneClock> zone;
+  // Clock time was chosen for a place with sun times, but its zone is not known.
+  bool zoneMissing = false;
+};
+
+TimesBasis timesBasisOf(const WindowServices& services);
 
 // The selected place's sun times and, in clock time, its candle lighting, Havdalah and fasts, for
 // one day after another. Made afresh for each month drawn and each update of the notification
 // area, so that it follows the choices of the moment.
 class SelectedTimes {
  public:
-  // Throws ConversionError for a place whose numbers do not convert.
   explicit SelectedTimes(const WindowServices& services);
 
   // "h:mm/h:mm" in the chosen clock; kNoSunTimes when no place could be loaded.
@@ -48,8 +59,8 @@ class SelectedTimes {
   std::optional<HolyTimes> holy_;
 };
 
-// The candle minutes of the choice: the user's, or the custom of the place of that display text.
-HolyTimeRules holyTimeRulesOf(const TimesChoice& times, std::string_view placeDisplayText);
+// The candle minutes of the choice: the user's, or the place's custom.
+HolyTimeRules holyTimeRulesOf(const TimesChoice& times, const Place& place);
 
 // " (standard time: zone unknown)": after the sun times of a place whose clock is not known.
 inline constexpr char kZoneUnknownNote[] = " (standard time: zone unknown)";

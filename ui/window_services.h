@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "calendar/calendar_day.h"
-#include "calendar/my_dates.h"
-#include "settings/settings.h"
-#include "sun/location_list.h"
-#include "sun/sun_times.h"
+#include "settings/window_state.h"
 #include "sun/zone_clock.h"
 
 namespace tevorin {
@@ -24,13 +21,8 @@ enum Page : int { kMonthPage = 0, kGeneratePage = 1, kAboutPage = 2, kDatesPage 
 // What the pages need of the main window and the desktop. The window fills it with the real
 // services; tests put fixed clocks, recorders and fake places in their place.
 struct WindowServices {
-  // Text of the selected place, empty when none is selected.
-  std::function<std::string()> placeName;
-  // False when no place could be loaded (a place file missing or empty): show the no-sun-times text
-  // instead of calling placeGeoLocation. The window otherwise always keeps a place selected.
-  std::function<bool()> hasPlace;
-  // The selected place's numbers, converted afresh on every call; throws ConversionError.
-  std::function<GeoLocation()> placeGeoLocation;
+  // What the window shows. The window alone changes it, and hands each change to every page.
+  WindowState state;
   // The Page now shown.
   std::function<int()> currentPage;
   // Selects a page as a click on its tab would.
@@ -46,17 +38,8 @@ struct WindowServices {
       openDocument;
   // The folder of the place files and the portions page: beside the program, or installed.
   std::filesystem::path dataDir;
-  // The user's choice on the about page, read by the month, the Generate and the dates page; the
-  // notification area takes only its name form: its dates and sun times are the same in both rule
-  // sets.
-  Rules rules;
-  // The entries of the user's dates file, as the dates page keeps them.
-  std::vector<DateEntry> myDates;
-  // The user's choice of clock and minutes on the about page.
-  TimesChoice times;
-  // The selected place's clock, none when its zone is not known (zone.dat could not be used, or
-  // the system lacks the zone): the times are then in standard time.
-  std::function<std::shared_ptr<const ZoneClock>()> placeZone;
+  // The clock of an IANA zone ("Asia/Jerusalem"), none when the system lacks it.
+  std::function<std::shared_ptr<const ZoneClock>(const std::string& zone)> zoneClock;
 };
 
 }  // namespace tevorin

@@ -7,19 +7,17 @@
 #include <iostream>
 
 #include "pages/month_page.h"
-#include "sun/location_list.h"
+#include "settings/places.h"
 #include "ui/window_services.h"
 
 namespace tevorin {
 namespace {
 
-LocationList places;
+Places places;
 
 WindowServices servicesYielding(std::function<void()> yield) {
   WindowServices services;
-  services.placeName = [] { return places.names[kDefaultPlaceIndex]; };
-  services.hasPlace = [] { return true; };
-  services.placeGeoLocation = [] { return geoLocationAt(places, kDefaultPlaceIndex); };
+  services.state.place = placeAt(places, kDefaultPlaceIndex);
   services.currentPage = [] { return 0; };
   services.yield = std::move(yield);
   return services;
@@ -66,7 +64,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   try {
-    tevorin::loadLocationList(QApplication::applicationDirPath().toStdString(), tevorin::places);
+    tevorin::loadPlaces(QApplication::applicationDirPath().toStdString(), tevorin::places);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

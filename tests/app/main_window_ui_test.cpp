@@ -29,8 +29,10 @@
 #include "pages/month_page.h"
 #include "pages/tray_display.h"
 #include "tests/support/fifo_watch.h"
+#include "tests/support/find_control.h"
 #include "tests/support/permission_bits.h"
 #include "tests/support/window_fixture.h"
+#include "ui/link_label.h"
 
 namespace tevorin::testing {
 namespace {
@@ -49,10 +51,11 @@ struct Fields {
 };
 
 Fields fieldsOf(const TForm1& form) {
-  return {form.GroupBox1->selectedIndex(),     form.ScrollBox2->MonthListBox1->currentRow(),
-          text(form.ScrollBox2->MonthEdit2),   text(form.ScrollBox2->YearEdit2),
-          text(form.ScrollBox2->NoMonthEdit1), form.ScrollBox1->MonthComboBox1->currentIndex(),
-          text(form.ScrollBox1->MonthEdit1),   text(form.ScrollBox1->YearEdit1)};
+  return {
+      form.ScrollBox3->GroupBox1->selectedIndex(), form.ScrollBox2->MonthListBox1->currentRow(),
+      text(form.ScrollBox2->MonthEdit2),           text(form.ScrollBox2->YearEdit2),
+      text(form.ScrollBox2->NoMonthEdit1),         form.ScrollBox1->MonthComboBox1->currentIndex(),
+      text(form.ScrollBox1->MonthEdit1),           text(form.ScrollBox1->YearEdit1)};
 }
 
 void expectFields(const TForm1& form, const Fields& expected) {
@@ -92,9 +95,9 @@ TEST_F(WindowTest, WithoutSettingsOpensOnTheThirdPageWithTheDefaultsAndWritesEve
     EXPECT_TRUE(form->ScrollBox2->isHidden());
     EXPECT_FALSE(form->ScrollBox3->isHidden());
     expectFields(*form, {4935, 0, "1", "2007", "1", 1, "2", "2007"});
-    EXPECT_EQ(form->services.placeName(), "Jerusalem, Israel");
-    EXPECT_TRUE(form->services.hasPlace());
-    EXPECT_NEAR(form->services.placeGeoLocation().latitude, 31.78, 0.01);
+    EXPECT_EQ(form->services.state.place.name, "Jerusalem, Israel");
+    ASSERT_TRUE(form->services.state.place.location);
+    EXPECT_NEAR(form->services.state.place.location->latitude, 31.78, 0.01);
     EXPECT_FALSE(fs::exists(dir_ / "tvrn.ini")) << "settings are written only at the end";
   }
   EXPECT_EQ(readFile("tvrn.ini"),
@@ -385,29 +388,29 @@ TEST_F(WindowTest, ActivationKeepsTheSelectedDayAndAClickThatActivatesSelectsIts
   EXPECT_TRUE(errors.empty());
 }
 
-// The place's numbers do not convert: the activation cannot draw, and the headers and the controls
-// still name the same month.
-TEST_F(WindowTest, AnActivationThatCannotDrawLeavesHeadersAndControlsOnOneMonth) {
+// A place whose numbers cannot be used is said once, when the place files are read: the
+// activations draw its month whole, without sun times and without a message.
+TEST_F(WindowTest, APlaceThatCannotBeUsedIsSaidAtTheStartAndNeverWhileDrawing) {
   writeSmallPlaces();
+  writeFile("lat.dat", "x\r\n-2.5\r\n3\r\n");
   writeFile("tvrn.ini", "[Location]\nListCountry=0\n[CHMonth]\nMonth=8\nYear=2007\n");
   const auto form = openWindow();
+  const std::vector<std::string> said{(dir_ / "lat.dat").string() +
+                                      ", line 1: 'x' is not a valid floating point value"};
+  EXPECT_EQ(errors, said);
+  ASSERT_EQ(form->services.state.place.name, "Alpha, A");
+  EXPECT_FALSE(form->services.state.place.location);
   form->selectTab(0);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (int i = 0; i < 2; ++i) activate(*form);
   MonthPage* page = form->ScrollBox1;
-  ASSERT_EQ(page->MonthLabel1->text(), "September 2007");
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
-  errors.clear();
-  activate(*form);
-  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
   EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
-  EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
-  EXPECT_EQ(text(page->MonthEdit1), "9");
-  EXPECT_EQ(page->MonthComboBox1->currentIndex(), 8);
-  for (const QTextEdit* box : page->RichEdit) EXPECT_TRUE(box->isHidden());
-  EXPECT_EQ(QApplication::focusWidget(), page->MonthComboBox1);
+  EXPECT_EQ(page->boxHint(7).toStdString(),
+            " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
+            "Location: Alpha, A");
+  EXPECT_FALSE(page->RichEdit[35]->isHidden());
+  EXPECT_EQ(errors, said);
 }
 
 TEST_F(WindowTest, TabsShowOnePageAtATime) {
@@ -416,10 +419,9 @@ TEST_F(WindowTest, TabsShowOnePageAtATime) {
   form->show();
   form->activateWindow();
   QCoreApplication::processEvents();
-  {
-    const QSignalBlocker quiet(form->ScrollBox1->MonthComboBox1);
-    form->ScrollBox1->MonthComboBox1->setCurrentIndex(6);
-  }
+  // July in the drop-down, and a month field the user has emptied.
+  form->ScrollBox1->showMonthOf(7, 2007);
+  form->ScrollBox1->MonthEdit1->clear();
   const struct {
     int tab;
     bool monthShown, generateShown, aboutShown, weekdaysShown;
@@ -509,7 +511,8 @@ TEST_F(WindowTest, AClosedDropDownTakesTheWheelOnlyWithTheFocus) {
   const struct {
     int tab;
     QComboBox* dropDown;
-  } cases[] = {{2, form->GroupBox1->LocCountryComboBox}, {0, form->ScrollBox1->MonthComboBox1}};
+  } cases[] = {{2, testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")},
+               {0, form->ScrollBox1->MonthComboBox1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dropDown->objectName().toStdString());
     form->selectTab(c.tab);
@@ -604,14 +607,15 @@ TEST_F(WindowTest, LinksAreReachedWithTabAndOpenWithEnterOrSpace) {
 TEST_F(WindowTest, ThePlaceListIsSpokenWithItsLabel) {
   writeSmallPlaces();
   const auto form = openWindow();
-  QAccessibleInterface* list =
-      QAccessible::queryAccessibleInterface(form->GroupBox1->LocCountryComboBox);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"));
   // The group's caption labels it too.
   std::vector<QString> labels;
   for (const auto& [label, relation] : list->relations(QAccessible::Label))
     labels.push_back(label->text(QAccessible::Name));
   EXPECT_THAT(labels, ::testing::Contains(QString("Location and country")));
-  EXPECT_EQ(form->GroupBox1->Label1->buddy(), form->GroupBox1->LocCountryComboBox);
+  EXPECT_EQ(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "Label1")->buddy(),
+            testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"));
 }
 
 // Closed, the list of thousands of places is the drop-down and its choice to a screen reader; the
@@ -621,7 +625,8 @@ TEST_F(WindowTest, TheClosedPlaceListIsItsChoiceAndTheOpenOneEveryPlace) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places = form->GroupBox1->LocCountryComboBox;
+  QComboBox* places =
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(places);
   EXPECT_EQ(list->role(), QAccessible::ComboBox);
   EXPECT_EQ(list->text(QAccessible::Value), "Jerusalem, Israel");

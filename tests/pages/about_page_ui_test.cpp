@@ -5,7 +5,9 @@
 #include "common/product.h"
 #include "pages/about_page.h"
 #include "pages/location_group.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
+#include "ui/link_label.h"
 #include "ui/program_resources.h"
 
 namespace tevorin::testing {
@@ -72,7 +74,7 @@ TEST_F(WindowTest, TheAboutPageHoldsItsControlsInsideAndApart) {
     }
   }
   // Two rows of about 25 pixels are left free in the location group below its note.
-  const QRect note = about.GroupBox1->NoteLabel->geometry();
+  const QRect note = testing::control<QLabel>(about.GroupBox1, "NoteLabel")->geometry();
   EXPECT_GE(about.GroupBox1->height() - note.bottom(), 50);
   EXPECT_EQ(about.FeatureLines.size(), 6u);
 }

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "pages/about_page.h"
 #include "pages/dates_page.h"
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
 #include "settings/dates_file.h"
+#include "tests/support/find_control.h"
 #include "tests/support/permission_bits.h"
 #include "tests/support/window_fixture.h"
 #include "ui/window_services.h"
@@ -92,7 +94,7 @@ TEST_F(DatesPageTest, EntriesAreAddedChangedAndRemovedAndTheFileIsWrittenEachTim
             std::string(kNewFile) + "Yahrzeit; Miriam Cohen; 1998-03-12 after sunset\r\n");
   EXPECT_EQ(rows(), std::vector<std::string>{"Miriam Cohen | Yahrzeit | 1998-03-12 after sunset | "
                                              "2027-02-22 - 15 Adar I 5787"});
-  ASSERT_EQ(form->services.myDates.size(), 1u);
+  ASSERT_EQ(form->services.state.myDates.size(), 1u);
   form->ScrollBox1->setYearText("2027");
   form->ScrollBox1->setMonthText("2");
   const int box = CalendarDay(2, 1, 2027).dayOfWeek() + 22 - 1;
@@ -123,12 +125,12 @@ TEST_F(DatesPageTest, EntriesAreAddedChangedAndRemovedAndTheFileIsWrittenEachTim
   EXPECT_EQ(rows(), std::vector<std::string>{"David | Birthday | 12 Kislev 5750 | "
                                              "2027-12-12 - 12 Kislev 5788"});
   EXPECT_EQ(page->DatesList->currentItem(), page->DatesList->topLevelItem(0));
-  EXPECT_EQ(form->services.myDates.size(), 1u);
+  EXPECT_EQ(form->services.state.myDates.size(), 1u);
   // Delete in the list removes too.
   page->DatesList->setFocus();
   QTest::keyClick(page->DatesList, Qt::Key_Delete);
   EXPECT_EQ(datesFile(), kNewFile);
-  EXPECT_TRUE(form->services.myDates.empty());
+  EXPECT_TRUE(form->services.state.myDates.empty());
   EXPECT_FALSE(page->RemoveButton->isEnabled());
   EXPECT_EQ(folderEntries(dir_).size(), 5u) << "no temporary file is left";
   EXPECT_TRUE(errors.empty());
@@ -142,8 +144,8 @@ TEST_F(DatesPageTest, ARestartKeepsTheEntries) {
   open();
   EXPECT_EQ(rows(), std::vector<std::string>{"Miriam Cohen | Yahrzeit | 1998-03-12 after sunset | "
                                              "2027-02-22 - 15 Adar I 5787"});
-  ASSERT_EQ(form->services.myDates.size(), 1u);
-  EXPECT_EQ(form->services.myDates[0].name, "Miriam Cohen");
+  ASSERT_EQ(form->services.state.myDates.size(), 1u);
+  EXPECT_EQ(form->services.state.myDates[0].name, "Miriam Cohen");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -237,8 +239,8 @@ TEST_F(DatesPageTest, AFileChangedByAnotherProgramIsReadAgainNotWrittenOver) {
                                               "more."});
   EXPECT_EQ(datesFile(), theirs);
   EXPECT_EQ(rows().size(), 1u);
-  ASSERT_EQ(form->services.myDates.size(), 1u);
-  EXPECT_EQ(form->services.myDates[0].name, "Our wedding");
+  ASSERT_EQ(form->services.state.myDates.size(), 1u);
+  EXPECT_EQ(form->services.state.myDates[0].name, "Our wedding");
   QTest::mouseClick(page->AddButton, Qt::LeftButton);
   EXPECT_EQ(datesFile(), theirs + "Birthday; David; 12 Kislev 5750\r\n");
 }
@@ -275,7 +277,9 @@ TEST_F(DatesPageTest, FieldsThatMakeNoEntrySayWhyBesideThem) {
 TEST_F(DatesPageTest, TheListFollowsTheNameForm) {
   writeFile("dates.txt", "Birthday; David; 12 Kislev 5750\r\nYahrzeit; Miriam; 1998-03-12\r\n");
   open();
-  QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+      Qt::LeftButton);
   EXPECT_EQ(rows(), (std::vector<std::string>{
                         "David | יום הולדת | י״ב כסלו תש״נ | 2027-12-12 - י״ב כסלו תשפ״ח",
                         "Miriam | יארצייט | 1998-03-12 | 2027-02-21 - י״ד אדר א׳ תשפ״ז"}));
@@ -296,7 +300,11 @@ TEST_F(DatesPageTest, ChangeWithoutAnEditLeavesTheFileAsItIs) {
   writeFile("dates.txt", file);
   open();
   for (const bool hebrew : {false, true}) {
-    if (hebrew) QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+    if (hebrew) {
+      QTest::mouseClick(
+          testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+          Qt::LeftButton);
+    }
     for (int row = 0; row < 4; ++row) {
       SCOPED_TRACE(std::to_string(row) + (hebrew ? " in Hebrew letters" : ""));
       selectRow(row);
@@ -337,7 +345,7 @@ TEST_F(DatesPageTest, AChangeThatCannotBeWrittenIsSaidAndNotKept) {
   EXPECT_EQ(errors, std::vector<std::string>{"The change was not saved. Cannot create file '" +
                                              path() + "': No such file or directory"});
   EXPECT_TRUE(rows().empty());
-  EXPECT_TRUE(form->services.myDates.empty());
+  EXPECT_TRUE(form->services.state.myDates.empty());
   EXPECT_EQ(page->NameEdit->text(), "Noa") << "the fields keep what was typed";
 }
 

@@ -33,6 +33,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/link_label.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 
@@ -51,6 +52,15 @@ using testing::ensureApplication;
 using testing::whenModal;
 
 constexpr GeoLocation kJerusalem{31.78, 35.22, 2};
+
+Place jerusalem() {
+  Place place;
+  place.index = 0;
+  place.name = "Jerusalem, Israel";
+  place.location = kJerusalem;
+  place.candleMinutes = 40;
+  return place;
+}
 constexpr char kReady[] = "Ready to generate";
 
 std::string text(const QLineEdit* field) {
@@ -69,12 +79,7 @@ class GeneratePageTest : public testing::ErrorRecordingTest {
     ensureApplication();
     std::filesystem::create_directories(programDir);
     writeFile(programDir / "Parsh.htm", "portions");
-    services.placeName = [] { return std::string("Jerusalem, Israel"); };
-    services.hasPlace = [] { return true; };
-    services.placeGeoLocation = [this] {
-      if (!placeReadable) throw ConversionError("'' is not a valid floating point value");
-      return kJerusalem;
-    };
+    services.state.place = jerusalem();
     services.openDocument = [this](const std::string& target, std::function<void(bool)> done) {
       opened.push_back(target);
       answers.push_back(std::move(done));
@@ -103,7 +108,6 @@ class GeneratePageTest : public testing::ErrorRecordingTest {
   std::filesystem::path here = std::filesystem::canonical(scratch.path());
   std::filesystem::path programDir = here / "program";
   WindowServices services;
-  bool placeReadable = true;
   std::vector<std::string> opened;
   // The shell's answers still to come, in the order it was asked.
   std::vector<std::function<void(bool)>> answers;
@@ -451,7 +455,7 @@ TEST_F(GeneratePageTest, ErrorsEndTheRunWithoutTheClosingSteps) {
     std::string error;
     std::vector<std::string> log;
   } cases[] = {
-      {[](GeneratePageTest& t) { t.placeReadable = false; },
+      {[](GeneratePageTest& t) { t.services.state.place = noPlace(); },
        "'' is not a valid floating point value",
        {kReady}},
       {[](GeneratePageTest& t) { t.page->YearEdit2->setText("20x7"); },
@@ -495,12 +499,12 @@ TEST_F(GeneratePageTest, ErrorsEndTheRunWithoutTheClosingSteps) {
     }
     EXPECT_THAT(log(), ElementsAreArray(c.log));
     EXPECT_FALSE(page->ViewHTMLBitBtn1->isEnabled());
-    placeReadable = true;
+    services.state.place = jerusalem();
   }
 }
 
 TEST_F(GeneratePageTest, PlaceIsReadBeforeThePathIsTouched) {
-  placeReadable = false;
+  services.state.place = noPlace();
   EXPECT_THROW(page->GenerateBitBtn1Click(), ConversionError);
   EXPECT_EQ(text(page->PathEdit1), "calendar.html");
 }

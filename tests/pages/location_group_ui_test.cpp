@@ -13,6 +13,7 @@
 #include "pages/about_page.h"
 #include "pages/location_group.h"
 #include "pages/month_page.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 
 namespace tevorin::testing {
@@ -39,18 +40,14 @@ TEST_F(WindowTest, PlaceFilesReadAlikeWithEveryKindOfLineEnd) {
     writeFile("tvrn.ini", "[Location]\nListCountry=2\n");
     const auto form = openWindow();
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(form->GroupBox1->LocCountryComboBox->count(), 3);
-    EXPECT_EQ(form->services.placeName(), "Gamma, C");
-    GeoLocation place = form->services.placeGeoLocation();
-    EXPECT_EQ(place.latitude, 30);
-    EXPECT_EQ(place.longitude, 30);
-    EXPECT_EQ(place.utcOffset, 0);
-    form->GroupBox1->setSelectedIndex(1);
-    EXPECT_EQ(form->services.placeName(), "");
-    place = form->services.placeGeoLocation();
-    EXPECT_EQ(place.latitude, -2.5);
-    EXPECT_EQ(place.longitude, -20);
-    EXPECT_EQ(place.utcOffset, -5);
+    EXPECT_EQ(
+        testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")->count(), 3);
+    EXPECT_EQ(form->services.state.place.name, "Gamma, C");
+    EXPECT_EQ(form->services.state.place.location, (GeoLocation{30, 30, 0}));
+    form->ScrollBox3->GroupBox1->setSelectedIndex(1);
+    const Place empty = form->ScrollBox3->GroupBox1->place();
+    EXPECT_EQ(empty.name, "");
+    EXPECT_EQ(empty.location, (GeoLocation{-2.5, -20, -5}));
   }
 }
 
@@ -64,13 +61,9 @@ TEST_F(WindowTest, ANumberNotWrittenWithAPointFailsWithItsOwnText) {
   } cases[] = {{0, "'1,5' is not a valid floating point value"},
                {1, "'' is not a valid floating point value"}};
   for (const auto& c : cases) {
-    form->GroupBox1->setSelectedIndex(c.index);
-    try {
-      form->services.placeGeoLocation();
-      ADD_FAILURE() << "no error for place " << c.index;
-    } catch (const ConversionError& error) {
-      EXPECT_STREQ(error.what(), c.error);
-    }
+    const Place place = placeAt(form->ScrollBox3->GroupBox1->places(), c.index);
+    EXPECT_EQ(place.fault, c.error);
+    EXPECT_FALSE(place.location);
   }
 }
 
@@ -106,8 +99,8 @@ TEST_F(WindowTest, MissingOrEmptyPlacesAreReportedOnceAndLeaveNoBrokenPlaceSelec
       if (c.missing) said.push_back("Cannot open file " + fs::absolute(dir_ / c.missing).string());
       if (c.said && !c.missing) said.push_back(dir_.string() + "/" + c.said);
       EXPECT_EQ(errors, said) << "a page computed sun times without asking hasPlace()";
-      EXPECT_EQ(form->GroupBox1->selectedIndex(), c.place);
-      EXPECT_EQ(form->services.hasPlace(), c.place >= 0);
+      EXPECT_EQ(form->ScrollBox3->GroupBox1->selectedIndex(), c.place);
+      EXPECT_EQ(form->services.state.place.location.has_value(), c.place >= 0);
       // The settings after the place list are read all the same, and no page fails for want of a
       // place: each asks hasPlace() before it computes sun times.
       EXPECT_EQ(form->ScrollBox1->YearEdit1->text().toStdString(), "2010");
@@ -155,13 +148,14 @@ TEST_F(WindowTest, AChosenPlaceIsKeptBeforeItIsAnnounced) {
     QCoreApplication::processEvents();
     std::vector<double> announced;
     QObject::connect(form.get(), &TForm1::placeChosen,
-                     [&] { announced.push_back(form->services.placeGeoLocation().utcOffset); });
-    way.pick(form->GroupBox1->LocCountryComboBox, way.row);
-    EXPECT_EQ(form->GroupBox1->selectedIndex(), way.row);
+                     [&] { announced.push_back(form->services.state.place.location->utcOffset); });
+    way.pick(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"),
+             way.row);
+    EXPECT_EQ(form->ScrollBox3->GroupBox1->selectedIndex(), way.row);
     EXPECT_EQ(announced, std::vector<double>{way.row == 1 ? -5.0 : 0.0});
-    EXPECT_EQ(form->services.placeGeoLocation().longitude, way.row == 1 ? -20 : 30);
+    EXPECT_EQ(form->services.state.place.location->longitude, way.row == 1 ? -20 : 30);
     // Code that sets the index announces nothing.
-    form->GroupBox1->setSelectedIndex(0);
+    form->ScrollBox3->GroupBox1->setSelectedIndex(0);
     EXPECT_EQ(announced.size(), 1u);
   }
 }
@@ -169,19 +163,25 @@ TEST_F(WindowTest, AChosenPlaceIsKeptBeforeItIsAnnounced) {
 TEST_F(WindowTest, TheLocationGroupShowsItsTextsWordForWord) {
   writeSmallPlaces();
   const auto form = openWindow();
-  EXPECT_EQ(form->GroupBox1->title().toStdString(), " Personal location ");
-  EXPECT_EQ(form->GroupBox1->Label1->text().toStdString(), "Location && Country: ");
-  EXPECT_EQ(form->GroupBox1->NoteLabel->text().toStdString(),
-            "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters "
-            "and 5 min at 1500 meters above sea level. The Sunrise/Sunset is displayed using "
-            "Standard Time (time during the winter and without adjustment for extended daylight "
-            "periods).");
-  EXPECT_EQ(form->GroupBox1->LocCountryComboBox->maxVisibleItems(), 22);
-  EXPECT_FALSE(form->GroupBox1->LocCountryComboBox->isEditable());
+  EXPECT_EQ(form->ScrollBox3->GroupBox1->title().toStdString(), " Personal location ");
+  EXPECT_EQ(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "Label1")->text().toStdString(),
+            "Location && Country: ");
+  EXPECT_EQ(
+      testing::control<QLabel>(form->ScrollBox3->GroupBox1, "NoteLabel")->text().toStdString(),
+      "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters "
+      "and 5 min at 1500 meters above sea level. The Sunrise/Sunset is displayed using "
+      "Standard Time (time during the winter and without adjustment for extended daylight "
+      "periods).");
+  EXPECT_EQ(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")
+                ->maxVisibleItems(),
+            22);
+  EXPECT_FALSE(
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")->isEditable());
   // The numbers of the places are no list of their own that a screen reader would meet; the sun
   // times group below the note holds the Havdalah rule's.
-  EXPECT_EQ(form->GroupBox1->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly).size(), 1);
-  EXPECT_EQ(form->GroupBox1->findChildren<QComboBox*>().size(), 2);
+  EXPECT_EQ(
+      form->ScrollBox3->GroupBox1->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_EQ(form->ScrollBox3->GroupBox1->findChildren<QComboBox*>().size(), 2);
 }
 
 // Typed into the closed list, a name with a blank in it reaches its place; the blank does not open
@@ -208,16 +208,17 @@ TEST_F(WindowTest, TypingAPlaceNameReachesThePlaceBlanksAndAll) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places = form->GroupBox1->LocCountryComboBox;
+  QComboBox* places =
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    form->GroupBox1->setSelectedIndex(0);
+    form->ScrollBox3->GroupBox1->setSelectedIndex(0);
     int announced = 0;
     const auto connection =
         QObject::connect(form.get(), &TForm1::placeChosen, [&] { ++announced; });
     QTest::keyClicks(places, c.typed);
     QObject::disconnect(connection);
-    EXPECT_EQ(form->services.placeName(), c.reached);
+    EXPECT_EQ(form->services.state.place.name, c.reached);
     EXPECT_FALSE(places->view()->isVisible()) << "the list opened at the blank";
     EXPECT_GE(announced, 1);
     // What is typed after a pause is a name of its own.
@@ -235,7 +236,8 @@ TEST_F(WindowTest, TheOpenPlaceListShows22RowsAndAScrollBar) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places = form->GroupBox1->LocCountryComboBox;
+  QComboBox* places =
+      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
   places->showPopup();
   QCoreApplication::processEvents();
   const QAbstractItemView* view = places->view();

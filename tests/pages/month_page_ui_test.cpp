@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,15 @@ using testing::ensureApplication;
 
 constexpr GeoLocation kJerusalem{31.7833, 35.2333, 2};
 constexpr const char* kPlace = "Jerusalem, Israel";
+
+// A place as the place files give it; without a location when its numbers cannot be used.
+Place placeOf(std::string name, std::optional<GeoLocation> location) {
+  Place place;
+  place.index = 0;
+  place.name = std::move(name);
+  place.location = location;
+  return place;
+}
 
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kBlue = qRgb(0, 0, 255);
@@ -121,9 +131,7 @@ class MonthPageTest : public testing::ErrorRecordingTest {
  protected:
   MonthPageTest() {
     ensureApplication();
-    services.placeName = [this] { return placeName; };
-    services.hasPlace = [this] { return hasPlace; };
-    services.placeGeoLocation = [this] { return place(); };
+    services.state.place = placeOf(kPlace, kJerusalem);
     services.currentPage = [this] { return currentPage; };
     services.showPage = [](int) {};
     services.yield = [this] {
@@ -164,9 +172,6 @@ class MonthPageTest : public testing::ErrorRecordingTest {
   }
 
   WindowServices services;
-  std::string placeName = kPlace;
-  bool hasPlace = true;
-  std::function<GeoLocation()> place = [] { return kJerusalem; };
   int currentPage = 0;
   int yields = 0;
   std::function<void()> onYield;
@@ -354,8 +359,7 @@ TEST_F(MonthPageTest, RenderingAgainGivesTheSamePage) {
 TEST_F(MonthPageTest, AnotherPlaceChangesOnlyTheDetailTexts) {
   page->showMonth(3, 2007, Rules{});
   const PageState before = state();
-  placeName = "New York, USA";
-  place = [] { return GeoLocation{40.7142, -74.0064, -5}; };
+  services.state.place = placeOf("New York, USA", GeoLocation{40.7142, -74.0064, -5});
   page->showMonth(3, 2007, Rules{});
   PageState after = state();
   EXPECT_EQ(after.boxes[7].hint,
@@ -370,30 +374,27 @@ TEST_F(MonthPageTest, AnotherPlaceChangesOnlyTheDetailTexts) {
   EXPECT_EQ(after, before);
 }
 
-// Both headers name the month asked for, as the controls do; the focus the grid had goes to the
-// month drop-down.
-TEST_F(MonthPageTest, PlaceNumbersThatDoNotConvertStopTheRenderAtTheFirstDay) {
-  page->showMonth(3, 2007, Rules{});
-  page->focusBox(12);
-  place = []() -> GeoLocation { throw ConversionError("'x' is not a valid floating point value"); };
-  EXPECT_THROW(page->showMonth(9, 2007, Rules{}), ConversionError);
-  EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
-  EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
-  for (int n = 1; n <= 42; ++n) EXPECT_TRUE(box(n)->isHidden()) << n;
-  EXPECT_EQ(page->selectedBox(), 0);
-  EXPECT_TRUE(page->SelectionFrame->isHidden());
-  EXPECT_EQ(QApplication::focusWidget(), page->MonthComboBox1);
-}
-
+// No place, or one whose numbers the place files could not give: the month is drawn whole, its
+// details with dashes for the sun times.
 TEST_F(MonthPageTest, WithoutAPlaceTheDetailsCarryDashesForTheSunTimes) {
-  hasPlace = false;
-  placeName = "";
-  place = []() -> GeoLocation { throw ConversionError("'' is not a valid floating point value"); };
-  page->showMonth(9, 2007, Rules{});
-  EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
-  EXPECT_EQ(page->boxHint(7).toStdString(),
-            " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
-            "Location: ");
+  const struct {
+    Place place;
+    const char* location;
+  } cases[] = {{noPlace(), ""}, {placeOf("Beta, B", std::nullopt), "Beta, B"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.location);
+    page->showMonth(3, 2007, Rules{});
+    page->focusBox(12);
+    services.state.place = c.place;
+    page->showMonth(9, 2007, Rules{});
+    EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
+    EXPECT_EQ(page->boxHint(7).toStdString(),
+              " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
+              "Location: " +
+                  std::string(c.location));
+    for (int n = 7; n <= 36; ++n) EXPECT_FALSE(box(n)->isHidden()) << n;
+    EXPECT_TRUE(errors.empty());
+  }
 }
 
 TEST_F(MonthPageTest, SettingAFieldToItsOwnTextRunsNothingAndANewTextRendersAtOnce) {
@@ -790,7 +791,7 @@ TEST_F(MonthPageTest, ADetailTooLongForTheBarCanBeReadWholeInItsTooltip) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
-    placeName = c.place;
+    services.state.place.name = c.place;
     showThroughFields(c.cut ? 9 : 10, 2007);
     const QString detail = page->boxHint(7);
     EXPECT_EQ(page->MessStaticText->text(), detail);
@@ -1175,7 +1176,7 @@ TEST_F(MonthPageTest, EveryNameOfADayHasALineInTheColourOfItsKind) {
 // The new colours read as well as WCAG AA asks (4.5:1) on white and on the Saturdays' and named
 // days' background.
 TEST_F(MonthPageTest, TheQuietNamesAndTheUsersDatesPassWcagAaOnTheBoxes) {
-  services.myDates = decemberDates();
+  services.state.myDates = decemberDates();
   page->showMonth(12, 2026, kMoreDays);
   std::map<std::string, QRgb> colours;
   for (int day : {10, 11, 14})
@@ -1195,7 +1196,7 @@ TEST_F(MonthPageTest, TheQuietNamesAndTheUsersDatesPassWcagAaOnTheBoxes) {
 // Four names and dates on 10 December 2026 are more than a box holds: it shows each of those it
 // can on one line, says how many more there are, and its tooltip and the detail line hold them all.
 TEST_F(MonthPageTest, ABoxTooSmallForItsLinesKeepsTheRestInItsTooltipAndDetail) {
-  services.myDates = decemberDates();
+  services.state.myDates = decemberDates();
   page->showMonth(12, 2026, kMoreDays);
   const QTextEdit* full = box(boxOfDay(2026, 12, 10));
   expectShownOrInTooltip(full, {{"Chanukah", kRed},
@@ -1288,8 +1289,8 @@ TEST_F(MonthPageTest, TheBoxesFaceHasTheHebrewLetters) {
 // above the Omer, and in the detail line.
 TEST_F(MonthPageTest, TheUsersDatesShowInTheBoxesOfTheirDays) {
   // Died on the evening of 10 April 2020, 17 Nisan 5780; born on 27 Nisan 5760.
-  services.myDates = {{DateKind::Yahrzeit, "Shlomo", GregorianDate{2020, 4, 10}, true},
-                      {DateKind::Birthday, "Noa", HebrewDate{5760, Nisan, 27}, false}};
+  services.state.myDates = {{DateKind::Yahrzeit, "Shlomo", GregorianDate{2020, 4, 10}, true},
+                            {DateKind::Birthday, "Noa", HebrewDate{5760, Nisan, 27}, false}};
   page->showMonth(4, 2026, Rules{});
   const int pesach = boxOfDay(2026, 4, 4);
   expectShownOrInTooltip(

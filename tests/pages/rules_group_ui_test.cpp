@@ -15,6 +15,7 @@
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 
 namespace tevorin::testing {
@@ -67,17 +68,17 @@ class RulesTest : public WindowTest {
 
 TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   const auto form = openWindow();
-  const RulesGroup& rules = *form->RulesGroupBox;
-  EXPECT_TRUE(rules.DiasporaRadioButton->isChecked());
-  EXPECT_TRUE(rules.SephardiRadioButton->isChecked());
-  EXPECT_FALSE(form->services.rules.inIsrael);
-  EXPECT_EQ(form->services.rules.names, NameForm::Sephardi);
+  const RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
+  EXPECT_TRUE(testing::control<QRadioButton>(&rules, "DiasporaRadioButton")->isChecked());
+  EXPECT_TRUE(testing::control<QRadioButton>(&rules, "SephardiRadioButton")->isChecked());
+  EXPECT_FALSE(form->services.state.rules.inIsrael);
+  EXPECT_EQ(form->services.state.rules.names, NameForm::Sephardi);
   EXPECT_EQ(rules.title(), " Calendar rules ");
-  EXPECT_EQ(rules.DiasporaRadioButton->text(), "&Diaspora");
-  EXPECT_EQ(rules.AshkenaziRadioButton->text(), "As&hkenazi");
+  EXPECT_EQ(testing::control<QRadioButton>(&rules, "DiasporaRadioButton")->text(), "&Diaspora");
+  EXPECT_EQ(testing::control<QRadioButton>(&rules, "AshkenaziRadioButton")->text(), "As&hkenazi");
   // The group sits between the location group and the features, inside the page.
   const QRect group = rules.geometry();
-  EXPECT_GT(group.top(), form->GroupBox1->geometry().bottom());
+  EXPECT_GT(group.top(), form->ScrollBox3->GroupBox1->geometry().bottom());
   EXPECT_LT(group.bottom(), form->ScrollBox3->FeaturesLabel->geometry().top());
   EXPECT_LE(group.right(), form->ScrollBox3->width());
 }
@@ -86,19 +87,23 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
 // is chosen at the start.
 TEST_F(RulesTest, MoreDaysAndHebrewStandOnTheRowsOfTheirChoices) {
   const auto form = openWindow();
-  const RulesGroup& rules = *form->RulesGroupBox;
-  EXPECT_FALSE(rules.MoreDaysCheckBox->isChecked());
-  EXPECT_FALSE(rules.HebrewRadioButton->isChecked());
-  EXPECT_EQ(rules.MoreDaysCheckBox->text(), "Mo&re days");
-  EXPECT_EQ(rules.HebrewRadioButton->text(), "He&brew");
+  const RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
+  EXPECT_FALSE(testing::control<QCheckBox>(&rules, "MoreDaysCheckBox")->isChecked());
+  EXPECT_FALSE(testing::control<QRadioButton>(&rules, "HebrewRadioButton")->isChecked());
+  EXPECT_EQ(testing::control<QCheckBox>(&rules, "MoreDaysCheckBox")->text(), "Mo&re days");
+  EXPECT_EQ(testing::control<QRadioButton>(&rules, "HebrewRadioButton")->text(), "He&brew");
   const auto row = [](const QWidget* widget) { return widget->geometry().center().y(); };
-  EXPECT_EQ(row(rules.MoreDaysCheckBox), row(rules.DiasporaRadioButton));
-  EXPECT_EQ(row(rules.IsraelRadioButton), row(rules.RulesLabel));
-  for (const QWidget* names : {static_cast<const QWidget*>(rules.SephardiRadioButton),
-                               static_cast<const QWidget*>(rules.AshkenaziRadioButton),
-                               static_cast<const QWidget*>(rules.HebrewRadioButton)})
-    EXPECT_EQ(row(names), row(rules.NamesLabel));
-  EXPECT_GT(row(rules.NamesLabel), row(rules.RulesLabel));
+  EXPECT_EQ(row(testing::control<QCheckBox>(&rules, "MoreDaysCheckBox")),
+            row(testing::control<QRadioButton>(&rules, "DiasporaRadioButton")));
+  EXPECT_EQ(row(testing::control<QRadioButton>(&rules, "IsraelRadioButton")),
+            row(testing::control<QLabel>(&rules, "RulesLabel")));
+  for (const QWidget* names :
+       {static_cast<const QWidget*>(testing::control<QRadioButton>(&rules, "SephardiRadioButton")),
+        static_cast<const QWidget*>(testing::control<QRadioButton>(&rules, "AshkenaziRadioButton")),
+        static_cast<const QWidget*>(testing::control<QRadioButton>(&rules, "HebrewRadioButton"))})
+    EXPECT_EQ(row(names), row(testing::control<QLabel>(&rules, "NamesLabel")));
+  EXPECT_GT(row(testing::control<QLabel>(&rules, "NamesLabel")),
+            row(testing::control<QLabel>(&rules, "RulesLabel")));
   // Every control inside the group, none over another.
   const QList<QWidget*> controls = rules.findChildren<QWidget*>();
   for (const QWidget* control : controls) {
@@ -117,7 +122,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewStandOnTheRowsOfTheirChoices) {
 // in Hebrew letters; both at once, as the other choices do.
 TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->RulesGroupBox;
+  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   showMonth(*form, 12, 2026);
   struct Step {
     QAbstractButton* click;
@@ -126,10 +131,14 @@ TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
   };
   const Step steps[] = {
       {nullptr, "Kislev 30 / Chanukah", "Kislev-Tevet 5787"},
-      {rules.MoreDaysCheckBox, "Kislev 30 / Chanukah / Rosh Chodesh Tevet", "Kislev-Tevet 5787"},
-      {rules.HebrewRadioButton, "ל׳ כסלו / חנוכה / ראש חודש טבת", "כסלו-טבת תשפ״ז"},
-      {rules.MoreDaysCheckBox, "ל׳ כסלו / חנוכה", "כסלו-טבת תשפ״ז"},
-      {rules.AshkenaziRadioButton, "Kislev 30 / Chanukah", "Kislev-Tevet 5787"},
+      {testing::control<QCheckBox>(&rules, "MoreDaysCheckBox"),
+       "Kislev 30 / Chanukah / Rosh Chodesh Tevet", "Kislev-Tevet 5787"},
+      {testing::control<QRadioButton>(&rules, "HebrewRadioButton"),
+       "ל׳ כסלו / חנוכה / ראש חודש טבת", "כסלו-טבת תשפ״ז"},
+      {testing::control<QCheckBox>(&rules, "MoreDaysCheckBox"), "ל׳ כסלו / חנוכה",
+       "כסלו-טבת תשפ״ז"},
+      {testing::control<QRadioButton>(&rules, "AshkenaziRadioButton"), "Kislev 30 / Chanukah",
+       "Kislev-Tevet 5787"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.lines);
@@ -138,13 +147,15 @@ TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
     EXPECT_EQ(form->ScrollBox1->HebYearLabel1->text().toStdString(), step.header);
     EXPECT_EQ(form->ScrollBox1->MonthLabel1->text(), "December 2026");
   }
-  EXPECT_EQ(form->services.rules, (Rules{.names = NameForm::Ashkenazi}));
+  EXPECT_EQ(form->services.state.rules, (Rules{.names = NameForm::Ashkenazi}));
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RulesTest, DocumentsFollowMoreDaysAsTheCommandLineDoes) {
   const auto form = openWindow();
-  QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox"),
+      Qt::LeftButton);
   const std::string more = generate(*form, 12, 2026, 1);
   EXPECT_EQ(more, cliDocument(12, 2026, 1, "--more-days"));
   EXPECT_NE(more.find("Rosh Chodesh Tevet"), std::string::npos);
@@ -156,8 +167,12 @@ TEST_F(RulesTest, DocumentsFollowMoreDaysAsTheCommandLineDoes) {
 TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
   {
     const auto form = openWindow();
-    QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
-    QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+    QTest::mouseClick(
+        testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox"),
+        Qt::LeftButton);
+    QTest::mouseClick(
+        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+        Qt::LeftButton);
   }
   EXPECT_NE(
       readFile("tvrn.ini")
@@ -166,9 +181,12 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
       << readFile("tvrn.ini");
   {
     const auto again = openWindow();
-    EXPECT_TRUE(again->RulesGroupBox->MoreDaysCheckBox->isChecked());
-    EXPECT_TRUE(again->RulesGroupBox->HebrewRadioButton->isChecked());
-    EXPECT_EQ(again->services.rules, (Rules{.names = NameForm::Hebrew, .moreDays = true}));
+    EXPECT_TRUE(testing::control<QCheckBox>(again->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox")
+                    ->isChecked());
+    EXPECT_TRUE(
+        testing::control<QRadioButton>(again->ScrollBox3->RulesGroupBox, "HebrewRadioButton")
+            ->isChecked());
+    EXPECT_EQ(again->services.state.rules, (Rules{.names = NameForm::Hebrew, .moreDays = true}));
   }
   EXPECT_TRUE(errors.empty());
 
@@ -178,8 +196,11 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
     EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "tvrn.ini").string() +
                                                ": [Rules] MoreDays=yes is not 0 or 1; 0 is used "
                                                "instead"});
-    EXPECT_FALSE(form->RulesGroupBox->MoreDaysCheckBox->isChecked());
-    EXPECT_TRUE(form->RulesGroupBox->HebrewRadioButton->isChecked()) << "Ashkenazi is ignored";
+    EXPECT_FALSE(testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox")
+                     ->isChecked());
+    EXPECT_TRUE(testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton")
+                    ->isChecked())
+        << "Ashkenazi is ignored";
   }
   EXPECT_NE(readFile("tvrn.ini").find("MoreDays=0\r\nHebrewNames=1\r\nAshkenaziNames=0\r\n"),
             std::string::npos)
@@ -191,7 +212,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
 
 TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->RulesGroupBox;
+  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   struct Step {
     QRadioButton* click;
     int month, year, day;
@@ -199,13 +220,17 @@ TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {
   };
   const Step steps[] = {
       {nullptr, 4, 2007, 10, "Nisan 22 / Pesach / Omer 7"},
-      {rules.IsraelRadioButton, 4, 2007, 10, "Nisan 22 / Omer 7"},
+      {testing::control<QRadioButton>(&rules, "IsraelRadioButton"), 4, 2007, 10,
+       "Nisan 22 / Omer 7"},
       {nullptr, 4, 2007, 4, "Nisan 16 / Chol Hamoed Pesach / Omer 1"},
       {nullptr, 5, 2007, 23, "Sivan 6 / Shavuot"},
       {nullptr, 5, 2007, 24, "Sivan 7"},
-      {rules.AshkenaziRadioButton, 5, 2007, 23, "Sivan 6 / Shavuos"},
-      {rules.DiasporaRadioButton, 5, 2007, 24, "Sivan 7 / Shavuos"},
-      {rules.SephardiRadioButton, 5, 2007, 24, "Sivan 7 / Shavuot"},
+      {testing::control<QRadioButton>(&rules, "AshkenaziRadioButton"), 5, 2007, 23,
+       "Sivan 6 / Shavuos"},
+      {testing::control<QRadioButton>(&rules, "DiasporaRadioButton"), 5, 2007, 24,
+       "Sivan 7 / Shavuos"},
+      {testing::control<QRadioButton>(&rules, "SephardiRadioButton"), 5, 2007, 24,
+       "Sivan 7 / Shavuot"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.lines);
@@ -221,18 +246,18 @@ TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {
 
 TEST_F(RulesTest, DocumentsFollowTheChoiceAsTheCommandLineDoes) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->RulesGroupBox;
+  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
   // April and May 2012: the diaspora keeps 22 Nisan, so Israel reads a portion ahead.
   const std::string diaspora = generate(*form, 4, 2012, 2);
   EXPECT_EQ(diaspora, cliDocument(4, 2012, 2, ""));
-  QTest::mouseClick(rules.IsraelRadioButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QRadioButton>(&rules, "IsraelRadioButton"), Qt::LeftButton);
   const std::string israel = generate(*form, 4, 2012, 2);
   EXPECT_EQ(israel, cliDocument(4, 2012, 2, "--israel"));
   EXPECT_NE(israel, diaspora);
   EXPECT_NE(israel.find("Behar</font>"), std::string::npos);
   EXPECT_EQ(diaspora.find("Behar</font>"), std::string::npos);
 
-  QTest::mouseClick(rules.AshkenaziRadioButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QRadioButton>(&rules, "AshkenaziRadioButton"), Qt::LeftButton);
   const std::string ashkenazi = generate(*form, 10, 2006, 1);
   EXPECT_EQ(ashkenazi, cliDocument(10, 2006, 1, "--israel --ashkenazi"));
   EXPECT_NE(ashkenazi.find("Bereshis"), std::string::npos);
@@ -244,16 +269,23 @@ TEST_F(RulesTest, DocumentsFollowTheChoiceAsTheCommandLineDoes) {
 TEST_F(RulesTest, TheChoiceIsKeptInItsOwnSection) {
   {
     const auto form = openWindow();
-    QTest::mouseClick(form->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
-    QTest::mouseClick(form->RulesGroupBox->AshkenaziRadioButton, Qt::LeftButton);
+    QTest::mouseClick(
+        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "IsraelRadioButton"),
+        Qt::LeftButton);
+    QTest::mouseClick(
+        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "AshkenaziRadioButton"),
+        Qt::LeftButton);
   }
   EXPECT_NE(readFile("tvrn.ini").find("[Rules]\r\nInIsrael=1\r\nAshkenaziNames=1\r\n"),
             std::string::npos);
   const auto again = openWindow();
-  EXPECT_TRUE(again->RulesGroupBox->IsraelRadioButton->isChecked());
-  EXPECT_TRUE(again->RulesGroupBox->AshkenaziRadioButton->isChecked());
-  EXPECT_TRUE(again->services.rules.inIsrael);
-  EXPECT_EQ(again->services.rules.names, NameForm::Ashkenazi);
+  EXPECT_TRUE(testing::control<QRadioButton>(again->ScrollBox3->RulesGroupBox, "IsraelRadioButton")
+                  ->isChecked());
+  EXPECT_TRUE(
+      testing::control<QRadioButton>(again->ScrollBox3->RulesGroupBox, "AshkenaziRadioButton")
+          ->isChecked());
+  EXPECT_TRUE(again->services.state.rules.inIsrael);
+  EXPECT_EQ(again->services.state.rules.names, NameForm::Ashkenazi);
   showMonth(*again, 10, 2007);
   EXPECT_EQ(dayLines(*again, 4), "Tishri 22 / Shmini Atzeres");
   EXPECT_EQ(dayLines(*again, 5), "Tishri 23");
@@ -267,9 +299,11 @@ TEST_F(RulesTest, ValuesOtherThanZeroOrOneAreTheDefaultAndAreWrittenBack) {
     EXPECT_EQ(errors, std::vector<std::string>{
                           file + ": [Rules] InIsrael=2 is not 0 or 1; 0 is used instead\n" + file +
                           ": [Rules] AshkenaziNames=yes is not 0 or 1; 0 is used instead"});
-    EXPECT_FALSE(form->services.rules.inIsrael);
-    EXPECT_EQ(form->services.rules.names, NameForm::Sephardi);
-    EXPECT_TRUE(form->RulesGroupBox->DiasporaRadioButton->isChecked());
+    EXPECT_FALSE(form->services.state.rules.inIsrael);
+    EXPECT_EQ(form->services.state.rules.names, NameForm::Sephardi);
+    EXPECT_TRUE(
+        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "DiasporaRadioButton")
+            ->isChecked());
   }
   const std::string written = readFile("tvrn.ini");
   EXPECT_TRUE(written.starts_with("[rules]\r\ninisrael=0\r\nAshkenaziNames=0\r\n")) << written;

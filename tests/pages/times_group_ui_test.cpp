@@ -20,6 +20,7 @@
 #include "pages/times_group.h"
 #include "pages/tray_display.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 
 namespace tevorin::testing {
@@ -171,40 +172,52 @@ TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
 TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
   {
     const auto form = openAt(kNewYork, false);
-    TimesGroup& group = *form->TimesGroupBox;
+    TimesGroup& group = *form->ScrollBox3->TimesGroupBox;
     EXPECT_EQ(group.title(), " Sun times ");
-    EXPECT_TRUE(group.StandardTimeRadioButton->isChecked());
-    EXPECT_FALSE(group.CandleMinutesSpinBox->isEnabled());
-    EXPECT_FALSE(group.HavdalahComboBox->isEnabled());
-    EXPECT_EQ(group.CandleMinutesSpinBox->text(), "Custom (18 min)");
-    EXPECT_TRUE(form->GroupBox1->NoteLabel->text().contains("Standard Time"));
+    EXPECT_TRUE(testing::control<QRadioButton>(&group, "StandardTimeRadioButton")->isChecked());
+    EXPECT_FALSE(testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->isEnabled());
+    EXPECT_FALSE(testing::control<QComboBox>(&group, "HavdalahComboBox")->isEnabled());
+    EXPECT_EQ(testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->text(),
+              "Custom (18 min)");
+    EXPECT_TRUE(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "NoteLabel")
+                    ->text()
+                    .contains("Standard Time"));
     showMonth(*form, 7, 2026);
     EXPECT_NE(detail(*form, 1).find("4:29/19:29"), std::string::npos);
     EXPECT_TRUE(form->ScrollBox1->ZmanimButton->isHidden());
 
-    QTest::mouseClick(group.ClockTimeRadioButton, Qt::LeftButton);
-    EXPECT_TRUE(form->services.times.clockTime);
-    EXPECT_TRUE(group.CandleMinutesSpinBox->isEnabled());
-    EXPECT_TRUE(form->GroupBox1->NoteLabel->text().contains("clock time"));
+    QTest::mouseClick(testing::control<QRadioButton>(&group, "ClockTimeRadioButton"),
+                      Qt::LeftButton);
+    EXPECT_TRUE(form->services.state.times.clockTime);
+    EXPECT_TRUE(testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->isEnabled());
+    EXPECT_TRUE(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "NoteLabel")
+                    ->text()
+                    .contains("clock time"));
     EXPECT_NE(detail(*form, 1).find("5:28/20:31"), std::string::npos);
     EXPECT_FALSE(form->ScrollBox1->ZmanimButton->isHidden());
     const QString tip = form->Tray->TrayIcon1->toolTip();
     EXPECT_LT(tip.size(), 64);
 
-    group.CandleMinutesSpinBox->setValue(25);
-    group.HavdalahComboBox->setCurrentIndex(3);
-    emit group.HavdalahComboBox->activated(3);
-    EXPECT_EQ(form->services.times.candleMinutes, 25);
-    EXPECT_EQ(form->services.times.havdalahMinutes, 72);
+    testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->setValue(25);
+    testing::control<QComboBox>(&group, "HavdalahComboBox")->setCurrentIndex(3);
+    emit testing::control<QComboBox>(&group, "HavdalahComboBox")->activated(3);
+    EXPECT_EQ(form->services.state.times.candleMinutes, 25);
+    EXPECT_EQ(form->services.state.times.havdalahMinutes, 72);
   }
   const std::string kept = readFile("tvrn.ini");
   EXPECT_NE(kept.find("[Times]\r\nClockTime=1\r\nCandleMinutes=25\r\nHavdalahMinutes=72\r\n"),
             std::string::npos)
       << kept;
   const auto again = openWindow();
-  EXPECT_TRUE(again->TimesGroupBox->ClockTimeRadioButton->isChecked());
-  EXPECT_EQ(again->TimesGroupBox->CandleMinutesSpinBox->value(), 25);
-  EXPECT_EQ(again->TimesGroupBox->HavdalahComboBox->currentText(), "72 minutes");
+  EXPECT_TRUE(
+      testing::control<QRadioButton>(again->ScrollBox3->TimesGroupBox, "ClockTimeRadioButton")
+          ->isChecked());
+  EXPECT_EQ(
+      testing::control<QSpinBox>(again->ScrollBox3->TimesGroupBox, "CandleMinutesSpinBox")->value(),
+      25);
+  EXPECT_EQ(testing::control<QComboBox>(again->ScrollBox3->TimesGroupBox, "HavdalahComboBox")
+                ->currentText(),
+            "72 minutes");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -212,14 +225,17 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
 // key.
 TEST_F(TimesTest, EveryMinutesControlHasANameToSayAndItsCaption) {
   const auto form = openAt(kJerusalem, true);
-  const TimesGroup& group = *form->TimesGroupBox;
+  const TimesGroup& group = *form->ScrollBox3->TimesGroupBox;
   const struct {
     QWidget* control;
     const QLabel* caption;
     const char* name;
-  } controls[] = {{group.CandleMinutesSpinBox, group.CandleMinutesLabel, "Candle lighting"},
-                  {group.HavdalahComboBox, group.HavdalahLabel, "Havdalah"},
-                  {group.ReminderSpinBox, group.ReminderLabel, "Reminder"}};
+  } controls[] = {{testing::control<QSpinBox>(&group, "CandleMinutesSpinBox"),
+                   testing::control<QLabel>(&group, "CandleMinutesLabel"), "Candle lighting"},
+                  {testing::control<QComboBox>(&group, "HavdalahComboBox"),
+                   testing::control<QLabel>(&group, "HavdalahLabel"), "Havdalah"},
+                  {testing::control<QSpinBox>(&group, "ReminderSpinBox"),
+                   testing::control<QLabel>(&group, "ReminderLabel"), "Reminder"}};
   for (const auto& c : controls) {
     SCOPED_TRACE(c.name);
     // A drop-down is known by its choice and said with its caption's name.
@@ -245,8 +261,12 @@ TEST_F(TimesTest, AMissingZoneFileIsReportedOnceAndTheTimesStayInStandardTime) {
     EXPECT_EQ(detail(*form, 1),
               " Wednesday, July 1, 2026 - 16 Tammuz 5786 - Sunrise/Sunset: 4:29/19:29 (standard "
               "time: zone unknown) - Location: New York, United States");
-    QTest::mouseClick(form->TimesGroupBox->StandardTimeRadioButton, Qt::LeftButton);
-    QTest::mouseClick(form->TimesGroupBox->ClockTimeRadioButton, Qt::LeftButton);
+    QTest::mouseClick(
+        testing::control<QRadioButton>(form->ScrollBox3->TimesGroupBox, "StandardTimeRadioButton"),
+        Qt::LeftButton);
+    QTest::mouseClick(
+        testing::control<QRadioButton>(form->ScrollBox3->TimesGroupBox, "ClockTimeRadioButton"),
+        Qt::LeftButton);
     EXPECT_EQ(errors.size(), 1u);
   }
   EXPECT_NE(readFile("tvrn.ini").find("ClockTime=1"), std::string::npos);

@@ -18,14 +18,17 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/number_text.h"
+#include "pages/about_page.h"
 #include "pages/location_group.h"
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
 #include "pages/tray_display.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 
 namespace tevorin {
@@ -70,7 +73,10 @@ class TrayTest : public testing::WindowTest {
   std::string message() const { return page->MessStaticText->text().toStdString(); }
 
   // The user picks the next or the previous place with the keyboard.
-  void choosePlace(Qt::Key key) const { QTest::keyClick(form->GroupBox1->LocCountryComboBox, key); }
+  void choosePlace(Qt::Key key) const {
+    QTest::keyClick(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"),
+                    key);
+  }
 
   void showActive() const {
     form->show();
@@ -177,6 +183,27 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
   EXPECT_TRUE(errors.empty());
 }
 
+// The second day of a festival has its own candle lighting in the diaspora only: switching to the
+// diaspora reminds of it at once, not at the next tick.
+TEST_F(TrayTest, SwitchingIsraelOrTheDiasporaUpdatesTheRemindersAtOnce) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  // Jerusalem, on the first day of Pesach 5786 (Thursday 2 April 2026), a lead of a day.
+  writeFile("tvrn.ini", "[Times]\nClockTime=1\nReminderMinutes=1440\n[Rules]\nInIsrael=1\n");
+  openWindow();
+  std::vector<std::string> given;
+  form->services.now = [] { return sys_days{2026y / 4 / 2} + 12h; };
+  tray->notify = [&](const std::string& text) { given.push_back(text); };
+  tray->Timer1Timer();
+  ASSERT_TRUE(given.empty()) << given.front();
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "DiasporaRadioButton"),
+      Qt::LeftButton);
+  EXPECT_EQ(given,
+            std::vector<std::string>{"Candle lighting in 276 minutes, at 19:36 \u2014 Jerusalem"});
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TrayTest, ChoosingAPlaceUpdatesTheTooltipAtOnce) {
   writeFaultyPlaces();
   openWindow();
@@ -198,12 +225,20 @@ TEST_F(TrayTest, HebrewLettersReachTheTooltipAtOnce) {
   tray->Timer1Timer();
   const std::string english = "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Alpha";
   ASSERT_EQ(tooltip(), english);
-  QTest::mouseClick(form->RulesGroupBox->IsraelRadioButton, Qt::LeftButton);
-  QTest::mouseClick(form->RulesGroupBox->MoreDaysCheckBox, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "IsraelRadioButton"),
+      Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox"),
+      Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
-  QTest::mouseClick(form->RulesGroupBox->HebrewRadioButton, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+      Qt::LeftButton);
   EXPECT_EQ(tooltip(), "September 17, 2007 - ה׳ תשרי תשס״ח\n5:25/17:41 @ Alpha");
-  QTest::mouseClick(form->RulesGroupBox->SephardiRadioButton, Qt::LeftButton);
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "SephardiRadioButton"),
+      Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
   EXPECT_TRUE(errors.empty());
 }
@@ -216,7 +251,7 @@ TEST_F(TrayTest, APlaceThatCannotBeUsedIsSaidOnceAndShowsNoSunTimes) {
   EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "lat.dat").string() +
                                              ", line 3: 'x' is not a valid floating point value"});
   errors.clear();
-  form->GroupBox1->setSelectedIndex(1);
+  form->ScrollBox3->GroupBox1->setSelectedIndex(1);
   choosePlace(Qt::Key_Down);  // Beta
   for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "September 17, 2007 - 5 Tishri 5768\n--:--/--:-- @ Beta");
@@ -224,26 +259,23 @@ TEST_F(TrayTest, APlaceThatCannotBeUsedIsSaidOnceAndShowsNoSunTimes) {
   EXPECT_TRUE(errors.empty());
 }
 
-// Numbers that fail when read (none do from checked place files, but the place is the window's to
-// give) are reported once until an update succeeds again; the icon keeps its last text.
+// An update that fails (the clock cannot be read) is reported once until an update succeeds again;
+// the icon keeps its last text.
 TEST_F(TrayTest, AFailingUpdateIsReportedOnceAndKeepsTheLastText) {
   copyShippedPlaces();
   openWindow();
   tray->Timer1Timer();
   const std::string before = tooltip();
-  const auto place = form->services.placeGeoLocation;
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  const auto clock = form->services.today;
+  const auto failing = []() -> GregorianDate { throw std::runtime_error("no clock"); };
+  form->services.today = failing;
   for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
-  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
+  EXPECT_EQ(errors, std::vector<std::string>{"no clock"});
   EXPECT_EQ(tooltip(), before);
   EXPECT_EQ(tray->Timer1->interval(), 30000) << "a failure must not come back every second";
-  form->services.placeGeoLocation = place;
+  form->services.today = clock;
   tray->Timer1Timer();
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  form->services.today = failing;
   tray->Timer1Timer();  // a new failure is news again
   EXPECT_EQ(errors.size(), 2u);
 }
@@ -251,11 +283,9 @@ TEST_F(TrayTest, AFailingUpdateIsReportedOnceAndKeepsTheLastText) {
 TEST_F(TrayTest, AFailingFirstUpdateDoesNotComeBackEverySecond) {
   copyShippedPlaces();
   openWindow();
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  form->services.today = []() -> GregorianDate { throw std::runtime_error("no clock"); };
   EXPECT_TRUE(eventually([&] { return !errors.empty(); }));
-  EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid floating point value"});
+  EXPECT_EQ(errors, std::vector<std::string>{"no clock"});
   EXPECT_EQ(tray->Timer1->interval(), 30000);
   EXPECT_TRUE(tooltip().empty());
 }
@@ -496,12 +526,11 @@ TEST_F(TrayTest, ARestoreWithoutAMonthViewFocusesNoHiddenBox) {
   ASSERT_EQ(focusedBox(), 23);
   const std::string alpha = tooltip();
 
-  form->services.placeGeoLocation = []() -> GeoLocation {
-    throw ConversionError("'x' is not a valid floating point value");
-  };
+  // The month cannot be drawn: its render stops at its first wait.
+  form->services.yield = [] { throw std::runtime_error("drawing stopped"); };
   errors.clear();
   today = {2007, 12, 31};
-  EXPECT_THROW(tray->TrayIcon1Restore(), ConversionError);
+  EXPECT_THROW(tray->TrayIcon1Restore(), std::runtime_error);
 
   for (QTextEdit* box : page->RichEdit) EXPECT_TRUE(box->isHidden());
   EXPECT_EQ(focusedBox(), 0);

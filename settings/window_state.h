@@ -1,0 +1,28 @@
+#pragma once
+
+// What the window shows, as one value: the pages draw from it and report the user's choices, and
+// the window alone changes it.
+
+#include <cstdint>
+#include <vector>
+
+#include "calendar/my_dates.h"
+#include "calendar/rules.h"
+#include "settings/places.h"
+#include "settings/settings.h"
+
+namespace tevorin {
+
+struct WindowState {
+  // The chosen place; the place of no line when none could be loaded.
+  Place place = noPlace();
+  Rules rules;
+  TimesChoice times;
+  // The entries of the user's dates file, as the dates page keeps them.
+  std::vector<DateEntry> myDates;
+  // The month the month page shows: 1..12, and its year.
+  int32_t month = 2;
+  int32_t year = 2007;
+};
+
+}  // namespace tevorin
