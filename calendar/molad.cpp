@@ -51,6 +51,17 @@ int32_t Molad::chalakim() const {
   return static_cast<int32_t>(partsOfDay(*this) % 18);
 }
 
+std::string moladTimeText(const Molad& molad) {
+  std::string text = std::to_string(molad.hour());
+  text += ':';
+  text += static_cast<char>('0' + molad.minute() / 10);
+  text += static_cast<char>('0' + molad.minute() % 10);
+  text += " and ";
+  text += std::to_string(molad.chalakim());
+  text += " chalakim";
+  return text;
+}
+
 int32_t monthFromTishri(int32_t hebrewYear, int32_t month) {
   if (month >= Tishri && month <= Adar) return month - Tishri;
   if (month == AdarII) return 6;

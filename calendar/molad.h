@@ -6,6 +6,7 @@
 // Its time is Jerusalem's mean time, counted as the tradition announces it, from midnight.
 
 #include <cstdint>
+#include <string>
 
 #include "calendar/calendar_day.h"
 
@@ -39,5 +40,8 @@ int32_t monthAtPlace(int32_t hebrewYear, int32_t fromTishri);
 // The molad of the month (1..13, as CalendarDay numbers it) of the Hebrew year; the month must be
 // in the year.
 Molad moladOf(int32_t hebrewYear, int32_t month);
+
+// "11:11 and 4 chalakim", the hour without a leading zero.
+std::string moladTimeText(const Molad& molad);
 
 }  // namespace tevorin

@@ -67,13 +67,7 @@ std::shared_ptr<const ZoneClock> moladZone(const CommandLine& line, const NamedP
 void appendMolad(std::string& text, const Molad& molad) {
   text += weekdayNameOf(molad.weekday());
   text += '\t';
-  text += std::to_string(molad.hour());
-  text += ':';
-  text += static_cast<char>('0' + molad.minute() / 10);
-  text += static_cast<char>('0' + molad.minute() % 10);
-  text += " and ";
-  text += std::to_string(molad.chalakim());
-  text += " chalakim";
+  text += moladTimeText(molad);
 }
 
 }  // namespace
