@@ -204,6 +204,10 @@ std::string CalendarDay::hebrewMonthName() const {
       hebrewMonthNameOf(hebrewMonth_, tevorin::isHebrewLeapYear(hebrewYear_), rules_.names));
 }
 
+std::string_view weekdayNameOf(int32_t weekday) {
+  return kWeekdayNames[weekday];
+}
+
 std::string CalendarDay::weekdayName() const {
   return std::string(kWeekdayNames[dayOfWeek_]);
 }

@@ -50,6 +50,9 @@ inline constexpr int32_t kLastShownYear = 2500;
 // "January" .. "December" for months 1..12.
 std::string_view gregorianMonthNameOf(int32_t month);
 
+// "Sunday" .. "Saturday" for days 1..7.
+std::string_view weekdayNameOf(int32_t weekday);
+
 // "Nisan" .. "Adar II" for months 1..13, "Adar I" for month 12 of a leap year; the same in the
 // Sephardi and the Ashkenazi form, in Hebrew letters in the Hebrew one.
 std::string_view hebrewMonthNameOf(int32_t month, bool leapYear, NameForm form);

@@ -1,8 +1,10 @@
 // The days named beside the holidays and fasts: Israel's modern days with the rules that keep them
 // away from the Sabbath (the laws of the State of Israel that fix them, as amended in 5764), the
-// minor observances, the special Shabbatot and Rosh Chodesh. Source: Shulchan Aruch, Orach Chaim
-// (Rosh Chodesh 417-428, the firstborn's fast 470, Lag B'Omer 493, the eve of Tisha B'av 552,
-// selichot 581, the four portions 685).
+// minor observances, Birkat HaChamah, the special Shabbatot, Shabbat Mevarchim and Rosh Chodesh.
+// Source: Shulchan Aruch, Orach Chaim (Birkat HaChamah 229:2, Rosh Chodesh 417-428, the firstborn's
+// fast 470, Lag B'Omer 493, the eve of Tisha B'av 552, selichot 581, the four portions 685; the
+// blessing of the month as the prayer books place it, on the Sabbath before Rosh Chodesh); Yom
+// HaAliyah's law of 5776 and Sigd's of 5768.
 #include "calendar/day_names.h"
 
 #include <limits>
@@ -67,6 +69,11 @@ constexpr NamedDays kNamedDays[] = {
     {kModern, Iyar, 5, 5, only(Monday), "Yom HaAtzmaut", {}, 5708, 5763},
     {kModern, Iyar, 6, 6, only(Tuesday), "Yom HaAtzmaut", {}, 5764},
     {kModern, Iyar, 28, 28, kEveryDay, "Yom Yerushalayim", {}, 5727},
+    {kModern, Nisan, 10, 10, kEveryDay, "Yom HaAliyah", {}, 5777},
+    // Fifty days after Yom Kippur, as the Beta Israel keep it; from a Friday or a Saturday back to
+    // the Thursday before.
+    {kModern, Heshvan, 27, 28, only(Thursday), "Sigd", {}, 5769},
+    {kModern, Heshvan, 29, 29, except(only(Friday) | only(Saturday)), "Sigd", {}, 5769},
 
     // The firstborn's fast on the eve of Pesach is brought forward to Thursday from a Sabbath.
     {kMinor, Nisan, 12, 12, only(Thursday), "Ta'anit Bechorot", "Ta'anis Bechoros"},
@@ -119,6 +126,51 @@ constexpr std::string_view kRoshChodeshNames[] = {
 };
 constexpr int32_t kAdarIRoshChodesh = 14;
 
+// The month a Shabbat Mevarchim blesses, by its number as kRoshChodeshNames.
+constexpr std::string_view kMevarchimNames[] = {
+    {},
+    "Shabbat Mevarchim Chodesh Nisan",
+    "Shabbat Mevarchim Chodesh Iyar",
+    "Shabbat Mevarchim Chodesh Sivan",
+    "Shabbat Mevarchim Chodesh Tammuz",
+    "Shabbat Mevarchim Chodesh Av",
+    "Shabbat Mevarchim Chodesh Elul",
+    {},
+    "Shabbat Mevarchim Chodesh Heshvan",
+    "Shabbat Mevarchim Chodesh Kislev",
+    "Shabbat Mevarchim Chodesh Tevet",
+    "Shabbat Mevarchim Chodesh Shevat",
+    "Shabbat Mevarchim Chodesh Adar",
+    "Shabbat Mevarchim Chodesh Adar II",
+    "Shabbat Mevarchim Chodesh Adar I",
+};
+constexpr std::string_view kMevarchimNamesAshkenazi[] = {
+    {},
+    "Shabbos Mevorchim Chodesh Nisan",
+    "Shabbos Mevorchim Chodesh Iyar",
+    "Shabbos Mevorchim Chodesh Sivan",
+    "Shabbos Mevorchim Chodesh Tammuz",
+    "Shabbos Mevorchim Chodesh Av",
+    "Shabbos Mevorchim Chodesh Elul",
+    {},
+    "Shabbos Mevorchim Chodesh Heshvan",
+    "Shabbos Mevorchim Chodesh Kislev",
+    "Shabbos Mevorchim Chodesh Tevet",
+    "Shabbos Mevorchim Chodesh Shevat",
+    "Shabbos Mevorchim Chodesh Adar",
+    "Shabbos Mevorchim Chodesh Adar II",
+    "Shabbos Mevorchim Chodesh Adar I",
+};
+
+// Shmuel's year of 365 days and 6 hours brings the sun back to the hour of its creation, the
+// start of a Wednesday, every 28 years of 10227 days; it did on Wednesday 8 April 2009.
+constexpr AbsoluteDay kBirkatHaChamahCycle = 10227;
+constexpr AbsoluteDay kBirkatHaChamah2009 = 733505;
+
+bool isBirkatHaChamah(const CalendarDay& day) {
+  return (day.absoluteDay() - kBirkatHaChamah2009) % kBirkatHaChamahCycle == 0;
+}
+
 // A day as the rows are matched against it, read once.
 struct DayInYear {
   int32_t month;
@@ -158,6 +210,16 @@ std::string_view roshChodesh(const CalendarDay& day, bool leapYear) {
 
 }  // namespace
 
+int32_t monthBlessedOn(const CalendarDay& day) {
+  // Rosh Chodesh, the 30th or the 1st, falls in the seven days after a Sabbath of the 23rd to 29th.
+  if (day.dayOfWeek() != Saturday || day.hebrewDay() < 23 || day.hebrewDay() > 29) return 0;
+  const int32_t month = day.hebrewMonth();
+  if (month == Elul) return 0;
+  if (month == AdarII) return Nisan;
+  if (month == Adar) return day.isHebrewLeapYear(0) ? AdarII : Nisan;
+  return month + 1;
+}
+
 DayNames dayNames(const CalendarDay& day) {
   DayNames names;
   if (const auto holiday = holidayName(day)) names.add({*holiday, DayNameKind::Holiday});
@@ -170,6 +232,13 @@ DayNames dayNames(const CalendarDay& day) {
     if (!names.empty() && names[names.size() - 1].kind == row.kind) continue;
     names.add(
         {day.ashkenaziNames() && !row.ashkenazi.empty() ? row.ashkenazi : row.sephardi, row.kind});
+  }
+  // A Wednesday, on which no row of a later kind (the special Shabbatot) holds.
+  if (isBirkatHaChamah(day)) names.add({"Birkat HaChamah", DayNameKind::SunBlessing});
+  if (int32_t month = monthBlessedOn(day); month != 0) {
+    if (month == Adar && leapYear) month = kAdarIRoshChodesh;
+    const auto& table = day.ashkenaziNames() ? kMevarchimNamesAshkenazi : kMevarchimNames;
+    names.add({table[month], DayNameKind::ShabbatMevarchim});
   }
   if (const std::string_view month = roshChodesh(day, leapYear); !month.empty())
     names.add({month, DayNameKind::RoshChodesh});

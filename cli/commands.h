@@ -55,4 +55,8 @@ int runConvert(std::span<const std::string_view> args, std::ostream& out, std::o
 // date.
 int runAnniversary(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// molad YEAR [TO-YEAR] [--hebrew] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]: one
+// line per month of the Hebrew years from Tishri, its molad and the bounds of Kiddush Levana.
+int runMolad(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 }  // namespace tevorin::cli

@@ -66,7 +66,8 @@ char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) 
         sun = item.text;
         break;
       default:
-        if (isNameItem(item.kind)) {
+        // The molad is said with the names: the announcement is what the Sabbath carries.
+        if (isNameItem(item.kind) || item.kind == DayItemKind::Molad) {
           if (named) out = put(out, "; ");
           out = put(out, item.text);
           named = true;
@@ -86,8 +87,10 @@ char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) 
 // The bytes a day's line may take at most.
 std::size_t lineBound(std::span<const DayItem> items) {
   std::size_t bound = kLongestLine;
-  for (const DayItem& item : items)
+  for (const DayItem& item : items) {
     if (item.kind == DayItemKind::MyDate) bound += item.text.size() + kIsolateBytes + 2;
+    if (item.kind == DayItemKind::Molad) bound += item.text.size() + 2;
+  }
   return bound;
 }
 

@@ -23,6 +23,7 @@ using tevorin::cli::runConvert;
 using tevorin::cli::runDays;
 using tevorin::cli::runHtml;
 using tevorin::cli::runIcs;
+using tevorin::cli::runMolad;
 using tevorin::cli::runPlaces;
 using tevorin::cli::runToday;
 using tevorin::cli::runZmanim;
@@ -208,6 +209,19 @@ const std::string kAnniversaryHelp =
     kAfterSunsetHelp + "  --from YEAR --to YEAR     the Gregorian years, within 1..9999\n" +
     "  --hebrew                  the Hebrew dates in Hebrew letters\n";
 
+const std::string kMoladHelp =
+    std::string(
+        "One tab-separated line per month of the Hebrew years YEAR to TO-YEAR (within\n"
+        "5360..6260), each year from Tishri: year, month, the molad's weekday, its time as the\n"
+        "molad is announced (H:MM and N chalakim, 18 to a minute, from midnight in Jerusalem's\n"
+        "mean time), then the nights of Kiddush Levana as YYYY-MM-DD HH:MM on the place's clock\n"
+        "(daylight saving included): the earliest 3 days and 7 days after the molad, the latest\n"
+        "half-way to the next molad and 15 days after it. An earliest time is shown at the\n"
+        "minute after it, a latest at the minute before. Where the place's time zone is not\n"
+        "known the times are in its standard time, and stderr says so.\n"
+        "  --hebrew                  the months in Hebrew letters\n") +
+    kPlaceHelp;
+
 const Command kCommands[] = {
     {"days",
      "days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE] [--clock] "
@@ -234,6 +248,9 @@ const Command kCommands[] = {
      "candles FROM TO [--israel] [--more-days] [--candle-minutes N] "
      "[--havdalah-minutes 0|42|50|72] [--place INDEX | --lat X --lon Y --utc Z --zone NAME]",
      kCandlesHelp, runCandles},
+    {"molad",
+     "molad YEAR [TO-YEAR] [--hebrew] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
+     kMoladHelp, runMolad},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
     {"convert", "convert DATE [--after-sunset] [--hebrew]", kConvertHelp, runConvert},
     {"anniversary",

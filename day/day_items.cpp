@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calendar/date_text.h"
+#include "calendar/molad.h"
 #include "calendar/omer.h"
 #include "calendar/shown_names.h"
 
@@ -12,9 +13,22 @@ namespace tevorin {
 namespace {
 
 // By DayNameKind.
-constexpr DayItemKind kNameItems[] = {DayItemKind::Holiday, DayItemKind::ModernDay,
-                                      DayItemKind::MinorObservance, DayItemKind::SpecialShabbat,
+constexpr DayItemKind kNameItems[] = {DayItemKind::Holiday,         DayItemKind::ModernDay,
+                                      DayItemKind::MinorObservance, DayItemKind::SunBlessing,
+                                      DayItemKind::SpecialShabbat,  DayItemKind::ShabbatMevarchim,
                                       DayItemKind::RoshChodesh};
+
+// "Molad Tevet: Wednesday 11:11 and 4 chalakim", the month in the day's name form.
+void assignMoladText(std::string& text, const CalendarDay& day, int32_t month) {
+  const Molad molad = moladOf(day.hebrewYear(), month);
+  const NameForm form = day.rules().names;
+  text = form == NameForm::Hebrew ? "מולד " : "Molad ";
+  text += hebrewMonthNameOf(month, day.isHebrewLeapYear(0), form);
+  text += ": ";
+  text += weekdayNameOf(molad.weekday());
+  text += ' ';
+  text += moladTimeText(molad);
+}
 
 // By HolyTimeKind.
 constexpr DayItemKind kHolyTimeItems[] = {DayItemKind::CandleLighting, DayItemKind::Havdalah,
@@ -49,6 +63,8 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
       item.text = nameInForm(name.text, form);
       item.key = name.text;
     }
+    if (const int32_t month = monthBlessedOn(day); month != 0 && day.rules().moreDays)
+      assignMoladText(next(DayItemKind::Molad).text, day, month);
   }
   for (const KeptEntry* kept : kept_.keptOn(day)) {
     DayItem& item = next(DayItemKind::MyDate);

@@ -30,8 +30,13 @@ enum class DayItemKind : uint8_t {
   Holiday,
   ModernDay,
   MinorObservance,
+  SunBlessing,
   SpecialShabbat,
+  ShabbatMevarchim,
   RoshChodesh,
+  // With more days, on Shabbat Mevarchim: the molad it announces, "Molad Tevet: Wednesday 11:11
+  // and 4 chalakim".
+  Molad,
   MyDate,    // "Yahrzeit: Miriam", one item for each entry kept on the day, in the file's order
   Omer,      // "Omer 12", "Lag B'Omer"; number is the count
   Portion,   // the weekly portion read on a Saturday
@@ -46,9 +51,10 @@ enum class DayItemKind : uint8_t {
   FastEnds,
 };
 
-// Rosh Chodesh and the special Shabbatot, which every output shows more quietly.
+// Rosh Chodesh and the Shabbatot, which every output shows more quietly.
 constexpr bool isQuietItem(DayItemKind kind) {
-  return kind == DayItemKind::SpecialShabbat || kind == DayItemKind::RoshChodesh;
+  return kind == DayItemKind::SpecialShabbat || kind == DayItemKind::ShabbatMevarchim ||
+         kind == DayItemKind::RoshChodesh;
 }
 
 // One of the day's names (Holiday to RoshChodesh).

@@ -208,12 +208,15 @@ constexpr const char* kTokens[] = {"--israel",
                                    "zurich",
                                    "new york",
                                    "--hebrew",
-                                   "--more-days"};
+                                   "--more-days",
+                                   "5787",
+                                   "6260"};
 constexpr std::size_t kTokenCount = std::size(kTokens);
 
-constexpr Command kCommands[] = {
-    tevorin::cli::runDays, tevorin::cli::runToday,  tevorin::cli::runPlaces, tevorin::cli::runIcs,
-    tevorin::cli::runHtml, tevorin::cli::runZmanim, tevorin::cli::runCandles};
+constexpr Command kCommands[] = {tevorin::cli::runDays,    tevorin::cli::runToday,
+                                 tevorin::cli::runPlaces,  tevorin::cli::runIcs,
+                                 tevorin::cli::runHtml,    tevorin::cli::runZmanim,
+                                 tevorin::cli::runCandles, tevorin::cli::runMolad};
 
 // The files a run may write stay in the scratch folder: every output but stdout is a name there,
 // and no run writes more than two months.

@@ -152,6 +152,13 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
   bool lineBefore = false;
   for (const DayItem& item : items) {
     switch (item.kind) {
+      case DayItemKind::Molad:
+        if (lineBefore) out += kNameSeparator;
+        appendOpening(out, kQuietNameOpening, hebrew);
+        out += item.text;
+        out += kHolidayClosing;
+        lineBefore = true;
+        break;
       case DayItemKind::MyDate:
         if (lineBefore) out += kNameSeparator;
         appendOpening(out, kMyDateOpening, hebrew);

@@ -85,8 +85,11 @@ constexpr EventKind kHolyTimeEvents[] = {CandleLighting, Havdalah, FastBegins, F
 
 // The categories of a day's names, by DayNameKind.
 constexpr std::string_view kNameCategories[] = {
-    "Holiday or fast", "Israel's modern day", "Minor observance", "Special Shabbat", "Rosh Chodesh",
+    "Holiday or fast", "Israel's modern day", "Minor observance", "Birkat HaChamah",
+    "Special Shabbat", "Shabbat Mevarchim",   "Rosh Chodesh",
 };
+static_assert(std::size(kNameCategories) == static_cast<std::size_t>(DayItemKind::RoshChodesh) -
+                                                static_cast<std::size_t>(DayItemKind::Holiday) + 1);
 
 // The category of a name item (DayItemKind::Holiday to RoshChodesh).
 constexpr std::string_view nameCategory(DayItemKind kind) {

@@ -17,11 +17,13 @@ std::string yearText(const CalendarDay& day) {
   return day.hebrewNames() ? hebrewYearNumeral(day.hebrewYear()) : integerText(day.hebrewYear());
 }
 
-// The day's names and the user's dates, in the order a box shows them.
+// The day's names, the molad that Shabbat Mevarchim announces and the user's dates.
 std::vector<std::string_view> namesAndEntries(std::span<const DayItem> items) {
   std::vector<std::string_view> texts;
   for (const DayItem& item : items)
-    if (isNameItem(item.kind) || item.kind == DayItemKind::MyDate) texts.push_back(item.text);
+    if (isNameItem(item.kind) || item.kind == DayItemKind::Molad ||
+        item.kind == DayItemKind::MyDate)
+      texts.push_back(item.text);
   return texts;
 }
 

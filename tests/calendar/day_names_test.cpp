@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{2026, 12, 11, "1 Tevet 5787", kDiaspora, kAshkenazi,
                   "Chanukah; Rosh Chodesh Tevet"},
         // 5768 is deficient: Heshvan and Kislev have 29 days, so Rosh Chodesh is one day.
-        NamesCase{2007, 11, 10, "29 Heshvan 5768", kDiaspora, kSephardi, ""},
+        NamesCase{2007, 11, 10, "29 Heshvan 5768", kDiaspora, kSephardi,
+                  "Shabbat Mevarchim Chodesh Kislev"},
         NamesCase{2007, 11, 11, "1 Kislev 5768", kDiaspora, kSephardi, "Rosh Chodesh Kislev"},
         NamesCase{2007, 12, 9, "29 Kislev 5768", kDiaspora, kSephardi, "Chanukah"},
         NamesCase{2007, 12, 10, "1 Tevet 5768", kIsrael, kSephardi, "Chanukah; Rosh Chodesh Tevet"},
@@ -88,22 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
         // The Saturday after Rosh Hashanah, when the fast moves to Sunday.
         NamesCase{2004, 9, 18, "3 Tishri 5765", kDiaspora, kSephardi, "Shabbat Shuva"},
         // Shekalim in a common year, on 1 Adar, and before Adar II in a leap year (not Adar I).
-        NamesCase{2026, 2, 14, "27 Shevat 5786", kDiaspora, kSephardi, "Shabbat Shekalim"},
+        NamesCase{2026, 2, 14, "27 Shevat 5786", kDiaspora, kSephardi,
+                  "Shabbat Shekalim; Shabbat Mevarchim Chodesh Adar"},
         NamesCase{2026, 2, 21, "4 Adar 5786", kDiaspora, kSephardi, ""},
         NamesCase{2001, 2, 24, "1 Adar 5761", kDiaspora, kAshkenazi,
                   "Shabbos Shekalim; Rosh Chodesh Adar"},
-        NamesCase{2024, 3, 9, "29 Adar I 5784", kDiaspora, kSephardi, "Shabbat Shekalim"},
+        NamesCase{2024, 3, 9, "29 Adar I 5784", kDiaspora, kSephardi,
+                  "Shabbat Shekalim; Shabbat Mevarchim Chodesh Adar II"},
         NamesCase{2005, 3, 12, "1 Adar II 5765", kIsrael, kSephardi,
                   "Shabbat Shekalim; Rosh Chodesh Adar II"},
         NamesCase{2024, 3, 16, "6 Adar II 5784", kDiaspora, kSephardi, ""},
         NamesCase{2024, 3, 23, "13 Adar II 5784", kDiaspora, kSephardi, "Shabbat Zachor"},
         NamesCase{2026, 2, 28, "11 Adar 5786", kDiaspora, kSephardi, "Shabbat Zachor"},
         NamesCase{2026, 3, 7, "18 Adar 5786", kDiaspora, kSephardi, "Shabbat Parah"},
-        NamesCase{2012, 3, 17, "23 Adar 5772", kDiaspora, kSephardi, "Shabbat Parah"},
-        NamesCase{2026, 3, 14, "25 Adar 5786", kDiaspora, kSephardi, "Shabbat HaChodesh"},
+        NamesCase{2012, 3, 17, "23 Adar 5772", kDiaspora, kSephardi,
+                  "Shabbat Parah; Shabbat Mevarchim Chodesh Nisan"},
+        NamesCase{2026, 3, 14, "25 Adar 5786", kDiaspora, kSephardi,
+                  "Shabbat HaChodesh; Shabbat Mevarchim Chodesh Nisan"},
         NamesCase{2012, 3, 24, "1 Nisan 5772", kDiaspora, kSephardi,
                   "Shabbat HaChodesh; Rosh Chodesh Nisan"},
-        NamesCase{2026, 3, 28, "10 Nisan 5786", kDiaspora, kSephardi, "Shabbat HaGadol"},
+        NamesCase{2026, 3, 28, "10 Nisan 5786", kDiaspora, kSephardi,
+                  "Yom HaAliyah; Shabbat HaGadol"},
         NamesCase{2001, 4, 7, "14 Nisan 5761", kDiaspora, kSephardi,
                   "Erev Pesach; Shabbat HaGadol"},
         NamesCase{2026, 7, 18, "4 Av 5786", kDiaspora, kSephardi, "Shabbat Chazon"},
@@ -174,6 +180,36 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{2025, 9, 13, "20 Elul 5785", kDiaspora, kSephardi, "Leil Selichot"},
         NamesCase{2025, 9, 20, "27 Elul 5785", kDiaspora, kSephardi, ""}));
 
+INSTANTIATE_TEST_SUITE_P(
+    MoonAndSun, MoreDays,
+    testing::Values(
+        // Shabbat Mevarchim: the Saturday of the 23rd to 29th, which blesses the next month.
+        NamesCase{2026, 12, 5, "25 Kislev 5787", kDiaspora, kSephardi,
+                  "Chanukah; Shabbat Mevarchim Chodesh Tevet"},
+        NamesCase{2026, 11, 28, "18 Kislev 5787", kDiaspora, kSephardi, ""},
+        // A leap year: Adar I after Shevat, Adar II after Adar I, Nisan after Adar II.
+        NamesCase{2027, 2, 6, "29 Shevat 5787", kDiaspora, kSephardi,
+                  "Shabbat Mevarchim Chodesh Adar I"},
+        NamesCase{2027, 3, 6, "27 Adar I 5787", kDiaspora, kAshkenazi,
+                  "Shabbos Shekalim; Shabbos Mevorchim Chodesh Adar II"},
+        NamesCase{2027, 4, 3, "25 Adar II 5787", kIsrael, kSephardi,
+                  "Shabbat HaChodesh; Shabbat Mevarchim Chodesh Nisan"},
+        // None before Tishri: Rosh Hashanah is not announced.
+        NamesCase{2026, 9, 5, "23 Elul 5786", kDiaspora, kSephardi, "Leil Selichot"},
+        // Birkat HaChamah, every 28 years on a Wednesday: the first of the range is in Adar II.
+        NamesCase{1617, 4, 5, "29 Adar II 5377", kDiaspora, kSephardi, "Birkat HaChamah"},
+        NamesCase{2009, 4, 8, "14 Nisan 5769", kDiaspora, kSephardi,
+                  "Erev Pesach; Ta'anit Bechorot; Birkat HaChamah"},
+        NamesCase{2485, 4, 11, "26 Nisan 6245", kDiaspora, kSephardi, "Birkat HaChamah"},
+        NamesCase{1981, 4, 1, "26 Adar II 5741", kDiaspora, kSephardi, ""},
+        // Yom HaAliyah from 5777 and Sigd from 5769, moved to Thursday from a Saturday.
+        NamesCase{2016, 4, 18, "10 Nisan 5776", kDiaspora, kSephardi, ""},
+        NamesCase{2017, 4, 6, "10 Nisan 5777", kIsrael, kSephardi, "Yom HaAliyah"},
+        NamesCase{2008, 11, 27, "29 Heshvan 5769", kDiaspora, kSephardi, "Sigd"},
+        NamesCase{2017, 11, 16, "27 Heshvan 5778", kDiaspora, kSephardi, "Sigd"},
+        NamesCase{2017, 11, 18, "29 Heshvan 5778", kDiaspora, kSephardi,
+                  "Shabbat Mevarchim Chodesh Kislev"}));
+
 // The kinds that tell the quiet names from the festivals'.
 TEST(DayNames, KindsOfAChanukahRoshChodesh) {
   const DayNames names = dayNames(CalendarDay(12, 10, 2026, Rules{.moreDays = true}));
@@ -198,7 +234,8 @@ constexpr YearlyName kYearlyNames[] = {
     {"Shabbat Chazon"},      {"Shabbat Nachamu"},        {"Ta'anit Bechorot"},
     {"Lag B'Omer"},          {"Erev Shavuot"},           {"Erev Tisha B'av"},
     {"Leil Selichot"},       {"Yom HaShoah", 5711},      {"Yom HaZikaron", 5708},
-    {"Yom HaAtzmaut", 5708}, {"Yom Yerushalayim", 5727},
+    {"Yom HaAtzmaut", 5708}, {"Yom Yerushalayim", 5727}, {"Yom HaAliyah", 5777},
+    {"Sigd", 5769},
 };
 
 // Every Hebrew year of the shown span, in both rule sets: each special Shabbat, minor observance
@@ -218,6 +255,8 @@ TEST(DayNames, EveryYearNamesEachDayOnce) {
       ASSERT_EQ(day.hebrewYear(), year);
       std::map<std::string, int> counts;
       int32_t roshChodesh = 0;
+      int32_t mevarchim = 0;
+      int32_t sunBlessings = 0;
       for (; day.hebrewYear() == year; day.nextDay(), plain.nextDay()) {
         const DayNames names = dayNames(day);
         const DayNames classic = dayNames(plain);
@@ -233,6 +272,10 @@ TEST(DayNames, EveryYearNamesEachDayOnce) {
           }
           if (names[i].kind == DayNameKind::RoshChodesh) {
             ++roshChodesh;
+          } else if (names[i].kind == DayNameKind::ShabbatMevarchim) {
+            ++mevarchim;
+          } else if (names[i].kind == DayNameKind::SunBlessing) {
+            ++sunBlessings;
           } else if (names[i].kind != DayNameKind::Holiday) {
             ++counts[std::string(names[i].text)];
           }
@@ -249,6 +292,9 @@ TEST(DayNames, EveryYearNamesEachDayOnce) {
       const bool leap = isHebrewLeapYear(year);
       const int32_t longMonths = 5 + (leap ? 1 : 0) + daysInHebrewYear(year) % 10 - 3;
       EXPECT_EQ(roshChodesh, (leap ? 12 : 11) + longMonths);
+      // Every month but Tishri is blessed; the sun every 28 years (5769 among them).
+      EXPECT_EQ(mevarchim, leap ? 12 : 11);
+      EXPECT_EQ(sunBlessings, year % 28 == 5769 % 28 ? 1 : 0);
     }
   }
 }

@@ -147,10 +147,12 @@ TEST(HebrewNames, OtherFormsShowTheNamesAsGiven) {
   EXPECT_EQ(nameInForm("Shavuot", NameForm::Hebrew), "שבועות");
   EXPECT_EQ(nameInForm("Shabbat Shekalim", NameForm::Hebrew), "שבת שקלים");
   EXPECT_EQ(nameInForm("Yom HaAtzmaut", NameForm::Hebrew), "יום העצמאות");
+  EXPECT_EQ(nameInForm("Shabbat Mevarchim Chodesh Adar I", NameForm::Hebrew),
+            "שבת מברכים חודש אדר א׳");
   EXPECT_EQ(nameInForm("Shavuos", NameForm::Ashkenazi), "Shavuos");
   EXPECT_EQ(nameInForm("Shavuot", NameForm::Sephardi), "Shavuot");
   // A name without a Hebrew text is shown as it is rather than lost.
-  EXPECT_EQ(nameInForm("Sigd", NameForm::Hebrew), "Sigd");
+  EXPECT_EQ(nameInForm("Hebrew Language Day", NameForm::Hebrew), "Hebrew Language Day");
   const CalendarDay ashkenazi(6, 9, 2008, Rules{false, NameForm::Ashkenazi});
   EXPECT_EQ(shownHolidayName(ashkenazi), "Shavuos");
 }

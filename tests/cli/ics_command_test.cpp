@@ -130,8 +130,8 @@ TEST_F(CliIcsTest, FlagsChooseTheEventsAndTheRules) {
        {"Holiday or fast", "Omer", "Weekly portion"},
        "Israel rules, Ashkenazi names"},
       {"--more-days",
-       {"Holiday or fast", "Minor observance", "Special Shabbat", "Rosh Chodesh", "Omer",
-        "Weekly portion"},
+       {"Holiday or fast", "Minor observance", "Special Shabbat", "Shabbat Mevarchim",
+        "Rosh Chodesh", "Omer", "Weekly portion"},
        "diaspora rules, Sephardi names"},
   };
   for (const auto& c : cases) {

@@ -21,9 +21,11 @@ constexpr HolyTimeRules kJerusalemCandles{40, 0};
 
 // By DayItemKind.
 constexpr const char* kKindNames[] = {
-    "HebrewDate", "Holiday",  "ModernDay",  "MinorObservance", "SpecialShabbat", "RoshChodesh",
-    "MyDate",     "Omer",     "Portion",    "SunTimes",        "Sunrise",        "Sunset",
-    "Candles",    "Havdalah", "FastBegins", "FastEnds"};
+    "HebrewDate",     "Holiday",          "ModernDay",   "MinorObservance", "SunBlessing",
+    "SpecialShabbat", "ShabbatMevarchim", "RoshChodesh", "Molad",           "MyDate",
+    "Omer",           "Portion",          "SunTimes",    "Sunrise",         "Sunset",
+    "Candles",        "Havdalah",         "FastBegins",  "FastEnds"};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(DayItemKind::FastEnds) + 1);
 
 // "KIND text" of each item, joined by " | "; the sun's instants by their kind alone.
 std::string shown(std::span<const DayItem> items) {
