@@ -1210,9 +1210,9 @@ TEST_F(MonthPageTest, ABoxTooSmallForItsLinesKeepsTheRestInItsTooltipAndDetail) 
             "Birthday: David; Anniversary: <b>Our</b> wedding - Sunrise/Sunset: 6:30/16:33 - "
             "Location: Jerusalem, Israel");
   EXPECT_EQ(box(boxOfDay(2026, 12, 11))->toolTip(), QString()) << "its two names fit";
-  // The next month's box keeps no tooltip of this one.
+  // The next month's box keeps no tooltip of this one (its Shabbat Mevarchim may have its own).
   page->showMonth(1, 2027, kMoreDays);
-  for (int n = 1; n <= 42; ++n) EXPECT_EQ(box(n)->toolTip(), QString()) << n;
+  for (int n = 1; n <= 42; ++n) EXPECT_FALSE(box(n)->toolTip().contains("Birthday")) << n;
 }
 
 // Every kind of day that 1600..2500 hold with More days, in the Sephardi names and in Hebrew
