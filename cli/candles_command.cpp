@@ -1,5 +1,6 @@
 // tevorin-cli candles: every candle lighting, Havdalah and fast's beginning and end of a run of
 // days at a place.
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/times_arguments.h"
+#include "day/day_items.h"
 #include "times/holy_times.h"
 
 namespace tevorin::cli {
@@ -37,21 +39,26 @@ int runCandles(std::span<const std::string_view> args, std::ostream& out, std::o
       });
   CalendarDay day = *dayOfGregorianDate(from, parsed.rules);
   const AbsoluteDay last = day.gregorianToAbsolute(to.month, to.day, to.year);
-  HolyTimes holy(parsed.place.numbers, parsed.zone, parsed.holyTimes);
+  DayItems items({.hebrewDate = false,
+                  .names = false,
+                  .omer = false,
+                  .portion = false,
+                  .fixedMinutesChoice = kHavdalahMinutesOption},
+                 {}, std::nullopt, HolyTimes(parsed.place.numbers, parsed.zone, parsed.holyTimes));
 
   std::string block;
   char date[16];
   for (;;) {
-    const DayHolyTimes times = holy.on(day);
+    const std::span<const DayItem> times = items.on(day);
     if (!times.empty()) {
       const std::string_view dateText(
           date, writeIsoDate(date, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay()));
-      for (const HolyTime& time : times) {
+      for (const DayItem& time : times) {
         block += dateText;
         block += '\t';
-        block += holyTimeName(time.kind);
+        block += holyTimeName(holyTimeKindOf(time.kind));
         block += '\t';
-        block += holyTimeText(time, holy.zone(), kHavdalahMinutesOption);
+        block += time.text;
         block += '\n';
       }
       if (block.size() >= kBlockSize) {

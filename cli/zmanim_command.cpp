@@ -8,7 +8,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/times_arguments.h"
-#include "times/day_times.h"
+#include "day/day_times.h"
 
 namespace tevorin::cli {
 

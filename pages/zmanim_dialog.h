@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "times/day_times.h"
+#include "day/day_times.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,9 @@
 // The day's times as lines of text: the zmanim, then the holy times.
-#include "times/day_times.h"
+#include "day/day_times.h"
 
+#include <optional>
+
+#include "day/day_items.h"
 #include "sun/precise_sun.h"
 #include "times/clock_text.h"
 #include "times/zmanim.h"
@@ -16,10 +19,14 @@ std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation&
   const DayZmanim zmanim = zmanimOn(sun, civilDate(day), *zone);
   for (std::size_t i = 0; i < kZmanCount; ++i)
     lines.push_back({std::string(zmanName(Zman(i))), clockText(zmanim.times[i], *zone)});
-  HolyTimes holy(place, zone, rules);
-  for (const HolyTime& time : holy.on(day))
-    lines.push_back(
-        {std::string(holyTimeName(time.kind)), holyTimeText(time, *zone, fixedMinutesChoice)});
+  DayItems items({.hebrewDate = false,
+                  .names = false,
+                  .omer = false,
+                  .portion = false,
+                  .fixedMinutesChoice = fixedMinutesChoice},
+                 {}, std::nullopt, HolyTimes(place, zone, rules));
+  for (const DayItem& time : items.on(day))
+    lines.push_back({std::string(holyTimeName(holyTimeKindOf(time.kind))), time.text});
   return lines;
 }
 
