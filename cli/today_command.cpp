@@ -1,14 +1,18 @@
 // tevorin-cli today: the notification area's text for today.
+#include <chrono>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_text.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "common/number_text.h"
 #include "sun/place_sun_times.h"
+#include "times/holy_times.h"
+#include "views/evening_date.h"
 #include "views/tray_text.h"
 
 namespace tevorin::cli {
@@ -34,7 +38,15 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
   const GregorianDate today = todayLocalDate();
   // Only the name form of the day rules is chosen here: the tooltip names no holiday.
   const CalendarDay day(today.month, today.day, today.year, {.names = line.options.rules.names});
-  std::string text = trayText(day, sun.text(today.year, today.month, today.day), place.displayText);
+  // On the place's clock the Hebrew day turns at its sunset: the evening names the next day too.
+  std::string hebrewDate = hebrewDateText(day);
+  if (sun.clock() == SunClock::Clock) {
+    hebrewDate = eveningHebrewDateText(
+        day, sun.instants(civilDate(day)).set,
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+  }
+  std::string text =
+      trayText(day, hebrewDate, sun.text(today.year, today.month, today.day), place.displayText);
   for (char& c : text)
     if (c == '\r') c = '\n';
   out << text << '\n';

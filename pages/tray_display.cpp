@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calendar/calendar_day.h"
+#include "calendar/date_text.h"
 #include "common/number_text.h"
 #include "pages/month_page.h"
 #include "sun/sun_times.h"
@@ -23,6 +24,7 @@
 #include "ui/error_report.h"
 #include "ui/selected_times.h"
 #include "ui/window_services.h"
+#include "views/evening_date.h"
 #include "views/tray_text.h"
 
 namespace tevorin {
@@ -93,8 +95,15 @@ void TrayDisplay::Timer1Timer() {
   try {
     const GregorianDate today = services_.today();
     times.emplace(services_);
-    text = trayTextFor(today, times->sunTimes(today.year, today.month, today.day),
-                       services_.state.place.name, services_.state.rules.names);
+    // The dates and the sun times do not depend on the rules: only the name form is taken.
+    const CalendarDay day(today.month, today.day, today.year,
+                          Rules{.names = services_.state.rules.names});
+    // On the place's clock the Hebrew day turns at its sunset: the evening names the next day too.
+    const std::string hebrewDate =
+        times->zone() ? eveningHebrewDateText(day, times->sunset(civilDate(day)), services_.now())
+                      : hebrewDateText(day);
+    text = trayText(day, hebrewDate, times->sunTimes(today.year, today.month, today.day),
+                    services_.state.place.name);
   } catch (const std::exception& error) {
     // Once a message, not one a second: what failed may well fail at every tick.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);

@@ -33,6 +33,11 @@ DayHolyTimes SelectedTimes::holyTimes(const CalendarDay& day) {
   return holy_ ? holy_->on(day) : DayHolyTimes();
 }
 
+std::optional<std::chrono::sys_seconds> SelectedTimes::sunset(std::chrono::sys_days date) {
+  if (!sun_ || !zone_) return std::nullopt;
+  return sun_->instants(date).set;
+}
+
 DayItems SelectedTimes::dayItems(DayItemChoice choice, std::vector<KeptEntry> kept) && {
   return DayItems(choice, std::move(kept), std::move(sun_), std::move(holy_));
 }

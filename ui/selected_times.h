@@ -2,6 +2,7 @@
 
 // The times of the selected place as the window shows them, in the clock the user chose.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ class SelectedTimes {
   DayHolyTimes holyTimes(const CalendarDay& day);
   // The zone the times are on; none in standard time.
   const std::shared_ptr<const ZoneClock>& zone() const { return zone_; }
+  // The date's sunset on the place's clock; none in standard time and where the sun does not set.
+  std::optional<std::chrono::sys_seconds> sunset(std::chrono::sys_days date);
 
   // The items of the days of one drawing, with these times; the times move into them.
   DayItems dayItems(DayItemChoice choice, std::vector<KeptEntry> kept) &&;

@@ -14,7 +14,14 @@ std::string trayDateLine(const CalendarDay& day) {
 
 std::string trayText(const CalendarDay& day, std::string_view sunTimes,
                      std::string_view placeDisplayText) {
-  std::string dateLine = trayDateLine(day);
+  return trayText(day, hebrewDateText(day), sunTimes, placeDisplayText);
+}
+
+std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
+                     std::string_view placeDisplayText) {
+  std::string dateLine = day.gregorianMonthName() + " " + integerText(day.gregorianDay()) + ", " +
+                         integerText(day.gregorianYear()) + " - ";
+  dateLine += hebrewDate;
   std::string full = dateLine + '\r';
   full += sunTimes;
   full += " @ ";

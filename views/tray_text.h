@@ -21,6 +21,10 @@ std::string trayDateLine(const CalendarDay& day);
 // text before its first comma); the date line alone when that would exceed kMaxTrayTextLength.
 std::string trayText(const CalendarDay& day, std::string_view sunTimes,
                      std::string_view placeDisplayText);
+// The same with the Hebrew date given as text: the evening's, which names the next day too ("3
+// Tevet 5787, from sunset 4 Tevet").
+std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
+                     std::string_view placeDisplayText);
 
 // The whole text for a date and its sun times, by the diaspora rules: the dates and the sun times
 // do not depend on them. The name form chooses Hebrew letters or not.

@@ -45,6 +45,37 @@ TEST(CliToday, PrintsTheTooltipTextForToday) {
   }
 }
 
+// On the place's clock the Hebrew day turns at sunset (16:36 in Jerusalem on 13 December 2026):
+// the evening's date line names the next day too, and is then too long to keep the sun times.
+TEST(CliToday, TheEveningOnThePlacesClockNamesTheNextHebrewDay) {
+  if (!haveFaketime()) GTEST_SKIP() << "faketime is not installed (make test installs it)";
+  struct Case {
+    const char* clock;
+    const char* arguments;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"2026-12-13 16:35:00", "today --clock",
+       "December 13, 2026 - 3 Tevet 5787\n6:30/16:36 @ Jerusalem\n"},
+      {"2026-12-13 20:00:00", "today --clock",
+       "December 13, 2026 - 3 Tevet 5787, from sunset 4 Tevet\n"},
+      {"2026-12-13 20:00:00", "today --clock --hebrew",
+       "December 13, 2026 - ג׳ טבת תשפ״ז, from sunset ד׳ טבת\n"},
+      // In standard time the day is the civil day's alone.
+      {"2026-12-13 20:00:00", "today",
+       "December 13, 2026 - 3 Tevet 5787\n6:32/16:34 @ Jerusalem\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clock) + " " + c.arguments);
+    const std::string before =
+        std::string("ASAN_OPTIONS=verify_asan_link_order=0 TZ=Asia/Jerusalem ") + "faketime '" +
+        c.clock + "' ";
+    const CliRun run = runCli(c.arguments, TEVORIN_BIN_DIR, before);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, c.printed);
+  }
+}
+
 TEST(CliToday, RefusesWhatItCannotFollow) {
   struct Case {
     const char* arguments;

@@ -121,13 +121,35 @@ TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
   copyShippedPlaces();
   writeFile("tvrn.ini", "[Location]\nListCountry=7615\n[Times]\nClockTime=1\n");
   openWindow();
+  // Mornings in New York: the Hebrew day is still the civil day's.
+  using namespace std::chrono;
+  sys_seconds now = sys_days{2026y / 7 / 1} + 13h;
+  form->services.now = [&] { return now; };
   today = {2026, 7, 1};
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "July 1, 2026 - 16 Tammuz 5786\n5:28/20:31 @ New York");
   today = {2026, 12, 15};
+  now = sys_days{2026y / 12 / 15} + 14h;
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "December 15, 2026 - 5 Tevet 5787\n7:13/16:29 @ New York");
   EXPECT_TRUE(errors.empty());
+}
+
+// In clock time the Hebrew day turns at the place's sunset (16:36 in Jerusalem on 13 December 2026,
+// 14:36 UTC): the evening's tooltip names the next day too.
+TEST_F(TrayTest, InClockTimeTheEveningNamesTheNextHebrewDay) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  writeFile("tvrn.ini", "[Times]\nClockTime=1\n");
+  today = {2026, 12, 13};
+  sys_seconds now = sys_days{2026y / 12 / 13} + 12h;
+  openWindow();
+  form->services.now = [&] { return now; };
+  tray->Timer1Timer();
+  EXPECT_EQ(tooltip(), "December 13, 2026 - 3 Tevet 5787\n6:30/16:36 @ Jerusalem");
+  now = sys_days{2026y / 12 / 13} + 18h;
+  tray->Timer1Timer();
+  EXPECT_EQ(tooltip(), "December 13, 2026 - 3 Tevet 5787, from sunset 4 Tevet");
 }
 
 // In clock time the icon reminds of candle lighting and of a fast's beginning within the lead,
