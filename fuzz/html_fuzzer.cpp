@@ -114,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(occurrences(document, "<font color=\"#006400\"") ==
              tevorin::fuzz::keptDays(kept, request.startMonth, request.startYear, count));
   for (const tevorin::DateEntry& entry : request.myDates) {
-    const std::string line = escaped(tevorin::entryText(entry, request.rules.names)) + "</font>";
+    const std::string line =
+        "<bdi>" + escaped(tevorin::entryText(entry, request.rules.names)) + "</bdi></font>";
     FUZZ_CHECK(tevorin::fuzz::keptDays(tevorin::keptEntries({&entry, 1}), request.startMonth,
                                        request.startYear, count) == 0 ||
                document.find(line) != std::string::npos);

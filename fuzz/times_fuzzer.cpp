@@ -74,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t year =
       in.ConsumeIntegralInRange<int32_t>(tevorin::kMinSafeYear, tevorin::kMaxSafeYear - 1);
   const int32_t month = in.ConsumeIntegralInRange<int32_t>(1, 12);
-  const int32_t date = in.ConsumeIntegralInRange<int32_t>(1, 28);
+  const int32_t dayOfMonth = in.ConsumeIntegralInRange<int32_t>(1, 28);
   const tevorin::Rules rules{in.ConsumeBool(), tevorin::NameForm(in.ConsumeIntegralInRange(0, 2)),
                              in.ConsumeBool()};
   const tevorin::HolyTimeRules minutes{
       in.ConsumeIntegralInRange<int32_t>(0, tevorin::kMostCandleMinutes),
       in.PickValueInArray(tevorin::kHavdalahMinuteChoices)};
-  const tevorin::CalendarDay day(month, date, year, rules);
+  const tevorin::CalendarDay day(month, dayOfMonth, year, rules);
   const auto noon = sys_seconds(tevorin::civilDate(day)) + hours(12);
   const int32_t before = in.ConsumeIntegralInRange<int32_t>(-14 * 3600, 14 * 3600);
   const int32_t after = before + in.ConsumeIntegralInRange<int32_t>(-3 * 3600, 3 * 3600);

@@ -132,8 +132,11 @@ Instant HolyTimes::setting(sys_days date, double zenith) {
 Instant HolyTimes::nightfall(sys_days date) {
   if (rules_.havdalahMinutes == 0)
     return nearestOnClock(setting(date, zenithAtDepression(kNightfallDepression)), *zone_);
-  return shifted(nearestOnClock(setting(date, kSunriseZenith), *zone_),
-                 minutes(rules_.havdalahMinutes));
+  // On the clock again: a clock that changes by seconds in the evening (local mean time giving
+  // way to a zone's time) would leave the sum off its minute.
+  return nearestOnClock(shifted(nearestOnClock(setting(date, kSunriseZenith), *zone_),
+                                minutes(rules_.havdalahMinutes)),
+                        *zone_);
 }
 
 sys_days HolyTimes::shownOn(const HolyTime& time) const {
@@ -200,8 +203,9 @@ DayHolyTimes HolyTimes::findOwnTimes(const CalendarDay& day) {
       break;
     case Evening::CandlesBeforeSunset:
       add(Part::BeforeSunset, HolyTimeKind::CandleLighting, HolyTimeMark::Sunset,
-          shifted(minuteOnClock(setting(date, kSunriseZenith), *zone_),
-                  -minutes(rules_.candleMinutes)));
+          minuteOnClock(shifted(minuteOnClock(setting(date, kSunriseZenith), *zone_),
+                                -minutes(rules_.candleMinutes)),
+                        *zone_));
       break;
     case Evening::CandlesAtNightfall:
       add(Part::AfterSunset, HolyTimeKind::CandleLighting, HolyTimeMark::Nightfall,
