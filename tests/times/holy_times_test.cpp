@@ -225,6 +225,22 @@ TEST(HolyTimeText, SaysWhatTheDayLacks) {
     EXPECT_EQ(holyTimeText(c.time, zone, kHavdalahMinutesOption), c.expected) << c.expected;
 }
 
+// A clock that changes by seconds in the evening, as local mean time gave way to a zone's time:
+// candles and Havdalah at fixed minutes from sunset still fall on a minute of the clock.
+TEST(HolyTimesAtFixedMinutes, LandOnTheClocksMinuteWhereTheClockChangesBySeconds) {
+  const GeoLocation place{kJerusalem.latitude, kJerusalem.longitude, 2};
+  for (const auto& [day, change] : {std::pair{CalendarDay(12, 11, 2026), "2026-12-11 14:20:00"},
+                                    std::pair{CalendarDay(12, 12, 2026), "2026-12-12 15:00:00"}}) {
+    SCOPED_TRACE(change);
+    const auto zone = std::make_shared<StepZone>(2 * 3600, utcInstant(change), 2 * 3600 + 37);
+    HolyTimes holy(place, zone, HolyTimeRules{40, 72});
+    const DayHolyTimes times = holy.on(day);
+    ASSERT_EQ(times.size(), 1u);
+    const auto local = *times[0].instant + zone->offsetAt(*times[0].instant);
+    EXPECT_EQ(local.time_since_epoch().count() % 60, 0);
+  }
+}
+
 TEST(PlaceCandleMinutes, FollowTheCountryAndThePlace) {
   EXPECT_EQ(placeCandleMinutes("Jerusalem, Israel"), 40);
   EXPECT_EQ(placeCandleMinutes("Haifa, Israel"), 30);
