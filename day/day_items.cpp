@@ -63,8 +63,10 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
       item.text = nameInForm(name.text, form);
       item.key = name.text;
     }
-    if (const int32_t month = monthBlessedOn(day); month != 0 && day.rules().moreDays)
-      assignMoladText(next(DayItemKind::Molad).text, day, month);
+    if (day.rules().moreDays) {
+      if (const int32_t month = monthBlessedOn(day); month != 0)
+        assignMoladText(next(DayItemKind::Molad).text, day, month);
+    }
   }
   for (const KeptEntry* kept : kept_.keptOn(day)) {
     DayItem& item = next(DayItemKind::MyDate);

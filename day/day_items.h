@@ -112,8 +112,6 @@ class DayItems {
   std::span<const DayItem> on(const CalendarDay& day);
 
   bool hasMyDates() const { return !kept_.empty(); }
-  const std::optional<PlaceSunTimes>& sun() const { return sun_; }
-  const std::optional<HolyTimes>& holy() const { return holy_; }
 
  private:
   DayItem& next(DayItemKind kind);

@@ -122,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   checkSunTimes(sunTimes);
 
-  const std::string text = tevorin::trayTextFor(date, sunTimes, placeName);
   const tevorin::CalendarDay day(date.month, date.day, date.year);
+  const std::string text = tevorin::trayText(day, sunTimes, placeName);
   if (tevorin::isUsablePlace(list, index)) checkClockTime(list, index, day, clockOffset);
   const std::string dateLine = tevorin::trayDateLine(day);
   if (day.gregorianYear() >= tevorin::kFirstShownYear &&

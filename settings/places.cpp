@@ -10,7 +10,8 @@ namespace tevorin {
 
 namespace {
 
-Places placesOf(const LocationList& list) {
+// complete: all four files were read.
+Places placesOf(const LocationList& list, bool complete) {
   Places places;
   places.fault = list.fault;
   places.zoneFault = list.zoneFault;
@@ -22,7 +23,9 @@ Places placesOf(const LocationList& list) {
     Place& place = places.lines.emplace_back();
     place.index = index;
     place.name = list.names[i];
-    place.fault = placeFault(list, index);
+    // Files read whole without a fault hold no line that cannot be used: their numbers were
+    // checked as they were loaded.
+    if (!complete || !list.fault.empty()) place.fault = placeFault(list, index);
     if (place.fault.empty()) place.location = geoLocationAt(list, index);
     place.zone = placeZone(list, index);
     place.candleMinutes = placeCandleMinutes(place.name);
@@ -40,7 +43,7 @@ void loadPlaces(const std::filesystem::path& dir, Places& into) {
   } catch (const FileOpenError&) {
     failure = std::current_exception();
   }
-  into = placesOf(list);
+  into = placesOf(list, !failure);
   if (failure) std::rethrow_exception(failure);
 }
 

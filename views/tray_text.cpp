@@ -8,8 +8,14 @@
 namespace tevorin {
 
 std::string trayDateLine(const CalendarDay& day) {
-  return day.gregorianMonthName() + " " + integerText(day.gregorianDay()) + ", " +
-         integerText(day.gregorianYear()) + " - " + hebrewDateText(day);
+  return trayDateLine(day, hebrewDateText(day));
+}
+
+std::string trayDateLine(const CalendarDay& day, std::string_view hebrewDate) {
+  std::string line = day.gregorianMonthName() + " " + integerText(day.gregorianDay()) + ", " +
+                     integerText(day.gregorianYear()) + " - ";
+  line += hebrewDate;
+  return line;
 }
 
 std::string trayText(const CalendarDay& day, std::string_view sunTimes,
@@ -19,20 +25,12 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
                      std::string_view placeDisplayText) {
-  std::string dateLine = day.gregorianMonthName() + " " + integerText(day.gregorianDay()) + ", " +
-                         integerText(day.gregorianYear()) + " - ";
-  dateLine += hebrewDate;
+  std::string dateLine = trayDateLine(day, hebrewDate);
   std::string full = dateLine + '\r';
   full += sunTimes;
   full += " @ ";
   full += placeOwnName(placeDisplayText);
   return characterCount(full) <= kMaxTrayTextLength ? full : dateLine;
-}
-
-std::string trayTextFor(const GregorianDate& date, std::string_view sunTimes,
-                        std::string_view placeDisplayText, NameForm form) {
-  const CalendarDay day(date.month, date.day, date.year, Rules{.names = form});
-  return trayText(day, sunTimes, placeDisplayText);
 }
 
 std::size_t characterCount(std::string_view utf8) {

@@ -16,6 +16,8 @@ inline constexpr std::size_t kMaxTrayTextLength = 61;
 
 // "September 17, 2007 - 5 Tishri 5768": never longer than 36 characters, 38 in Hebrew letters.
 std::string trayDateLine(const CalendarDay& day);
+// The same with the Hebrew date given as text.
+std::string trayDateLine(const CalendarDay& day, std::string_view hebrewDate);
 
 // The date line, one carriage return, the sun times, " @ " and the place's own name (the display
 // text before its first comma); the date line alone when that would exceed kMaxTrayTextLength.
@@ -25,11 +27,6 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 // Tevet 5787, from sunset 4 Tevet").
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
                      std::string_view placeDisplayText);
-
-// The whole text for a date and its sun times, by the diaspora rules: the dates and the sun times
-// do not depend on them. The name form chooses Hebrew letters or not.
-std::string trayTextFor(const GregorianDate& date, std::string_view sunTimes,
-                        std::string_view placeDisplayText, NameForm form = NameForm::Sephardi);
 
 // Characters, not bytes, of UTF-8 text: what the notification area counts.
 std::size_t characterCount(std::string_view utf8);

@@ -117,6 +117,8 @@ TEST(TrayText, HebrewDateLineStaysWithinItsLongestForm) {
   EXPECT_EQ(longestCount, 38u);
 }
 
+constexpr Rules kHebrewLetters{.names = NameForm::Hebrew};
+
 // The window's name form reaches the tooltip: the Hebrew date in letters ends the English date
 // line, so it needs no isolates to keep its order; the rest of the text and its limit stay.
 TEST(TrayText, TheNameFormOfTheWindowGivesTheHebrewDateInLetters) {
@@ -143,16 +145,17 @@ TEST(TrayText, TheNameFormOfTheWindowGivesTheHebrewDateInLetters) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.expected);
-    const std::string text = trayTextFor(row.date, "6:32/16:34", row.place, NameForm::Hebrew);
+    const CalendarDay day(row.date.month, row.date.day, row.date.year, kHebrewLetters);
+    const std::string text = trayText(day, "6:32/16:34", row.place);
     EXPECT_EQ(text, row.expected);
     EXPECT_LE(characterCount(text), kMaxTrayTextLength);
   }
 }
 
-TEST(TrayText, TakesTheDayOfAGregorianDate) {
-  EXPECT_EQ(trayTextFor({2007, 9, 17}, "5:25/17:41", "Jerusalem, Israel"),
+TEST(TrayText, GivesTheDatesTheSunTimesAndThePlacesOwnName) {
+  EXPECT_EQ(trayText(CalendarDay(9, 17, 2007), "5:25/17:41", "Jerusalem, Israel"),
             "September 17, 2007 - 5 Tishri 5768\r5:25/17:41 @ Jerusalem");
-  EXPECT_EQ(trayTextFor({2008, 3, 7}, "--:--/--:--", "Zyryanovsk, Kazakhstan"),
+  EXPECT_EQ(trayText(CalendarDay(3, 7, 2008), "--:--/--:--", "Zyryanovsk, Kazakhstan"),
             "March 7, 2008 - 30 Adar I 5768\r--:--/--:-- @ Zyryanovsk");
 }
 
