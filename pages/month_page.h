@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -169,6 +170,13 @@ class MonthPage : public QWidget {
   // Counts renders started, so a render can tell that a newer one ran inside its yield.
   uint64_t renders_ = 0;
   int selected_ = 0;
+  // Today's box and its line from the evening on, while today is on view in clock time.
+  struct Evening {
+    int box;
+    std::chrono::sys_seconds sunset;
+    QString hint;
+  };
+  std::optional<Evening> evening_;
   struct ShownMonth {
     int32_t month;
     int32_t year;

@@ -27,6 +27,7 @@
 #include "pages/location_group.h"
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
+#include "pages/times_group.h"
 #include "pages/tray_display.h"
 #include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
@@ -136,7 +137,8 @@ TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
 }
 
 // In clock time the Hebrew day turns at the place's sunset (16:36 in Jerusalem on 13 December 2026,
-// 14:36 UTC): the evening's tooltip names the next day too.
+// 14:36 UTC): the evening's tooltip and the month page's line for today name the next day too,
+// and no other day's line does.
 TEST_F(TrayTest, InClockTimeTheEveningNamesTheNextHebrewDay) {
   using namespace std::chrono;
   copyShippedPlaces();
@@ -145,11 +147,28 @@ TEST_F(TrayTest, InClockTimeTheEveningNamesTheNextHebrewDay) {
   sys_seconds now = sys_days{2026y / 12 / 13} + 12h;
   openWindow();
   form->services.now = [&] { return now; };
+  MonthPage& month = *form->ScrollBox1;
+  month.YearEdit1->setText("2026");
+  month.MonthEdit1->setText("12");
+  // 1 December 2026 is a Tuesday, in the third box.
+  constexpr int kToday = 15;
+  ASSERT_TRUE(month.boxHint(kToday).startsWith(" Sunday, December 13, 2026 - 3 Tevet 5787 - "));
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "December 13, 2026 - 3 Tevet 5787\n6:30/16:36 @ Jerusalem");
   now = sys_days{2026y / 12 / 13} + 18h;
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "December 13, 2026 - 3 Tevet 5787, from sunset 4 Tevet");
+  EXPECT_TRUE(
+      month.boxHint(kToday).startsWith(" Sunday, December 13, 2026 - 3 Tevet 5787, from sunset 4 "
+                                       "Tevet - Sunrise/Sunset: 6:30/16:36"))
+      << month.boxHint(kToday).toStdString();
+  EXPECT_TRUE(month.boxHint(kToday + 1).startsWith(" Monday, December 14, 2026 - 4 Tevet 5787 - "));
+
+  // In standard time the Hebrew date is the day's until midnight.
+  QTest::mouseClick(
+      testing::control<QRadioButton>(form->ScrollBox3->TimesGroupBox, "StandardTimeRadioButton"),
+      Qt::LeftButton);
+  EXPECT_TRUE(month.boxHint(kToday).startsWith(" Sunday, December 13, 2026 - 3 Tevet 5787 - "));
 }
 
 // In clock time the icon reminds of candle lighting and of a fast's beginning within the lead,
