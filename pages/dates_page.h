@@ -74,7 +74,7 @@ class DatesPage : public QWidget {
 
  signals:
   // The entries changed and the file holds them.
-  void datesChanged();
+  void datesChanged(const std::vector<DateEntry>& entries);
   // The user asked to go to a date on the month page.
   void goToDateRequested();
 
