@@ -100,26 +100,6 @@ class MonthPage : public QWidget {
   // The detail text stored in box n (1..42).
   QString boxHint(int n) const;
 
-  QComboBox* MonthComboBox1 = nullptr;
-  QLineEdit* MonthEdit1 = nullptr;
-  UpDown* MonthUpDown1 = nullptr;
-  QLineEdit* YearEdit1 = nullptr;
-  UpDown* YearUpDown1 = nullptr;
-  QPushButton* Generate = nullptr;
-  // Beside the message bar in clock time only; its key opens the dialog in either clock.
-  QPushButton* ZmanimButton = nullptr;
-  QLabel* MonthLabel1 = nullptr;
-  QLabel* HebYearLabel1 = nullptr;
-  QLabel* MessStaticText = nullptr;
-  std::array<QLabel*, 7> MLabel{};  // MLabel1..MLabel7
-  // Holds the boxes: one stop of the Tab key, where the arrow keys move the selected day.
-  DayGrid* Grid = nullptr;
-  std::array<DayBox*, 42> RichEdit{};  // RichEdit1..RichEdit42
-  // Marks the selected box with a frame around it.
-  QWidget* SelectionFrame = nullptr;
-  GoToDateDialog* GoToDate = nullptr;
-  ZmanimDialog* Zmanim = nullptr;
-
  signals:
   // A month is on view whole.
   void monthShown(int32_t month, int32_t year);
@@ -193,6 +173,26 @@ class MonthPage : public QWidget {
   QLineEdit* typingIn_ = nullptr;
   // The month the drop-down shows, 1..12; 0 before any.
   int32_t listedMonth_ = 0;
+
+  QComboBox* MonthComboBox1 = nullptr;
+  QLineEdit* MonthEdit1 = nullptr;
+  UpDown* MonthUpDown1 = nullptr;
+  QLineEdit* YearEdit1 = nullptr;
+  UpDown* YearUpDown1 = nullptr;
+  QPushButton* Generate = nullptr;
+  // Beside the message bar in clock time only; its key opens the dialog in either clock.
+  QPushButton* ZmanimButton = nullptr;
+  QLabel* MonthLabel1 = nullptr;
+  QLabel* HebYearLabel1 = nullptr;
+  QLabel* MessStaticText = nullptr;
+  std::array<QLabel*, 7> MLabel{};  // MLabel1..MLabel7
+  // Holds the boxes: one stop of the Tab key, where the arrow keys move the selected day.
+  DayGrid* Grid = nullptr;
+  std::array<DayBox*, 42> RichEdit{};  // RichEdit1..RichEdit42
+  // Marks the selected box with a frame around it.
+  QWidget* SelectionFrame = nullptr;
+  GoToDateDialog* GoToDate = nullptr;
+  ZmanimDialog* Zmanim = nullptr;
 };
 
 }  // namespace tevorin

@@ -288,7 +288,8 @@ TEST_F(DatesPageTest, TheListFollowsTheNameForm) {
   writeFile("dates.txt", "Birthday; David; 12 Kislev 5750\r\nYahrzeit; Miriam; 1998-03-12\r\n");
   open();
   QTest::mouseClick(
-      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton"),
       Qt::LeftButton);
   EXPECT_EQ(rows(), (std::vector<std::string>{
                         "David | יום הולדת | י״ב כסלו תש״נ | 2027-12-12 - י״ב כסלו תשפ״ח",
@@ -313,7 +314,8 @@ TEST_F(DatesPageTest, ChangeWithoutAnEditLeavesTheFileAsItIs) {
   for (const bool hebrew : {false, true}) {
     if (hebrew) {
       QTest::mouseClick(
-          testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+          testing::control<QRadioButton>(
+              testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton"),
           Qt::LeftButton);
     }
     for (int row = 0; row < 4; ++row) {

@@ -28,7 +28,7 @@ class GoToDateTest : public WindowTest {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     page = form->ScrollBox1;
-    dialog = page->GoToDate;
+    dialog = testing::control<GoToDateDialog>(page, "GoToDateDialog");
   }
 
   void TearDown() override {
@@ -83,13 +83,14 @@ TEST_F(GoToDateTest, ADateOfEitherCalendarSelectsItsDay) {
     QTest::keyClick(testing::control<QLineEdit>(dialog, "DateEdit"), Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     const int box = CalendarDay(c.day.month, 1, c.day.year).dayOfWeek() + c.day.day - 1;
-    EXPECT_EQ(page->MonthLabel1->text().toStdString(),
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text().toStdString(),
               CalendarDay(c.day.month, 1, c.day.year).gregorianMonthName() + " " +
                   std::to_string(c.day.year));
     EXPECT_EQ(page->selectedBox(), box);
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(box));
-    EXPECT_EQ(page->MonthEdit1->text(), QString::number(c.day.month));
-    EXPECT_EQ(page->YearEdit1->text(), QString::number(c.day.year));
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(box));
+    EXPECT_EQ(testing::control<QLineEdit>(page, "MonthEdit1")->text(),
+              QString::number(c.day.month));
+    EXPECT_EQ(testing::control<QLineEdit>(page, "YearEdit1")->text(), QString::number(c.day.year));
   }
   EXPECT_TRUE(errors.empty());
 }
@@ -97,7 +98,7 @@ TEST_F(GoToDateTest, ADateOfEitherCalendarSelectsItsDay) {
 // What names no day of the month page is said in the dialog, which stays open; no message box.
 TEST_F(GoToDateTest, WhatNamesNoDayIsSaidInTheDialog) {
   form->selectTab(kMonthPage);
-  const QString month = page->MonthLabel1->text();
+  const QString month = testing::control<QLabel>(page, "MonthLabel1")->text();
   const struct {
     const char* typed;
     const char* answer;
@@ -137,7 +138,7 @@ TEST_F(GoToDateTest, WhatNamesNoDayIsSaidInTheDialog) {
   EXPECT_EQ(answer(), "");
   QTest::mouseClick(testing::control<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(page->MonthLabel1->text(), month);
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), month);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -152,7 +153,7 @@ TEST_F(GoToDateTest, TheDatesPageGoesToADateToo) {
   testing::control<QLineEdit>(dialog, "DateEdit")->setText("3 Tevet 5787");
   QTest::mouseClick(testing::control<QPushButton>(dialog, "GoButton"), Qt::LeftButton);
   EXPECT_EQ(form->TabControl1->currentIndex(), kMonthPage);
-  EXPECT_EQ(page->MonthLabel1->text(), "December 2026");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "December 2026");
   EXPECT_EQ(page->selectedBox(), CalendarDay(12, 1, 2026).dayOfWeek() + 13 - 1);
   EXPECT_TRUE(errors.empty());
 }
