@@ -1,0 +1,42 @@
+// org.freedesktop.Notifications.Notify on the session bus.
+#include "ui/desktop_notifications.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "common/product.h"
+#include "ui/error_report.h"
+
+namespace tevorin {
+
+namespace {
+
+constexpr char kService[] = "org.freedesktop.Notifications";
+constexpr char kPath[] = "/org/freedesktop/Notifications";
+// A service that does not answer in this time is taken as none: the balloon then shows it.
+constexpr int kAnswerWait = 2000;  // ms
+// Shown until the user dismisses it.
+constexpr int kNoExpiry = 0;
+
+}  // namespace
+
+bool DesktopNotifications::show(const Reminder& reminder) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "Notify");
+  // The icon by its name in the icon theme, which is the desktop id, and the desktop entry, by
+  // which the service groups the program's notifications and finds its name and icon.
+  const QVariantMap hints{{"desktop-entry", QString(kApplicationId)},
+                          {"urgency", QVariant::fromValue<uchar>(1)}};
+  call << QString(kApplicationTitle) << 0u << QString(kApplicationId)
+       << QString::fromStdString(reminder.title) << QString::fromStdString(reminder.body)
+       << QStringList() << hints << kNoExpiry;
+  const QDBusMessage answer = bus.call(call, QDBus::Block, kAnswerWait);
+  return answer.type() == QDBusMessage::ReplyMessage;
+}
+
+}  // namespace tevorin
