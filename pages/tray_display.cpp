@@ -130,7 +130,7 @@ void TrayDisplay::Timer1Timer() {
         times->zone() ? eveningHebrewDateText(day, times->sunset(civilDate(day)), services_.now())
                       : hebrewDateText(day);
     text = trayText(day, hebrewDate, times->sunTimes(today.year, today.month, today.day),
-                    services_.state.place.name);
+                    services_.state.place.name, holyTimeText(*times, day));
   } catch (const std::exception& error) {
     // Once a message, not one a second: what failed may well fail at every tick.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);
@@ -149,6 +149,18 @@ void TrayDisplay::Timer1Timer() {
   // Setting the same interval again would restart the countdown.
   if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);
   services_.yield();
+}
+
+// On a Friday or a festival's eve in clock time, its candle lighting, then its Havdalah.
+std::string TrayDisplay::holyTimeText(SelectedTimes& times, const CalendarDay& day) {
+  if (!times.zone()) return {};
+  std::vector<HolyTime> coming;
+  CalendarDay next(day.gregorianMonth(), day.gregorianDay(), day.gregorianYear(),
+                   services_.state.rules);
+  for (int i = 0; i <= kTrayHolyDaysAfter; ++i, next.nextDay()) {
+    for (const HolyTime& time : times.holyTimes(next)) coming.push_back(time);
+  }
+  return trayHolyTimeText(services_.now(), civilDate(day), coming, *times.zone());
 }
 
 // The times of the days before (whether Shabbat or a festival is kept now), the place's day and

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace tevorin {
 
+class CalendarDay;
 class MonthPage;
 class SelectedTimes;
 struct WindowServices;
@@ -77,6 +78,8 @@ class TrayDisplay : public QObject {
   void tellNoTray();
   void watchTray();
   void finishRestore();
+  // The tooltip's holy time today (trayHolyTimeText), empty in standard time.
+  std::string holyTimeText(SelectedTimes& times, const CalendarDay& day);
   // The reminder due now at the selected place, if any, is given.
   void remind(SelectedTimes& times);
 

@@ -158,6 +158,43 @@ TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
   EXPECT_TRUE(errors.empty());
 }
 
+// In clock time on a Friday or a festival's eve the tooltip gives the candles until they are lit,
+// then the Havdalah that ends the day of rest. New York.
+TEST_F(TrayTest, OnAFridayTheTooltipGivesTheCandlesThenTheHavdalah) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  writeFile("tvrn.ini", "[Location]\nListCountry=7615\n[Times]\nClockTime=1\n");
+  openWindow();
+  sys_seconds now{};
+  form->services.now = [&] { return now; };
+  const struct {
+    GregorianDate today;
+    sys_seconds now;
+    const char* tooltip;
+  } steps[] = {
+      {{2026, 12, 18},
+       sys_days{2026y / 12 / 18} + 20h,
+       "December 18, 2026 - 8 Tevet 5787\nCandles 16:12 @ New York"},
+      {{2026, 12, 18},
+       sys_days{2026y / 12 / 18} + 21h + 12min,
+       "December 18, 2026 - 8 Tevet 5787\nHavdalah 17:16 @ New York"},
+      // Rosh Hashanah on Shabbat and Sunday, lit on Friday.
+      {{2026, 9, 11},
+       sys_days{2026y / 9 / 11} + 23h,
+       "September 11, 2026 - 29 Elul 5786\nHavdalah Sunday 19:49"},
+      {{2026, 12, 17},
+       sys_days{2026y / 12 / 17} + 20h,
+       "December 17, 2026 - 7 Tevet 5787\n7:14/16:30 @ New York"},
+  };
+  for (const auto& step : steps) {
+    today = step.today;
+    now = step.now;
+    tray->Timer1Timer();
+    EXPECT_EQ(tooltip(), step.tooltip);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 // In clock time the Hebrew day turns at the place's sunset (16:36 in Jerusalem on 13 December 2026,
 // 14:36 UTC): the evening's tooltip names the next day too.
 TEST_F(TrayTest, InClockTimeTheEveningNamesTheNextHebrewDay) {
