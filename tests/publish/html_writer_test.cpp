@@ -410,6 +410,12 @@ TEST_F(HtmlWriterTest, ClockTimeCellsCarryCandlesHavdalahAndFasts) {
   standard.holyTimes = {20, 72};
   ASSERT_EQ(run(standard), RunOutcome::Written);
   EXPECT_THAT(readFile(output), Not(HasSubstr("Candles")));
+
+  // In Hebrew letters the fast's name is a run of Hebrew of its own.
+  clock.rules.names = NameForm::Hebrew;
+  ASSERT_EQ(run(clock), RunOutcome::Written);
+  EXPECT_THAT(readFile(output), HasSubstr("<BR><span dir=\"rtl\" lang=\"he\">\u05e6\u05d5\u05dd "
+                                          "\u05d2\u05d3\u05dc\u05d9\u05d4</span> begins 5:37"));
 }
 
 TEST_F(HtmlWriterTest, EveryLineEndsInCrLf) {
