@@ -138,7 +138,8 @@ const std::string kIcsHelp =
 const std::string kTodayHelp =
     std::string(
         "Today's Gregorian and Hebrew date and sun times, as the notification-area icon\n"
-        "shows them.\n"
+        "shows them; with --clock on a Friday or a festival's eve its candle lighting (by the\n"
+        "place's custom) until the candles are lit, then its Havdalah.\n"
         "  --hebrew                  the Hebrew date in Hebrew letters\n") +
     kClockHelp + kPlaceHelp;
 
