@@ -15,17 +15,19 @@ struct CycleNames {
   std::string_view key;
   std::string_view english;
   std::string_view hebrew;
+  std::string_view shortEnglish;
+  std::string_view shortHebrew;
 };
 
 // By LearningCycle.
 constexpr CycleNames kNames[kLearningCycleCount] = {
-    {"daf-yomi", "Daf Yomi", "דף יומי"},
-    {"yerushalmi", "Yerushalmi", "ירושלמי יומי"},
-    {"mishna-yomit", "Mishna Yomit", "משנה יומית"},
-    {"nach-yomi", "Nach Yomi", "נ״ך יומי"},
-    {"rambam-1", "Rambam", "רמב״ם"},
-    {"rambam-3", "Rambam (3 chapters)", "רמב״ם (ג׳ פרקים)"},
-    {"tehillim", "Tehillim", "תהלים"},
+    {"daf-yomi", "Daf Yomi", "דף יומי", "Daf", "דף"},
+    {"yerushalmi", "Yerushalmi", "ירושלמי יומי", "Yerushalmi", "ירושלמי"},
+    {"mishna-yomit", "Mishna Yomit", "משנה יומית", "Mishna", "משנה"},
+    {"nach-yomi", "Nach Yomi", "נ״ך יומי", "Nach", "נ״ך"},
+    {"rambam-1", "Rambam", "רמב״ם", "Rambam", "רמב״ם"},
+    {"rambam-3", "Rambam (3 chapters)", "רמב״ם (ג׳ פרקים)", "Rambam 3", "רמב״ם ג׳"},
+    {"tehillim", "Tehillim", "תהלים", "Tehillim", "תהלים"},
 };
 
 const CycleNames& namesOf(LearningCycle cycle) {
@@ -53,8 +55,36 @@ std::string learningKeyList() {
   return list;
 }
 
+LearningKeys learningCyclesOfKeys(std::string_view keys) {
+  LearningKeys read;
+  for (;;) {
+    const std::size_t comma = keys.find(',');
+    const std::string_view key = keys.substr(0, comma);
+    if (const auto cycle = learningCycleOfKey(key))
+      read.cycles.add(*cycle);
+    else
+      read.unknown.emplace_back(key);
+    if (comma == std::string_view::npos) return read;
+    keys.remove_prefix(comma + 1);
+  }
+}
+
+std::string learningKeysText(const LearningCycles& cycles) {
+  std::string text;
+  for (const LearningCycle cycle : kLearningCyclesInOrder) {
+    if (!cycles.has(cycle)) continue;
+    if (!text.empty()) text += ',';
+    text += namesOf(cycle).key;
+  }
+  return text;
+}
+
 std::string_view learningTitle(LearningCycle cycle, bool hebrew) {
   return hebrew ? namesOf(cycle).hebrew : namesOf(cycle).english;
+}
+
+std::string_view learningShortTitle(LearningCycle cycle, bool hebrew) {
+  return hebrew ? namesOf(cycle).shortHebrew : namesOf(cycle).shortEnglish;
 }
 
 bool appendLearning(std::string& out, LearningCycle cycle, const CalendarDay& day) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 
@@ -52,8 +53,20 @@ std::optional<LearningCycle> learningCycleOfKey(std::string_view key);
 // The keys joined with ", ", for a message naming them.
 std::string learningKeyList();
 
+// A comma-separated list of keys ("daf-yomi,rambam-1"): the cycles it names, and each piece that
+// names none, in its order (an empty piece too).
+struct LearningKeys {
+  LearningCycles cycles;
+  std::vector<std::string> unknown;
+};
+LearningKeys learningCyclesOfKeys(std::string_view keys);
+// The keys of the cycles in their order, joined with ","; empty for none.
+std::string learningKeysText(const LearningCycles& cycles);
+
 // "Daf Yomi", or in Hebrew letters "דף יומי".
 std::string_view learningTitle(LearningCycle cycle, bool hebrew);
+// "Daf", "דף": the cycle named within a narrow day box.
+std::string_view learningShortTitle(LearningCycle cycle, bool hebrew);
 
 // Appends the day's reading of the cycle in the day's letters (Hebrew with NameForm::Hebrew);
 // false, appending nothing, on a day the cycle has none: before it began, and the Yerushalmi's

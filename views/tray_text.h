@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/calendar_day.h"
+#include "learning/learning_cycles.h"
 
 namespace tevorin {
 
@@ -27,6 +28,16 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 // Tevet 5787, from sunset 4 Tevet").
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
                      std::string_view placeDisplayText);
+
+// "Daf: Menachot 63": the day's reading of the first of the cycles that has one, by the cycle's
+// short name; empty for none.
+std::string trayLearningLine(const CalendarDay& day, const LearningCycles& cycles);
+
+// trayText with the learning line after the sun times, all within kMaxTrayTextLength: as far as
+// it must, the place's name is left out, then the sun times; a learning line that does not fit
+// even beside the date line alone is left out. An empty learning line gives trayText.
+std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
+                     std::string_view placeDisplayText, std::string_view learningLine);
 
 // Characters, not bytes, of UTF-8 text: what the notification area counts.
 std::size_t characterCount(std::string_view utf8);

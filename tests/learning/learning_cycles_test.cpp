@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tevorin {
 namespace {
@@ -194,6 +195,26 @@ TEST(LearningCycles, KeysAndTitles) {
   EXPECT_EQ(learningCycleOfKey(""), std::nullopt);
   EXPECT_EQ(learningKeyList(),
             "daf-yomi, yerushalmi, mishna-yomit, nach-yomi, rambam-1, rambam-3, tehillim");
+}
+
+// A list of keys gives its cycles and the pieces that name none; written back, the cycles come in
+// their order, each once.
+TEST(LearningCycles, ListsOfKeys) {
+  const struct {
+    const char* keys;
+    const char* written;
+    std::vector<std::string> unknown;
+  } cases[] = {
+      {"tehillim,daf-yomi,tehillim", "daf-yomi,tehillim", {}},
+      {"rambam-3", "rambam-3", {}},
+      {"daf,nach-yomi,,Tehillim", "nach-yomi", {"daf", "", "Tehillim"}},
+      {"", "", {""}},
+  };
+  for (const auto& c : cases) {
+    const LearningKeys read = learningCyclesOfKeys(c.keys);
+    EXPECT_EQ(learningKeysText(read.cycles), c.written) << c.keys;
+    EXPECT_EQ(read.unknown, c.unknown) << c.keys;
+  }
 }
 
 }  // namespace

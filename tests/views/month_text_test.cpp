@@ -159,7 +159,7 @@ TEST(MonthText, BoxLinesBelowTheDates) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(dayBoxLines(itemsOf(row.day, row.entries)), row.lines);
+    EXPECT_EQ(dayBoxLines(row.day, itemsOf(row.day, row.entries)), row.lines);
   }
 }
 
@@ -280,6 +280,45 @@ TEST(MonthText, SpokenDayAndMonth) {
             "February 2007, Shevat-Adar 5767");
   EXPECT_EQ(monthSpokenText(dayOf(2007, 9, 1), dayOf(2007, 9, 30)),
             "September 2007, Elul-Tishri 5767-5768");
+}
+
+// The chosen cycles' readings: a short line each at the foot of the box, and in the detail line and
+// the spoken text after the names, by the cycles' full titles; none chosen, none shown.
+TEST(MonthText, TheDailyLearningInTheBoxAndTheDetailLine) {
+  LearningCycles cycles;
+  cycles.add(LearningCycle::DafYomi);
+  cycles.add(LearningCycle::RambamOneChapter);
+  const auto learningItems = [&cycles](const CalendarDay& day) {
+    DayItems source({.hebrewDate = false, .portion = false, .learning = cycles}, {});
+    const std::span<const DayItem> found = source.on(day);
+    std::vector<DayItem> items(found.begin(), found.end());
+    DayItem& sun = items.emplace_back();
+    sun.kind = DayItemKind::SunTimes;
+    sun.text = "5:42/17:48";
+    return items;
+  };
+  const CalendarDay day = dayOf(2026, 3, 3);  // Purim
+  const std::vector<DayItem> items = learningItems(day);
+  EXPECT_EQ(dayBoxLines(day, items),
+            (std::vector<BoxLine>{{"Purim", kHoliday},
+                                  {"Daf: Menachot 51", BoxLineKind::Learning},
+                                  {"Rambam: Human Dispositions 7", BoxLineKind::Learning}}));
+  EXPECT_EQ(dayDetailText(day, items, "Jerusalem, Israel"),
+            " Tuesday, March 3, 2026 - 14 Adar 5786 - Daf Yomi: Menachot 51; Rambam: Human "
+            "Dispositions 7 - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel");
+  EXPECT_EQ(daySpokenText(day, items, "Jerusalem, Israel"),
+            "Tuesday, March 3, 2026 - 14 Adar 5786 - Purim - Daf Yomi: Menachot 51; Rambam: Human "
+            "Dispositions 7 - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel");
+  const CalendarDay hebrew = dayOf(2026, 3, 3, kHebrew);
+  const std::vector<DayItem> hebrewItems = learningItems(hebrew);
+  EXPECT_EQ(dayBoxLines(hebrew, hebrewItems),
+            (std::vector<BoxLine>{{"פורים", kHoliday},
+                                  {"דף: מנחות נ״א", BoxLineKind::Learning},
+                                  {"רמב״ם: הלכות דעות ז׳", BoxLineKind::Learning}}));
+  EXPECT_EQ(dayDetailText(hebrew, hebrewItems, "Jerusalem, Israel"),
+            " Tuesday, March 3, 2026 - " + isolated("י״ד אדר תשפ״ו") + " - " +
+                isolated("דף יומי: מנחות נ״א") + "; " + isolated("רמב״ם: הלכות דעות ז׳") +
+                " - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "calendar/date_text.h"
+
 namespace tevorin {
 namespace {
 
@@ -157,6 +159,50 @@ TEST(TrayText, GivesTheDatesTheSunTimesAndThePlacesOwnName) {
             "September 17, 2007 - 5 Tishri 5768\r5:25/17:41 @ Jerusalem");
   EXPECT_EQ(trayText(CalendarDay(3, 7, 2008), "--:--/--:--", "Zyryanovsk, Kazakhstan"),
             "March 7, 2008 - 30 Adar I 5768\r--:--/--:-- @ Zyryanovsk");
+}
+
+// The learning line comes after the sun times while all fits; as far as it must, the place's name
+// gives way, then the sun times; a line too long even beside the date alone is left out.
+TEST(TrayText, TheDailyLearningLineFitsWhereItCan) {
+  const CalendarDay may(5, 5, 2026);
+  const CalendarDay december(12, 13, 2026);
+  const struct {
+    const char* what;
+    const CalendarDay& day;
+    const char* place;
+    const char* learning;
+    const char* expected;
+  } cases[] = {
+      {"all fits", may, "Rome, Italy", "Daf: Menachot 63",
+       "May 5, 2026 - 18 Iyar 5786\r5:42/19:09 @ Rome\rDaf: Menachot 63"},
+      {"without the place", may, "Jerusalem, Israel", "Daf: Menachot 63",
+       "May 5, 2026 - 18 Iyar 5786\r5:42/19:09\rDaf: Menachot 63"},
+      {"without the sun times", december, "Jerusalem, Israel", "Tehillim: Psalms 49-54",
+       "December 13, 2026 - 3 Tevet 5787\rTehillim: Psalms 49-54"},
+      {"too long for any", december, "Jerusalem, Israel",
+       "Rambam: Foreign Worship and Customs of the Nations 10",
+       "December 13, 2026 - 3 Tevet 5787\r5:42/19:09 @ Jerusalem"},
+      {"none", may, "Jerusalem, Israel", "", "May 5, 2026 - 18 Iyar 5786\r5:42/19:09 @ Jerusalem"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text =
+        trayText(c.day, hebrewDateText(c.day), "5:42/19:09", c.place, c.learning);
+    EXPECT_EQ(text, c.expected);
+    EXPECT_LE(characterCount(text), kMaxTrayTextLength);
+  }
+}
+
+TEST(TrayText, TheLearningLineIsTheFirstChosenCycleThatHasAReading) {
+  LearningCycles cycles;
+  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026), cycles), "");
+  cycles.add(LearningCycle::Yerushalmi);
+  cycles.add(LearningCycle::Tehillim);
+  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026), cycles), "Yerushalmi: Kiddushin 5");
+  // Tisha B'Av 5784 has no page of the Yerushalmi.
+  EXPECT_EQ(trayLearningLine(CalendarDay(8, 13, 2024), cycles), "Tehillim: Psalms 49-54");
+  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026, {.names = NameForm::Hebrew}), cycles),
+            "ירושלמי: קידושין ה׳");
 }
 
 }  // namespace
