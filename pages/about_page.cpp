@@ -73,9 +73,9 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
 
   // The rules and the daily learning share a row of two groups.
   RulesGroupBox = new RulesGroup(this);
-  RulesGroupBox->setGeometry(16, 262, 292, 68);
+  RulesGroupBox->setGeometry(16, 262, 290, 68);
   LearningGroupBox = new LearningGroup(this);
-  LearningGroupBox->setGeometry(314, 262, 333, 68);
+  LearningGroupBox->setGeometry(312, 262, 335, 68);
 
   Bevel2 = rule(336, this);
 

@@ -22,12 +22,13 @@ constexpr CycleBox kCycleBoxes[kLearningCycleCount] = {
     {"MishnaYomitCheckBox", "Mishna Yomit", "Two mishnayot a day"},
     {"NachYomiCheckBox", "Nach Yomi", "The Prophets and Writings, a chapter a day"},
     {"RambamCheckBox", "Rambam", "The Mishneh Torah, a chapter a day"},
-    {"Rambam3CheckBox", "Rambam 3 ch.", "The Mishneh Torah, three chapters a day"},
+    {"Rambam3CheckBox", "Rambam ×3", "The Mishneh Torah, three chapters a day"},
     {"TehillimCheckBox", "Tehillim", "The Psalms by the day of the Hebrew month"},
 };
 
-constexpr int kColumnWidth = 78;
-constexpr int kFirstColumn = 10;
+// Each column as wide as its longest words need.
+constexpr int kColumnLefts[] = {8, 78, 162, 252};
+constexpr int kColumnWidths[] = {68, 82, 88, 78};
 constexpr int kColumns = 4;
 constexpr int kRows[] = {18, 42};
 
@@ -39,8 +40,7 @@ LearningGroup::LearningGroup(QWidget* parent) : QGroupBox(" Daily learning ", pa
   for (std::size_t i = 0; i < kLearningCycleCount; ++i) {
     const CycleBox& box = kCycleBoxes[i];
     const int column = static_cast<int>(i) % kColumns;
-    const QRect place(kFirstColumn + column * kColumnWidth, kRows[i / kColumns], kColumnWidth - 2,
-                      20);
+    const QRect place(kColumnLefts[column], kRows[i / kColumns], kColumnWidths[column], 20);
     QCheckBox* check = groupChoice<QCheckBox>(box.name, box.text, place, this);
     check->setToolTip(box.tip);
     const LearningCycle cycle = kLearningCyclesInOrder[i];

@@ -146,7 +146,7 @@ std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items
   const bool withEntries = std::ranges::any_of(
       items, [](const DayItem& item) { return item.kind == DayItemKind::MyDate; });
   if (day.rules().moreDays || withEntries) text += listText(namesAndEntries(items), true);
-  return text + learningText(day, items, true) + sunAndPlaceText(items, placeName, sunNote);
+  return text + sunAndPlaceText(items, placeName, sunNote) + learningText(day, items, true);
 }
 
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
@@ -154,7 +154,7 @@ std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items
   std::string text = datesText(day, false) + listText(namesAndEntries(items), false);
   if (const std::string_view omer = itemText(items, DayItemKind::Omer); !omer.empty())
     text += " - " + std::string(omer);
-  return text + learningText(day, items, false) + sunAndPlaceText(items, placeName, sunNote);
+  return text + sunAndPlaceText(items, placeName, sunNote) + learningText(day, items, false);
 }
 
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay) {

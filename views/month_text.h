@@ -68,8 +68,9 @@ std::string dayDatesText(const CalendarDay& day);
 // Israel": a day's detail line, as the message bar shows it, its sun times those of its SunTimes
 // item followed by sunNote. With Rules::moreDays, or when the user has dates kept on the day, the
 // day's names and those dates follow the Hebrew date, joined by "; ": a box may then be too small
-// for them all. The chosen daily learning follows ("Daf Yomi: Menachot 63; Rambam: Sabbath 12"),
-// then the day's holyTimesText, when it has any, before the sun times. Hebrew runs
+// for them all. The day's holyTimesText, when it has any, comes before the sun times. The chosen
+// daily learning comes last ("Daf Yomi: Menachot 63; Rambam: Sabbath 12"), so that a line too
+// long for the message bar keeps the sun times and the place in view. Hebrew runs
 // (the date and names of NameForm::Hebrew, a name the user wrote in Hebrew) stand between
 // directional isolates, so that the English line keeps its order.
 std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
@@ -77,8 +78,8 @@ std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items
 
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
-// the user's dates (joined by "; "), the Omer count, the daily learning and the holy times come
-// after the dates when the day has them. Speech reads in logical order: no isolates.
+// the user's dates (joined by "; "), the Omer count and the holy times come after the dates when
+// the day has them, the daily learning after the place. Speech reads in logical order: no isolates.
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
                           std::string_view placeName, std::string_view sunNote = {});
 

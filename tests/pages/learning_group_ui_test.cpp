@@ -73,8 +73,8 @@ TEST_F(LearningTest, NoCycleIsChosenAtFirstAndTheGroupStandsBesideTheRules) {
   const auto form = openWindow();
   const LearningGroup& group = *form->ScrollBox3->LearningGroupBox;
   EXPECT_EQ(group.title(), " Daily learning ");
-  const std::vector<std::string> texts = {"Daf Yomi", "Yerushalmi",   "Mishna Yomit", "Nach Yomi",
-                                          "Rambam",   "Rambam 3 ch.", "Tehillim"};
+  const std::vector<std::string> texts = {"Daf Yomi", "Yerushalmi", "Mishna Yomit", "Nach Yomi",
+                                          "Rambam",   "Rambam ×3",  "Tehillim"};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(group.CycleCheckBoxes[i]->text().toStdString(), texts[i]);
     EXPECT_FALSE(group.CycleCheckBoxes[i]->isChecked());
@@ -98,8 +98,8 @@ TEST_F(LearningTest, NoCycleIsChosenAtFirstAndTheGroupStandsBesideTheRules) {
   EXPECT_TRUE(errors.empty());
 }
 
-// A cycle checked shows at once: a short line at the box's foot, the full title in the day's
-// detail line, in the order of the cycles; unchecked, gone again.
+// A cycle checked shows at once: a short line at the box's foot, the full title at the end of the
+// day's detail line, in the order of the cycles; unchecked, gone again.
 TEST_F(LearningTest, ChosenCyclesShowInTheDayBoxesAndTheDetailLineAtOnce) {
   const auto form = openWindow();
   showMonth(*form, 3, 2026);
@@ -114,10 +114,8 @@ TEST_F(LearningTest, ChosenCyclesShowInTheDayBoxesAndTheDetailLineAtOnce) {
   // A line too long for the box ends in an ellipsis there; the detail line has it whole.
   EXPECT_TRUE(box->toPlainText().startsWith("20\nNisan 2\nDaf: Menachot 68\nRambam: "))
       << box->toPlainText().toStdString();
-  EXPECT_NE(box->hint().toStdString().find(
-                " - Daf Yomi: Menachot 68; Rambam: Foreign Worship and Customs of the Nations 10 - "
-                "Sunrise/Sunset: "),
-            std::string::npos)
+  EXPECT_TRUE(box->hint().endsWith(
+      " - Daf Yomi: Menachot 68; Rambam: Foreign Worship and Customs of the Nations 10"))
       << box->hint().toStdString();
   QTest::mouseClick(cycleBox(*form, "RambamCheckBox"), Qt::LeftButton);
   EXPECT_EQ(boxOf(*form, 20)->toPlainText().toStdString(), "20\nNisan 2\nDaf: Menachot 68");

@@ -282,8 +282,8 @@ TEST(MonthText, SpokenDayAndMonth) {
             "September 2007, Elul-Tishri 5767-5768");
 }
 
-// The chosen cycles' readings: a short line each at the foot of the box, and in the detail line and
-// the spoken text after the names, by the cycles' full titles; none chosen, none shown.
+// The chosen cycles' readings: a short line each at the foot of the box, and at the end of the
+// detail line and the spoken text by the cycles' full titles.
 TEST(MonthText, TheDailyLearningInTheBoxAndTheDetailLine) {
   LearningCycles cycles;
   cycles.add(LearningCycle::DafYomi);
@@ -304,11 +304,11 @@ TEST(MonthText, TheDailyLearningInTheBoxAndTheDetailLine) {
                                   {"Daf: Menachot 51", BoxLineKind::Learning},
                                   {"Rambam: Human Dispositions 7", BoxLineKind::Learning}}));
   EXPECT_EQ(dayDetailText(day, items, "Jerusalem, Israel"),
-            " Tuesday, March 3, 2026 - 14 Adar 5786 - Daf Yomi: Menachot 51; Rambam: Human "
-            "Dispositions 7 - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel");
+            " Tuesday, March 3, 2026 - 14 Adar 5786 - Sunrise/Sunset: 5:42/17:48 - Location: "
+            "Jerusalem, Israel - Daf Yomi: Menachot 51; Rambam: Human Dispositions 7");
   EXPECT_EQ(daySpokenText(day, items, "Jerusalem, Israel"),
-            "Tuesday, March 3, 2026 - 14 Adar 5786 - Purim - Daf Yomi: Menachot 51; Rambam: Human "
-            "Dispositions 7 - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel");
+            "Tuesday, March 3, 2026 - 14 Adar 5786 - Purim - Sunrise/Sunset: 5:42/17:48 - "
+            "Location: Jerusalem, Israel - Daf Yomi: Menachot 51; Rambam: Human Dispositions 7");
   const CalendarDay hebrew = dayOf(2026, 3, 3, kHebrew);
   const std::vector<DayItem> hebrewItems = learningItems(hebrew);
   EXPECT_EQ(dayBoxLines(hebrew, hebrewItems),
@@ -316,9 +316,9 @@ TEST(MonthText, TheDailyLearningInTheBoxAndTheDetailLine) {
                                   {"דף: מנחות נ״א", BoxLineKind::Learning},
                                   {"רמב״ם: הלכות דעות ז׳", BoxLineKind::Learning}}));
   EXPECT_EQ(dayDetailText(hebrew, hebrewItems, "Jerusalem, Israel"),
-            " Tuesday, March 3, 2026 - " + isolated("י״ד אדר תשפ״ו") + " - " +
-                isolated("דף יומי: מנחות נ״א") + "; " + isolated("רמב״ם: הלכות דעות ז׳") +
-                " - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel");
+            " Tuesday, March 3, 2026 - " + isolated("י״ד אדר תשפ״ו") +
+                " - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel - " +
+                isolated("דף יומי: מנחות נ״א") + "; " + isolated("רמב״ם: הלכות דעות ז׳"));
 }
 
 }  // namespace
