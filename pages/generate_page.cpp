@@ -258,6 +258,7 @@ void GeneratePage::GenerateBitBtn1Click() {
   request.outputPath = path_;
   request.rules = services_.state.rules;
   request.myDates = services_.state.myDates;
+  request.learning = services_.state.learning;
   request.programDir = services_.dataDir;
   // In clock time the documents follow the window: the place's clock, and the candle lighting,
   // Havdalah and fasts as timed events of a calendar file, without alarms.
