@@ -129,9 +129,15 @@ void TrayDisplay::Timer1Timer() {
     const std::string hebrewDate =
         times->zone() ? eveningHebrewDateText(day, times->sunset(civilDate(day)), services_.now())
                       : hebrewDateText(day);
-    text = trayText(day, hebrewDate, times->sunTimes(today.year, today.month, today.day),
-                    services_.state.place.name, holyTimeText(*times, day),
-                    trayLearningLine(day, services_.state.learning));
+    // Today's sun times and learning are the day's items, as every other output has them.
+    DayItems items = SelectedTimes(services_).dayItems({.hebrewDate = false,
+                                                        .portion = false,
+                                                        .sunText = true,
+                                                        .learning = services_.state.learning},
+                                                       {});
+    const std::span<const DayItem> todays = items.on(day);
+    text = trayText(day, hebrewDate, traySunText(todays), services_.state.place.name,
+                    holyTimeText(*times, day), trayLearningLine(day, todays));
   } catch (const std::exception& error) {
     // Once a message, not one a second: what failed may well fail at every tick.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);

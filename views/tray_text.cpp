@@ -7,6 +7,7 @@
 #include "calendar/date_text.h"
 #include "common/number_text.h"
 #include "sun/location_list.h"
+#include "sun/sun_times.h"
 #include "times/clock_text.h"
 
 namespace tevorin {
@@ -68,12 +69,16 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
   return trayText(day, hebrewDate, sunTimes, placeDisplayText);
 }
 
-std::string trayLearningLine(const CalendarDay& day, const LearningCycles& cycles) {
-  for (const LearningCycle cycle : kLearningCyclesInOrder) {
-    if (!cycles.has(cycle)) continue;
-    std::string line(learningShortTitle(cycle, day.hebrewNames()));
-    line += ": ";
-    if (appendLearning(line, cycle, day)) return line;
+std::string_view traySunText(std::span<const DayItem> items) {
+  for (const DayItem& item : items)
+    if (item.kind == DayItemKind::SunTimes) return item.text;
+  return kNoSunTimes;
+}
+
+std::string trayLearningLine(const CalendarDay& day, std::span<const DayItem> items) {
+  for (const DayItem& item : items) {
+    if (item.kind == DayItemKind::Learning)
+      return std::string(learningShortTitle(item.cycle, day.hebrewNames())) + ": " + item.text;
   }
   return {};
 }

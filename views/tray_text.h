@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calendar/calendar_day.h"
-#include "learning/learning_cycles.h"
+#include "day/day_items.h"
 #include "sun/zone_clock.h"
 #include "times/holy_times.h"
 
@@ -44,9 +44,11 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
                      std::string_view placeDisplayText, std::string_view holyTime,
                      std::string_view learningLine = {});
 
-// "Daf: Menachot 63": the day's reading of the first of the cycles that has one, by the cycle's
-// short name; empty for none.
-std::string trayLearningLine(const CalendarDay& day, const LearningCycles& cycles);
+// The day's sun times among its items; kNoSunTimes without them.
+std::string_view traySunText(std::span<const DayItem> items);
+// "Daf: Menachot 63": the first Learning item of the day's items, by its cycle's short name;
+// empty for none.
+std::string trayLearningLine(const CalendarDay& day, std::span<const DayItem> items);
 
 // The holy time the tooltip gives on a day whose evening lights candles before sunset (a Friday,
 // a festival's eve): its candle lighting until the candles are lit ("Candles 16:15"), then the

@@ -301,16 +301,20 @@ TEST(TrayText, TheCandlesUntilTheyAreLitThenTheHavdalah) {
   }
 }
 
+// The tray's learning line is the day's first Learning item, by its cycle's short name.
 TEST(TrayText, TheLearningLineIsTheFirstChosenCycleThatHasAReading) {
   LearningCycles cycles;
-  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026), cycles), "");
+  const auto line = [&cycles](const CalendarDay& day) {
+    DayItems items({.hebrewDate = false, .portion = false, .learning = cycles}, {});
+    return trayLearningLine(day, items.on(day));
+  };
+  EXPECT_EQ(line(CalendarDay(3, 20, 2026)), "");
   cycles.add(LearningCycle::Yerushalmi);
   cycles.add(LearningCycle::Tehillim);
-  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026), cycles), "Yerushalmi: Kiddushin 5");
+  EXPECT_EQ(line(CalendarDay(3, 20, 2026)), "Yerushalmi: Kiddushin 5");
   // Tisha B'Av 5784 has no page of the Yerushalmi.
-  EXPECT_EQ(trayLearningLine(CalendarDay(8, 13, 2024), cycles), "Tehillim: Psalms 49-54");
-  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026, {.names = NameForm::Hebrew}), cycles),
-            "ירושלמי: קידושין ה׳");
+  EXPECT_EQ(line(CalendarDay(8, 13, 2024)), "Tehillim: Psalms 49-54");
+  EXPECT_EQ(line(CalendarDay(3, 20, 2026, {.names = NameForm::Hebrew})), "ירושלמי: קידושין ה׳");
 }
 
 }  // namespace
