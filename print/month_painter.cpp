@@ -117,8 +117,9 @@ CellFit fitCell(const PrintedCell& cell, double width, double room, QPaintDevice
   return {points, shown, 1};
 }
 
-QString footText(const PrintedCell& cell, std::size_t from, int note) {
-  QString text = QStringLiteral("(%1) %2: ").arg(note).arg(cell.day);
+// "(1) March 9: Yahrzeit: Miriam; ...": the lines a cell could not hold.
+QString footText(const PrintedMonth& month, const PrintedCell& cell, std::size_t from, int note) {
+  QString text = QStringLiteral("(%1) %2 %3: ").arg(note).arg(qText(month.monthName)).arg(cell.day);
   for (std::size_t i = from; i < cell.lines.size(); ++i) {
     if (i > from) text += QStringLiteral("; ");
     // Each line keeps its own direction inside the English note.
@@ -193,7 +194,8 @@ void paintPrintedMonth(QPainter& painter, const QRectF& page, const PrintedMonth
       fits[i] = fitCell(month.cells[i], innerWidth, room, device);
       if (fits[i].note == 0) continue;
       fits[i].note = static_cast<int>(notes.size()) + 1;
-      PrintedLine note{.text = footText(month.cells[i], fits[i].shown, fits[i].note).toStdString()};
+      PrintedLine note{
+          .text = footText(month, month.cells[i], fits[i].shown, fits[i].note).toStdString()};
       notes.push_back(wrapped(note, kFootPoints, false, page.width(), device));
       needed += notes.back()->height();
     }

@@ -79,6 +79,7 @@ PrintedMonth printedMonth(CalendarDay& cursor, DayItems& items, std::string_view
   const int32_t days = cursor.gregorianMonthLength(cursor.gregorianMonth());
   const CalendarDay lastDay(cursor.gregorianMonth(), days, cursor.gregorianYear(), cursor.rules());
   month.title = monthHeaderText(cursor);
+  month.monthName = cursor.gregorianMonthName();
   month.hebrewTitle = hebrewHeaderText(cursor, lastDay);
   month.hebrewTitleRightToLeft = isRightToLeft(month.hebrewTitle);
   month.basisLine = basisLine;

@@ -48,6 +48,7 @@ struct PrintedCell {
 
 struct PrintedMonth {
   std::string title;        // "December 2026"
+  std::string monthName;    // "December", which names the days of the notes at the foot
   std::string hebrewTitle;  // "Kislev-Tevet 5787", as the month page's header
   bool hebrewTitleRightToLeft = false;
   std::string basisLine;  // the place and the basis of its times
