@@ -114,7 +114,11 @@ const std::string kPdfHelp =
         "also candle lighting, Havdalah and the fasts' times. A cell's text takes a smaller\n"
         "size where it needs to; what still does not fit goes on at the page's foot. The file\n"
         "is written whole or not at all; the progress goes to stderr. No display is needed.\n"
-        "  --paper a4|letter         the paper's size (A4 unless told)\n") +
+        "  --paper a4|letter         the paper's size (A4 unless told)\n"
+        "  --year-page               instead of the months, a page for every twelve of them\n"
+        "                            with a table of their Saturdays and festivals, each with\n"
+        "                            its Hebrew date, portion or name, candle lighting and\n"
+        "                            Havdalah; needs --clock and the place's time zone\n") +
     kRuleHelp + kDatesHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kIcsHelp =
@@ -246,7 +250,8 @@ const Command kCommands[] = {
      "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kHtmlHelp, runHtml},
     {"pdf",
-     "pdf --month M --year Y --months N --out PATH [--paper a4|letter] [--israel] [--ashkenazi] "
+     "pdf --month M --year Y --months N --out PATH [--paper a4|letter] [--year-page] [--israel] "
+     "[--ashkenazi] "
      "[--hebrew] [--more-days] [--dates FILE] [--clock [--candle-minutes N] "
      "[--havdalah-minutes M]] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kPdfHelp, runPdf},

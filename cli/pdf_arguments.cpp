@@ -25,11 +25,13 @@ PdfCalendarRequest PdfArguments::request() const {
   request.outputPath = run.outputPath;
   request.programDir = dataDir();
   request.paper = paper;
+  request.yearPage = yearPage;
   return request;
 }
 
 PdfArguments parsePdfArguments(std::span<const std::string_view> args, std::ostream& err) {
-  PdfArguments pdf{parseMonthRunArguments(args, {}, {"--paper"}, "tevorin-cli pdf", err)};
+  PdfArguments pdf{
+      parseMonthRunArguments(args, {"--year-page"}, {"--paper"}, "tevorin-cli pdf", err)};
   const MonthRunArguments& run = pdf.run;
   if (holyTimeOptionsGiven(run.options) && run.months.sunClock != SunClock::Clock) {
     throw UsageError(
@@ -41,6 +43,12 @@ PdfArguments parsePdfArguments(std::span<const std::string_view> args, std::ostr
                      "' is stdout, but a PDF document is written to a file, whole or not at all");
   }
   pdf.paper = paperOf(run.options);
+  pdf.yearPage = run.given("--year-page");
+  if (pdf.yearPage && !run.months.zone) {
+    throw UsageError(
+        "--year-page needs --clock and the place's time zone: candle lighting and Havdalah are "
+        "given in clock time");
+  }
   runWriter(run, err, [&](const LogLine& log) {
     if (!checkedMonthCount(run.months, log)) return RunOutcome::Refused;
     if (checkedOutputPath(run.outputPath, dataDir(), log).empty()) return RunOutcome::Refused;

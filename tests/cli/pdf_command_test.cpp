@@ -172,6 +172,42 @@ TEST_F(CliPdfTest, HebrewLettersAreTextInTheirOrder) {
   EXPECT_THAT(text, HasSubstr("וישב"));
 }
 
+// The year page: the Saturdays and festivals of twelve months in one table on one page, with the
+// times candles gives.
+TEST_F(CliPdfTest, AYearOnOnePage) {
+  const CliRun result =
+      run("--month 1 --year 2027 --months 12 --out calendar.pdf --year-page "
+          "--clock " +
+          std::string(kNewYork));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "Starting to generate...\n12 of 12 months was generated\n"
+            "Generating process done\n");
+  EXPECT_THAT(infoOf(output), HasSubstr("\nPages:           1\n"));
+  const std::string text = textOf(output);
+  EXPECT_THAT(text, HasSubstr("January 2027 - December 2027"));
+  for (const char* name : {"Shemot", "Rosh Hashanah", "Yom Kippur", "Shavuot", "Vayeshev"})
+    EXPECT_THAT(text, HasSubstr(name));
+  // Yom Kippur's candles on its eve and its Havdalah, as candles gives them.
+  const CliRun candles = testing::runCli("candles 2027-10-10 2027-10-11 " + std::string(kNewYork));
+  const std::vector<std::string> lines = testing::lines(candles.out);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& line : lines)
+    EXPECT_THAT(text, HasSubstr(line.substr(line.rfind('\t') + 1)));
+  // Twenty-four months are two pages; without the place's clock there are no times to show.
+  ASSERT_EQ(run("--month 1 --year 2027 --months 24 --out calendar.pdf --year-page --clock " +
+                std::string(kNewYork))
+                .exitCode,
+            0);
+  EXPECT_THAT(infoOf(output), HasSubstr("\nPages:           2\n"));
+  const CliRun refused = run("--month 1 --year 2027 --months 12 --out other.pdf --year-page");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(testing::beforeUsage(refused.err, "pdf"),
+            "tevorin-cli pdf: --year-page needs --clock and the place's time zone: candle "
+            "lighting and Havdalah are given in clock time\n");
+  EXPECT_FALSE(std::filesystem::exists(outputDir / "other.pdf"));
+}
+
 // A day with more than its cell holds keeps all of it: the rest is numbered at the page's foot.
 TEST_F(CliPdfTest, WhatACellCannotHoldGoesOnAtTheFoot) {
   std::string dates;
