@@ -14,7 +14,9 @@
 #include "ui/field_text.h"
 
 class QComboBox;
+class QFileDialog;
 class QKeyEvent;
+class QToolButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -77,6 +79,15 @@ class MonthPage : public QWidget {
   // Ctrl+T, or the Zmanim button: the dialog of the selected day's zmanim opens over the window,
   // of the first day of the month when none is selected.
   void ZmanimClick();
+  // Ctrl+P, or Print... of the printer button: the month on view as a printed page in a preview,
+  // whose Print button opens the system's print dialog.
+  void PrintClick();
+  // Ctrl+Shift+S, or Save as PDF... of the printer button: the month on view as a PDF document of
+  // a page, where the file dialog says.
+  void SavePdfClick();
+  // Writes the month on view as a PDF document of a page at path. Throws FileError when it cannot
+  // be written, ConversionError when the place's numbers cannot be used.
+  void saveMonthAsPdf(const std::string& path);
   // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
   // the month throws.
   void goToDay(const GregorianDate& day);
@@ -118,6 +129,11 @@ class MonthPage : public QWidget {
   QWidget* SelectionFrame = nullptr;
   GoToDateDialog* GoToDate = nullptr;
   ZmanimDialog* Zmanim = nullptr;
+  // In the gap left of the month's header: its menu prints or saves the month on view.
+  QToolButton* PrintButton = nullptr;
+  QAction* PrintAction = nullptr;
+  QAction* SavePdfAction = nullptr;
+  QFileDialog* PdfDialog = nullptr;  // from the first Save as PDF on
 
  signals:
   // A month is on view whole.
@@ -131,6 +147,7 @@ class MonthPage : public QWidget {
   void createMessageBar();
   void createGoToDate();
   void createZmanim();
+  void createPrinting();
   // The message bar and the Zmanim button as the chosen clock has them.
   void showClockControls();
 
