@@ -365,12 +365,16 @@ void MonthPage::createPrinting() {
   PrintAction = menu->addAction("&Print\u2026");
   PrintAction->setObjectName("PrintAction");
   PrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  PrintYearAction = menu->addAction("Print the &year's Shabbat times\u2026");
+  PrintYearAction->setObjectName("PrintYearAction");
   SavePdfAction = menu->addAction("Save as P&DF\u2026");
   SavePdfAction->setObjectName("SavePdfAction");
   SavePdfAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   PrintButton->setMenu(menu);
   connect(PrintAction, &QAction::triggered, this,
           [this] { reportErrorsOf([this] { PrintClick(); }); });
+  connect(PrintYearAction, &QAction::triggered, this,
+          [this] { reportErrorsOf([this] { PrintYearClick(); }); });
   connect(SavePdfAction, &QAction::triggered, this,
           [this] { reportErrorsOf([this] { SavePdfClick(); }); });
   // The page's own keys, as Ctrl+G and Ctrl+T are; the menu only shows them, and its actions take
@@ -383,22 +387,34 @@ void MonthPage::createPrinting() {
   }
 }
 
-void MonthPage::PrintClick() {
-  if (!shown_) return;
-  const MonthRun run = monthRunOf(services_, shown_->month, shown_->year, "1");
+void MonthPage::previewPages(const QString& title, const std::function<void(QPrinter&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(MonthLabel1->text());
+  printer.setDocName(title);
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setPageMargins(QMarginsF(kPrintMarginMillimetres, kPrintMarginMillimetres,
                                    kPrintMarginMillimetres, kPrintMarginMillimetres),
                          QPageLayout::Millimeter);
   QPrintPreviewDialog preview(&printer, this);
   preview.setObjectName("PrintPreview");
-  preview.setWindowTitle("Print " + MonthLabel1->text());
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&run](QPrinter* target) {
-    reportErrorsOf([&] { paintMonthRun(*target, run, 1, [](int32_t) {}); });
-  });
+  preview.setWindowTitle("Print " + title);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&paint](QPrinter* target) { reportErrorsOf([&] { paint(*target); }); });
   preview.exec();
+}
+
+void MonthPage::PrintClick() {
+  if (!shown_) return;
+  const MonthRun run = monthRunOf(services_, shown_->month, shown_->year, "1");
+  previewPages(MonthLabel1->text(),
+               [&run](QPrinter& printer) { paintMonthRun(printer, run, 1, [](int32_t) {}); });
+}
+
+void MonthPage::PrintYearClick() {
+  if (!shown_) return;
+  const MonthRun run = monthRunOf(services_, 1, shown_->year, "12");
+  if (!run.zone) return;
+  previewPages(QString("Shabbat and festivals %1").arg(shown_->year),
+               [&run](QPrinter& printer) { paintYearPages(printer, run, 12, [](int32_t) {}); });
 }
 
 void MonthPage::SavePdfClick() {
@@ -434,6 +450,7 @@ void MonthPage::saveMonthAsPdf(const std::string& path) {
 
 void MonthPage::showClockControls() {
   const bool clock = services_.state.times.clockTime;
+  PrintYearAction->setEnabled(timesBasisOf(services_).zone != nullptr);
   QRect bar = kMessageBar;
   if (clock) bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
   if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);

@@ -16,6 +16,7 @@
 class QComboBox;
 class QFileDialog;
 class QKeyEvent;
+class QPrinter;
 class QToolButton;
 class QLabel;
 class QLineEdit;
@@ -82,6 +83,9 @@ class MonthPage : public QWidget {
   // Ctrl+P, or Print... of the printer button: the month on view as a printed page in a preview,
   // whose Print button opens the system's print dialog.
   void PrintClick();
+  // Print the year's Shabbat times... of the printer button, in clock time only: the Saturdays and
+  // festivals of the twelve months from January of the year on view, on one page in a preview.
+  void PrintYearClick();
   // Ctrl+Shift+S, or Save as PDF... of the printer button: the month on view as a PDF document of
   // a page, where the file dialog says.
   void SavePdfClick();
@@ -132,6 +136,7 @@ class MonthPage : public QWidget {
   // In the gap left of the month's header: its menu prints or saves the month on view.
   QToolButton* PrintButton = nullptr;
   QAction* PrintAction = nullptr;
+  QAction* PrintYearAction = nullptr;  // enabled where the times are on the place's clock
   QAction* SavePdfAction = nullptr;
   QFileDialog* PdfDialog = nullptr;  // from the first Save as PDF on
 
@@ -148,6 +153,8 @@ class MonthPage : public QWidget {
   void createGoToDate();
   void createZmanim();
   void createPrinting();
+  // Shows the print preview titled title, whose pages paint draws.
+  void previewPages(const QString& title, const std::function<void(QPrinter&)>& paint);
   // The message bar and the Zmanim button as the chosen clock has them.
   void showClockControls();
 

@@ -45,6 +45,7 @@
 #include "tests/support/modal_dialog.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/step_zone.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 #include "views/month_text.h"
@@ -1356,9 +1357,10 @@ TEST_F(MonthPageTest, ThePrinterButtonCoversNoControl) {
     EXPECT_FALSE(child->geometry().intersects(button)) << child->objectName().toStdString();
   }
   const QList<QAction*> actions = page->PrintButton->menu()->actions();
-  ASSERT_EQ(actions.size(), 2);
+  ASSERT_EQ(actions.size(), 3);
   EXPECT_EQ(actions[0], page->PrintAction);
-  EXPECT_EQ(actions[1], page->SavePdfAction);
+  EXPECT_EQ(actions[1], page->PrintYearAction);
+  EXPECT_EQ(actions[2], page->SavePdfAction);
   EXPECT_EQ(page->PrintAction->shortcut(), QKeySequence("Ctrl+P"));
   EXPECT_EQ(page->SavePdfAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
   EXPECT_EQ(page->PrintButton->focusPolicy(), Qt::NoFocus);
@@ -1390,6 +1392,33 @@ TEST_F(MonthPageTest, CtrlPShowsTheMonthInThePrintPreview) {
   EXPECT_EQ(pages, 1);
   EXPECT_EQ(orientation, QPageLayout::Landscape);
   EXPECT_EQ(title, "Print February 2007");
+  EXPECT_TRUE(errors.empty());
+}
+
+// The year's Shabbat times need the place's clock: in standard time the choice is off; in clock
+// time it shows the year of the month on view, from January, on one page.
+TEST_F(MonthPageTest, TheYearsShabbatTimesAreOfferedInClockTime) {
+  EXPECT_FALSE(page->PrintYearAction->isEnabled());
+  services.state.times.clockTime = true;
+  services.state.place.zone = "Asia/Jerusalem";
+  services.zoneClock = [](const std::string&) -> std::shared_ptr<const ZoneClock> {
+    return std::make_shared<testing::StepZone>(2 * 3600);
+  };
+  page->redraw();
+  ASSERT_TRUE(page->PrintYearAction->isEnabled());
+  int pages = 0;
+  QString title;
+  testing::whenModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    if (auto* widget = modal->findChild<QPrintPreviewWidget*>()) {
+      widget->updatePreview();
+      pages = widget->pageCount();
+    }
+    modal->close();
+  });
+  page->PrintYearAction->trigger();
+  EXPECT_EQ(title, "Print Shabbat and festivals 2007");
+  EXPECT_EQ(pages, 1);
   EXPECT_TRUE(errors.empty());
 }
 
