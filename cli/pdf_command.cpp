@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/pdf_arguments.h"
 #include "common/program_folders.h"
@@ -21,12 +22,13 @@ namespace tevorin::cli {
 
 namespace {
 
-// Beside tevorin-cli in a build, in ../libexec/tevorin/ once installed.
+// Beside tevorin-cli in a build, in the installed programs' own folder (../libexec/tevorin/) once
+// installed.
 std::filesystem::path pdfWriterProgram() {
   const std::filesystem::path folder = programFolder();
   const auto beside = folder / kPdfWriterName;
   if (std::filesystem::exists(beside)) return beside;
-  return folder.parent_path() / "libexec" / "tevorin" / kPdfWriterName;
+  return (folder / TEVORIN_PDF_WRITER_DIR / kPdfWriterName).lexically_normal();
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ std::filesystem::path pdfWriterProgram() {
 int runPdf(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   parsePdfArguments(args, err);
   const std::string program = pdfWriterProgram().string();
-  std::vector<std::string> words{program};
+  // The writer's first argument is the data folder, which it cannot find from its own.
+  std::vector<std::string> words{program, dataDir().string()};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());

@@ -1,4 +1,5 @@
-// tevorin-cli-pdf: the PDF writer that `tevorin-cli pdf` runs in its place, with its arguments.
+// tevorin-cli-pdf: the PDF writer that `tevorin-cli pdf` runs in its place, with the data folder
+// and then pdf's arguments.
 // It draws with Qt's graphics library, on the offscreen platform where there is no display.
 #include <QGuiApplication>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/one_line.h"
 #include "cli/pdf_arguments.h"
 #include "common/replacement_file.h"
@@ -33,7 +35,12 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(passOnFailures);
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (argc < 2) {
+    std::cerr << "tevorin-cli-pdf: run by tevorin-cli pdf\n";
+    return 2;
+  }
+  tevorin::cli::useDataDir(argv[1]);
+  const std::vector<std::string_view> args(argv + 2, argv + argc);
   try {
     // tevorin-cli told the warnings of the command line already.
     std::ostringstream told;

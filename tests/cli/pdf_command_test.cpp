@@ -14,6 +14,7 @@
 #include "tests/support/cli_copy.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_places.h"
 
 namespace tevorin {
 namespace {
@@ -279,6 +280,25 @@ TEST_F(CliPdfTest, WriteFailureHalfWayKeepsTheEarlierDocument) {
   EXPECT_THAT(result.err, Not(HasSubstr("Generating process done")));
   EXPECT_EQ(readFile(output), "an earlier calendar");
   EXPECT_EQ(folderEntries(outputDir), std::set<std::string>{"calendar.pdf"});
+}
+
+// Installed, the writer lies in a folder of its own and the place files in ../share/tevorin/: it
+// reads them where tevorin-cli found them.
+TEST(CliPdf, TheInstalledWriterReadsThePlaceFilesTevorinCliFound) {
+  const testing::ScratchFolder scratch;
+  const std::filesystem::path bin = scratch.path() / "usr" / "bin";
+  const std::filesystem::path writerDir = (bin / TEVORIN_PDF_WRITER_DIR).lexically_normal();
+  const std::filesystem::path data = scratch.path() / "usr" / "share" / "tevorin";
+  for (const auto& folder : {bin, writerDir, data}) std::filesystem::create_directories(folder);
+  testing::copyBuiltCli(bin);
+  std::filesystem::copy_file(std::filesystem::path(TEVORIN_BIN_DIR) / "tevorin-cli-pdf",
+                             writerDir / "tevorin-cli-pdf");
+  testing::copyShippedPlaces(data);
+  const std::filesystem::path output = scratch.path() / "calendar.pdf";
+  const CliRun result = testing::runCli(
+      "pdf --month 12 --year 2026 --months 1 --out '" + output.string() + "' " + kNewYork, bin);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_THAT(textOf(output), HasSubstr("Manhattan, New York, United States - standard time"));
 }
 
 // No display: the writer draws on Qt's offscreen platform, and Qt's notes stay off the log.
