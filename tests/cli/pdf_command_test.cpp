@@ -153,7 +153,8 @@ TEST_F(CliPdfTest, AThousandMonthsAreAThousandPages) {
   EXPECT_THAT(infoOf(output), HasSubstr("\nPages:           1000\n"));
 }
 
-TEST_F(CliPdfTest, EveryFontIsEmbedded) {
+// Fonts embedded, and lines and text drawn as vectors: no picture of the page.
+TEST_F(CliPdfTest, EveryFontIsEmbeddedAndThePageHoldsNoPicture) {
   ASSERT_EQ(run("--month 4 --year 2027 --months 1 --out calendar.pdf --hebrew").exitCode, 0);
   const std::vector<std::string> rows =
       testing::lines(outputOf("pdffonts '" + output.string() + "'"));
@@ -162,6 +163,8 @@ TEST_F(CliPdfTest, EveryFontIsEmbedded) {
   for (std::size_t i = 2; i < rows.size(); ++i)
     EXPECT_TRUE(std::regex_search(rows[i], std::regex(" yes +(yes|no) +(yes|no) +[0-9]+ +[0-9]+$")))
         << rows[i];
+  // pdfimages lists its two heading lines only.
+  EXPECT_EQ(testing::lines(outputOf("pdfimages -list '" + output.string() + "'")).size(), 2u);
 }
 
 TEST_F(CliPdfTest, HebrewLettersAreTextInTheirOrder) {
