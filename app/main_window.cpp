@@ -158,7 +158,9 @@ void TForm1::connectPages() {
     services.state.year = year;
   });
   connect(ScrollBox4, &DatesPage::datesChanged, this,
-          [this] { reportErrorsOf([this] { DatesPageChange(); }); });
+          [this](const std::vector<DateEntry>& entries) {
+            reportErrorsOf([this, &entries] { DatesPageChange(entries); });
+          });
   connect(ScrollBox4, &DatesPage::goToDateRequested, this,
           [this] { reportErrorsOf([this] { ScrollBox1->GoToDateClick(); }); });
   connect(ScrollBox3, &AboutPage::webPageRequested, this, [this] { openLink(kProductWebPage); });
@@ -262,8 +264,8 @@ void TForm1::reportZoneFault() {
   reportError(fault + ": the sun times are in standard time");
 }
 
-void TForm1::DatesPageChange() {
-  services.state.myDates = ScrollBox4->entries();
+void TForm1::DatesPageChange(const std::vector<DateEntry>& entries) {
+  services.state.myDates = entries;
   ScrollBox1->redraw();
 }
 

@@ -56,7 +56,7 @@ class TForm1 : public QWidget {
   // notification area follow at once.
   void TimesGroupBoxChange(TimesChoice chosen);
   // The user changed the dates: the month page is drawn again with them.
-  void DatesPageChange();
+  void DatesPageChange(const std::vector<DateEntry>& entries);
 
   // Selects a tab from code, then runs TabControl1Change as the user's pick of the tab would.
   void selectTab(int index);

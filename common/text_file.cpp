@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/file_error.h"
@@ -32,12 +33,18 @@ class Descriptor {
 
 std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines;
+  // Each line end is looked for with memchr: the place files have tens of thousands of lines.
   std::size_t start = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    if (text[pos] != '\r' && text[pos] != '\n') continue;
+  std::size_t nextCr = text.find('\r');
+  std::size_t nextLf = text.find('\n');
+  for (;;) {
+    std::size_t pos = std::min(nextCr, nextLf);
+    if (pos == std::string_view::npos) break;
     lines.emplace_back(text.substr(start, pos - start));
-    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+    if (pos == nextCr && pos + 1 == nextLf) ++pos;
     start = pos + 1;
+    if (nextCr < start) nextCr = text.find('\r', start);
+    if (nextLf < start) nextLf = text.find('\n', start);
   }
   if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;

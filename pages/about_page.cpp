@@ -76,9 +76,11 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
   Bevel2 = rule(336, this);
 
   FeaturesLabel = pageLabel("Features", kWhite, 12, true, this);
+  FeaturesLabel->setObjectName("FeaturesLabel");
   FeaturesLabel->setGeometry(24, 342, 200, 18);
   for (size_t i = 0; i < FeatureLines.size(); ++i) {
     FeatureLines[i] = pageLabel(kFeatures[i], kLightBlue, 11, false, this);
+    FeatureLines[i]->setObjectName(QString("FeatureLines%1").arg(i + 1));
     FeatureLines[i]->setGeometry(36, 362 + 17 * static_cast<int>(i), 600, 17);
   }
 

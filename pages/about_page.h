@@ -36,6 +36,15 @@ class AboutPage : public QWidget {
   // minutes; announces nothing.
   void showState(const WindowState& state);
 
+ signals:
+  // The user opened a link to the program's web page.
+  void webPageRequested();
+  // The user's choices, as the values they make.
+  void placeChosen(const tevorin::Place& place);
+  void rulesChosen(const tevorin::Rules& rules);
+  void timesChosen(const tevorin::TimesChoice& times);
+
+ private:
   QLabel* Image1 = nullptr;
   LinkLabel* Label7 = nullptr;
   QLabel* Image2 = nullptr;
@@ -49,14 +58,6 @@ class AboutPage : public QWidget {
   QLabel* FeaturesLabel = nullptr;
   std::array<QLabel*, 6> FeatureLines{};
   LinkLabel* URLLabel1 = nullptr;
-
- signals:
-  // The user opened a link to the program's web page.
-  void webPageRequested();
-  // The user's choices, as the values they make.
-  void placeChosen(const tevorin::Place& place);
-  void rulesChosen(const tevorin::Rules& rules);
-  void timesChosen(const tevorin::TimesChoice& times);
 };
 
 }  // namespace tevorin

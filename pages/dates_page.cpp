@@ -397,7 +397,7 @@ void DatesPage::writeChanged(DatesFile changed, int selected) {
                   " was changed by another program since Tevorin read it. It is read again; "
                   "make the change once more.");
       loadDates({where_.file, where_.file});
-      emit datesChanged();
+      emit datesChanged(entries());
       return;
     }
     makeFoldersFor(where_.file);
@@ -412,7 +412,7 @@ void DatesPage::writeChanged(DatesFile changed, int selected) {
   showDates();
   selectLine(selected);
   DatesListChange();
-  emit datesChanged();
+  emit datesChanged(entries());
 }
 
 }  // namespace tevorin

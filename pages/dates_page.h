@@ -52,29 +52,12 @@ class DatesPage : public QWidget {
   void ChangeButtonClick();
   void RemoveButtonClick();
 
-  QLabel* HeadingLabel = nullptr;
-  QTreeWidget* DatesList = nullptr;
-  QLineEdit* NameEdit = nullptr;
-  QComboBox* KindComboBox = nullptr;
-  QLineEdit* DateEdit = nullptr;
-  QCheckBox* AfterSunsetCheckBox = nullptr;
-  QLabel* DateExampleLabel = nullptr;
-  // The Hebrew date the fields keep, or what is wrong with them.
-  QLabel* HebrewDateLabel = nullptr;
-  QLabel* NextDaysLabel = nullptr;
-  QPushButton* AddButton = nullptr;
-  QPushButton* ChangeButton = nullptr;
-  QPushButton* RemoveButton = nullptr;
-  QPushButton* GoToDateButton = nullptr;
-  // Where the file lies, and what could not be read.
-  QLabel* FileLabel = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   // The entries changed and the file holds them.
-  void datesChanged();
+  void datesChanged(const std::vector<DateEntry>& entries);
   // The user asked to go to a date on the month page.
   void goToDateRequested();
 
@@ -105,6 +88,23 @@ class DatesPage : public QWidget {
   std::optional<std::string> onDisk_;
   // The file exists but could not be read: it is never written.
   bool unreadable_ = false;
+
+  QLabel* HeadingLabel = nullptr;
+  QTreeWidget* DatesList = nullptr;
+  QLineEdit* NameEdit = nullptr;
+  QComboBox* KindComboBox = nullptr;
+  QLineEdit* DateEdit = nullptr;
+  QCheckBox* AfterSunsetCheckBox = nullptr;
+  QLabel* DateExampleLabel = nullptr;
+  // The Hebrew date the fields keep, or what is wrong with them.
+  QLabel* HebrewDateLabel = nullptr;
+  QLabel* NextDaysLabel = nullptr;
+  QPushButton* AddButton = nullptr;
+  QPushButton* ChangeButton = nullptr;
+  QPushButton* RemoveButton = nullptr;
+  QPushButton* GoToDateButton = nullptr;
+  // Where the file lies, and what could not be read.
+  QLabel* FileLabel = nullptr;
 };
 
 }  // namespace tevorin

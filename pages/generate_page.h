@@ -52,22 +52,6 @@ class GeneratePage : public QWidget {
   void showChoices(const GenerateChoices& choices);
   GenerateChoices choices() const;
 
-  QListWidget* MonthListBox1 = nullptr;
-  QLineEdit* MonthEdit2 = nullptr;
-  UpDown* MonthUpDown2 = nullptr;
-  QLineEdit* YearEdit2 = nullptr;
-  UpDown* YearUpDown2 = nullptr;
-  QLabel* YLabel1 = nullptr;
-  QLineEdit* NoMonthEdit1 = nullptr;
-  UpDown* NoMonthUpDown1 = nullptr;
-  QLineEdit* PathEdit1 = nullptr;
-  QPushButton* BrowseBitBtn1 = nullptr;
-  QPushButton* GenerateBitBtn1 = nullptr;
-  QPushButton* ViewHTMLBitBtn1 = nullptr;
-  QPlainTextEdit* MessagesMemo1 = nullptr;
-  QFileDialog* SaveDialog1 = nullptr;  // from the first Browse on
-  LinkLabel* Label18 = nullptr;        // the web address
-
  signals:
   // The user opened the link to the program's web page.
   void webPageRequested();
@@ -86,6 +70,22 @@ class GeneratePage : public QWidget {
   FieldValue year_{"2007"};
   FieldValue monthCount_{"12"};
   std::string path_;
+
+  QListWidget* MonthListBox1 = nullptr;
+  QLineEdit* MonthEdit2 = nullptr;
+  UpDown* MonthUpDown2 = nullptr;
+  QLineEdit* YearEdit2 = nullptr;
+  UpDown* YearUpDown2 = nullptr;
+  QLabel* YLabel1 = nullptr;
+  QLineEdit* NoMonthEdit1 = nullptr;
+  UpDown* NoMonthUpDown1 = nullptr;
+  QLineEdit* PathEdit1 = nullptr;
+  QPushButton* BrowseBitBtn1 = nullptr;
+  QPushButton* GenerateBitBtn1 = nullptr;
+  QPushButton* ViewHTMLBitBtn1 = nullptr;
+  QPlainTextEdit* MessagesMemo1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;  // from the first Browse on
+  LinkLabel* Label18 = nullptr;        // the web address
 };
 
 }  // namespace tevorin

@@ -34,14 +34,6 @@ class GoToDateDialog : public QDialog {
   // Announces the day of the text and closes; with no day, the fault stays in the dialog.
   void GoButtonClick();
 
-  QLabel* DateLabel = nullptr;
-  QLineEdit* DateEdit = nullptr;
-  QLabel* ExampleLabel = nullptr;
-  // The day the text names, or why it names none.
-  QLabel* AnswerLabel = nullptr;
-  QPushButton* GoButton = nullptr;
-  QPushButton* CancelButton = nullptr;
-
  signals:
   void dayChosen(const tevorin::GregorianDate& day);
 
@@ -51,6 +43,14 @@ class GoToDateDialog : public QDialog {
   void showAnswer(const std::string& answer, QRgb colour);
 
   const WindowServices& services_;
+
+  QLabel* DateLabel = nullptr;
+  QLineEdit* DateEdit = nullptr;
+  QLabel* ExampleLabel = nullptr;
+  // The day the text names, or why it names none.
+  QLabel* AnswerLabel = nullptr;
+  QPushButton* GoButton = nullptr;
+  QPushButton* CancelButton = nullptr;
 };
 
 }  // namespace tevorin

@@ -31,6 +31,7 @@
 #include "pages/zmanim_dialog.h"
 #include "print/pdf_calendar.h"
 #include "sun/sun_times.h"
+#include "times/holy_times.h"
 #include "ui/drop_down.h"
 #include "ui/error_report.h"
 #include "ui/focus_frame.h"
@@ -707,6 +708,7 @@ void MonthPage::keepSelectionAcross(const std::function<void()>& draw) {
 }
 
 QString MonthPage::boxHint(int n) const {
+  if (evening_ && evening_->box == n && services_.now() >= evening_->sunset) return evening_->hint;
   return n >= 1 && n <= 42 ? RichEdit[n - 1]->hint() : QString();
 }
 
@@ -754,6 +756,12 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   // The page's own copy: the user may change the dates while a yield lets the page wait.
   const std::vector<DateEntry> myDates = services_.state.myDates;
   const std::string_view sunNote = times.sunNote();
+  // On the place's clock today's line names, from sunset on, the Hebrew day that began then.
+  evening_.reset();
+  const GregorianDate today = services_.today();
+  std::optional<std::chrono::sys_seconds> todaySunset;
+  if (times.zone() && today.month == gregorianMonth && today.year == gregorianYear)
+    todaySunset = times.sunset(civilDate(CalendarDay(today.month, today.day, today.year, rules)));
   DayItems items = std::move(times).dayItems(
       {.hebrewDate = false, .portion = false, .sunText = true}, keptEntries(myDates));
 
@@ -763,6 +771,9 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
     box->appendLine(text(integerText(d)), kDayNumberLine);
     box->appendLine(text(boxHebrewDateText(day)), kHebrewDateLine);
     box->setHint(text(dayDetailText(day, dayItems, placeName, sunNote)));
+    if (todaySunset && d == today.day)
+      evening_ = Evening{firstBox + d - 1, *todaySunset,
+                         text(dayDetailText(day, dayItems, placeName, sunNote, true))};
     box->setAccessibleName(text(daySpokenText(day, dayItems, placeName, sunNote)));
     box->show();
     if (yieldOvertaken(render)) return;

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -114,32 +115,6 @@ class MonthPage : public QWidget {
   // The detail text stored in box n (1..42).
   QString boxHint(int n) const;
 
-  QComboBox* MonthComboBox1 = nullptr;
-  QLineEdit* MonthEdit1 = nullptr;
-  UpDown* MonthUpDown1 = nullptr;
-  QLineEdit* YearEdit1 = nullptr;
-  UpDown* YearUpDown1 = nullptr;
-  QPushButton* Generate = nullptr;
-  // Beside the message bar in clock time only; its key opens the dialog in either clock.
-  QPushButton* ZmanimButton = nullptr;
-  QLabel* MonthLabel1 = nullptr;
-  QLabel* HebYearLabel1 = nullptr;
-  QLabel* MessStaticText = nullptr;
-  std::array<QLabel*, 7> MLabel{};  // MLabel1..MLabel7
-  // Holds the boxes: one stop of the Tab key, where the arrow keys move the selected day.
-  DayGrid* Grid = nullptr;
-  std::array<DayBox*, 42> RichEdit{};  // RichEdit1..RichEdit42
-  // Marks the selected box with a frame around it.
-  QWidget* SelectionFrame = nullptr;
-  GoToDateDialog* GoToDate = nullptr;
-  ZmanimDialog* Zmanim = nullptr;
-  // In the gap left of the month's header: its menu prints or saves the month on view.
-  QToolButton* PrintButton = nullptr;
-  QAction* PrintAction = nullptr;
-  QAction* PrintYearAction = nullptr;  // enabled where the times are on the place's clock
-  QAction* SavePdfAction = nullptr;
-  QFileDialog* PdfDialog = nullptr;  // from the first Save as PDF on
-
  signals:
   // A month is on view whole.
   void monthShown(int32_t month, int32_t year);
@@ -193,6 +168,13 @@ class MonthPage : public QWidget {
   // Counts renders started, so a render can tell that a newer one ran inside its yield.
   uint64_t renders_ = 0;
   int selected_ = 0;
+  // Today's box and its line from the evening on, while today is on view in clock time.
+  struct Evening {
+    int box;
+    std::chrono::sys_seconds sunset;
+    QString hint;
+  };
+  std::optional<Evening> evening_;
   struct ShownMonth {
     int32_t month;
     int32_t year;
@@ -209,6 +191,32 @@ class MonthPage : public QWidget {
   QLineEdit* typingIn_ = nullptr;
   // The month the drop-down shows, 1..12; 0 before any.
   int32_t listedMonth_ = 0;
+
+  QComboBox* MonthComboBox1 = nullptr;
+  QLineEdit* MonthEdit1 = nullptr;
+  UpDown* MonthUpDown1 = nullptr;
+  QLineEdit* YearEdit1 = nullptr;
+  UpDown* YearUpDown1 = nullptr;
+  QPushButton* Generate = nullptr;
+  // Beside the message bar in clock time only; its key opens the dialog in either clock.
+  QPushButton* ZmanimButton = nullptr;
+  QLabel* MonthLabel1 = nullptr;
+  QLabel* HebYearLabel1 = nullptr;
+  QLabel* MessStaticText = nullptr;
+  std::array<QLabel*, 7> MLabel{};  // MLabel1..MLabel7
+  // Holds the boxes: one stop of the Tab key, where the arrow keys move the selected day.
+  DayGrid* Grid = nullptr;
+  std::array<DayBox*, 42> RichEdit{};  // RichEdit1..RichEdit42
+  // Marks the selected box with a frame around it.
+  QWidget* SelectionFrame = nullptr;
+  GoToDateDialog* GoToDate = nullptr;
+  ZmanimDialog* Zmanim = nullptr;
+  // In the gap left of the month's header: its menu prints or saves the month on view.
+  QToolButton* PrintButton = nullptr;
+  QAction* PrintAction = nullptr;
+  QAction* PrintYearAction = nullptr;  // enabled where the times are on the place's clock
+  QAction* SavePdfAction = nullptr;
+  QFileDialog* PdfDialog = nullptr;  // from the first Save as PDF on
 };
 
 }  // namespace tevorin

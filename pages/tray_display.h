@@ -39,13 +39,6 @@ class TrayDisplay : public QObject {
   // handling is over, or when the window system does not activate it at all.
   void restoreWindow();
 
-  QSystemTrayIcon* TrayIcon1 = nullptr;
-  QTimer* Timer1 = nullptr;
-  // The icon's menu: "Show Tevorin" restores the window as a double-click does, "Quit" ends the run
-  // as closing the window does.
-  QMenu* TrayMenu = nullptr;
-  QAction* ShowAction = nullptr;
-  QAction* QuitAction = nullptr;
   // Whether the desktop has a notification area now; without one the window minimises as usual.
   // Tests put a fixed answer in its place.
   std::function<bool()> trayAvailable;
@@ -82,6 +75,14 @@ class TrayDisplay : public QObject {
   QTimer* activationWait_ = nullptr;
   // Runs while the window is hidden to the icon.
   QTimer* trayWatch_ = nullptr;
+
+  QSystemTrayIcon* TrayIcon1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  // The icon's menu: "Show Tevorin" restores the window as a double-click does, "Quit" ends the run
+  // as closing the window does.
+  QMenu* TrayMenu = nullptr;
+  QAction* ShowAction = nullptr;
+  QAction* QuitAction = nullptr;
 };
 
 }  // namespace tevorin

@@ -34,15 +34,15 @@ class ZmanimDialog : public QDialog {
   // The lines shown, empty when the dialog says why there are none.
   const std::vector<DayTimeLine>& lines() const { return lines_; }
 
+ private:
+  const WindowServices& services_;
+  std::vector<DayTimeLine> lines_;
+
   QLabel* DayLabel = nullptr;
   QTreeWidget* ZmanimList = nullptr;
   // Why there are no zmanim: standard time, or no zone for the place.
   QLabel* NoZmanimLabel = nullptr;
   QPushButton* CloseButton = nullptr;
-
- private:
-  const WindowServices& services_;
-  std::vector<DayTimeLine> lines_;
 };
 
 }  // namespace tevorin

@@ -5,18 +5,20 @@
 
 namespace tevorin {
 
+std::string eveningNextDayText(const CalendarDay& day) {
+  CalendarDay next = day;
+  next.nextDay();
+  // The day before its month, as the Hebrew date is written.
+  return next.hebrewNames() ? hebrewMonthDayText(next)
+                            : std::to_string(next.hebrewDay()) + " " + next.hebrewMonthName();
+}
+
 std::string eveningHebrewDateText(const CalendarDay& day,
                                   const std::optional<std::chrono::sys_seconds>& sunset,
                                   std::chrono::sys_seconds now) {
   std::string text = hebrewDateText(day);
   if (!sunset || now < *sunset) return text;
-  CalendarDay next = day;
-  next.nextDay();
-  text += ", from sunset ";
-  // "4 Tevet": the day before its month, as the Hebrew date is written.
-  text += next.hebrewNames() ? hebrewMonthDayText(next)
-                             : std::to_string(next.hebrewDay()) + " " + next.hebrewMonthName();
-  return text;
+  return text + ", from sunset " + eveningNextDayText(day);
 }
 
 }  // namespace tevorin

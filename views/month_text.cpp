@@ -8,6 +8,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "common/number_text.h"
 #include "views/bidi_text.h"
+#include "views/evening_date.h"
 
 namespace tevorin {
 
@@ -27,12 +28,15 @@ std::vector<std::string_view> namesAndEntries(std::span<const DayItem> items) {
   return texts;
 }
 
-// "Saturday, March 3, 2007 - 13 Adar 5767".
-std::string datesText(const CalendarDay& day, bool isolated) {
+// "Saturday, March 3, 2007 - 13 Adar 5767", and ", from sunset 14 Adar" after it in the evening.
+std::string datesText(const CalendarDay& day, bool isolated, bool evening = false) {
   const std::string hebrew = hebrewDateText(day);
-  return day.weekdayName() + ", " + day.gregorianMonthName() + " " +
-         integerText(day.gregorianDay()) + ", " + integerText(day.gregorianYear()) + " - " +
-         (isolated ? isolatedText(hebrew) : hebrew);
+  std::string text = day.weekdayName() + ", " + day.gregorianMonthName() + " " +
+                     integerText(day.gregorianDay()) + ", " + integerText(day.gregorianYear()) +
+                     " - " + (isolated ? isolatedText(hebrew) : hebrew);
+  if (!evening) return text;
+  const std::string next = eveningNextDayText(day);
+  return text + ", from sunset " + (isolated ? isolatedText(next) : next);
 }
 
 // " - Purim; Yahrzeit: Miriam", empty for none.
@@ -122,8 +126,8 @@ std::string holyTimesText(std::span<const DayItem> items) {
 }
 
 std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
-                          std::string_view placeName, std::string_view sunNote) {
-  std::string text = " " + datesText(day, true);
+                          std::string_view placeName, std::string_view sunNote, bool evening) {
+  std::string text = " " + datesText(day, true, evening);
   const bool withEntries = std::ranges::any_of(
       items, [](const DayItem& item) { return item.kind == DayItemKind::MyDate; });
   if (day.rules().moreDays || withEntries) text += listText(namesAndEntries(items), true);

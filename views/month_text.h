@@ -68,9 +68,11 @@ std::string dayDatesText(const CalendarDay& day);
 // day's names and those dates follow the Hebrew date, joined by "; ": a box may then be too small
 // for them all. The day's holyTimesText, when it has any, comes before the sun times. Hebrew runs
 // (the date and names of NameForm::Hebrew, a name the user wrote in Hebrew) stand between
-// directional isolates, so that the English line keeps its order.
+// directional isolates, so that the English line keeps its order. In the evening (from the day's
+// sunset on the place's clock) the Hebrew date is followed by the day that began at sunset.
 std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
-                          std::string_view placeName, std::string_view sunNote = {});
+                          std::string_view placeName, std::string_view sunNote = {},
+                          bool evening = false);
 
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and

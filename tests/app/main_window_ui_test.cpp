@@ -51,11 +51,14 @@ struct Fields {
 };
 
 Fields fieldsOf(const TForm1& form) {
-  return {
-      form.ScrollBox3->GroupBox1->selectedIndex(), form.ScrollBox2->MonthListBox1->currentRow(),
-      text(form.ScrollBox2->MonthEdit2),           text(form.ScrollBox2->YearEdit2),
-      text(form.ScrollBox2->NoMonthEdit1),         form.ScrollBox1->MonthComboBox1->currentIndex(),
-      text(form.ScrollBox1->MonthEdit1),           text(form.ScrollBox1->YearEdit1)};
+  return {testing::control<LocationGroup>(form.ScrollBox3, "GroupBox1")->selectedIndex(),
+          testing::control<QListWidget>(form.ScrollBox2, "MonthListBox1")->currentRow(),
+          text(testing::control<QLineEdit>(form.ScrollBox2, "MonthEdit2")),
+          text(testing::control<QLineEdit>(form.ScrollBox2, "YearEdit2")),
+          text(testing::control<QLineEdit>(form.ScrollBox2, "NoMonthEdit1")),
+          testing::control<QComboBox>(form.ScrollBox1, "MonthComboBox1")->currentIndex(),
+          text(testing::control<QLineEdit>(form.ScrollBox1, "MonthEdit1")),
+          text(testing::control<QLineEdit>(form.ScrollBox1, "YearEdit1"))};
 }
 
 void expectFields(const TForm1& form, const Fields& expected) {
@@ -118,7 +121,7 @@ TEST_F(WindowTest, SettingsAreFoundWithoutRegardToCaseAndUnknownPartsSurviveTheW
     const auto form = openWindow();
     EXPECT_TRUE(errors.empty());
     expectFields(*form, {2, 10, "11", "1999", "5", 10, "11", "2010"});
-    form->ScrollBox1->YearEdit1->setText("2011");
+    testing::control<QLineEdit>(form->ScrollBox1, "YearEdit1")->setText("2011");
   }
   EXPECT_EQ(readFile("tvrn.ini"),
             "; mine\r\n[location]\r\nLISTCOUNTRY=2\r\n[Extra]\r\nKey=Value\r\n"
@@ -256,13 +259,13 @@ TEST_F(WindowTest, TheGeneratePagesFieldsAreKeptBetweenRuns) {
   {
     const auto form = openWindow();
     GeneratePage* page = form->ScrollBox2;
-    page->PathEdit1->setText("/srv/web/year.html");
-    page->MonthEdit2->setText("5");
-    page->YearEdit2->setText("2030");
-    page->NoMonthEdit1->setText("24");
+    testing::control<QLineEdit>(page, "PathEdit1")->setText("/srv/web/year.html");
+    testing::control<QLineEdit>(page, "MonthEdit2")->setText("5");
+    testing::control<QLineEdit>(page, "YearEdit2")->setText("2030");
+    testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("24");
   }
   const auto form = openWindow();
-  EXPECT_EQ(text(form->ScrollBox2->PathEdit1), "/srv/web/year.html");
+  EXPECT_EQ(text(testing::control<QLineEdit>(form->ScrollBox2, "PathEdit1")), "/srv/web/year.html");
   expectFields(*form, {0, 4, "5", "2030", "24", 1, "2", "2007"});
   EXPECT_TRUE(errors.empty());
 }
@@ -278,15 +281,17 @@ TEST_F(WindowTest, ActivationDrawsTheMonthAgainWithoutTouchingTheFields) {
     SCOPED_TRACE(c.month);
     writeFile("tvrn.ini", std::string("[CHMonth]\nMonth=") + c.month + "\n");
     const auto form = openWindow();
-    EXPECT_EQ(text(form->ScrollBox1->MonthEdit1), c.field);
+    EXPECT_EQ(text(testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1")), c.field);
     int changes = 0;
-    QObject::connect(form->ScrollBox1->MonthEdit1, &QLineEdit::textChanged, [&] { ++changes; });
-    QTextEdit* firstSaturday = form->ScrollBox1->RichEdit[6];
+    QObject::connect(testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1"),
+                     &QLineEdit::textChanged, [&] { ++changes; });
+    QTextEdit* firstSaturday = testing::controls<DayBox>(form->ScrollBox1, "RichEdit", 42)[6];
     firstSaturday->append("stale");
     activate(*form);
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(firstSaturday->toPlainText().contains("stale")) << "not drawn again";
-    EXPECT_EQ(form->ScrollBox1->MonthComboBox1->currentIndex(), std::stoi(c.field) - 1);
+    EXPECT_EQ(testing::control<QComboBox>(form->ScrollBox1, "MonthComboBox1")->currentIndex(),
+              std::stoi(c.field) - 1);
     EXPECT_TRUE(errors.empty());
   }
 }
@@ -294,16 +299,16 @@ TEST_F(WindowTest, ActivationDrawsTheMonthAgainWithoutTouchingTheFields) {
 TEST_F(WindowTest, ActivationWithAMonthThatIsNoNumberIsReportedOnceAndTheProgramGoesOn) {
   writeSmallPlaces();
   const auto form = openWindow();
-  form->ScrollBox1->MonthEdit1->setText("x");
+  testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1")->setText("x");
   EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid integer value"});
   activate(*form);
   // Closing the message box activates the window again: the same refusal is not shown again.
   activate(*form);
   EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid integer value"});
-  form->ScrollBox1->MonthEdit1->setText("5");
+  testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1")->setText("5");
   activate(*form);
-  EXPECT_EQ(form->ScrollBox1->MonthComboBox1->currentIndex(), 4);
-  EXPECT_EQ(form->ScrollBox1->MonthLabel1->text(), "May 2007");
+  EXPECT_EQ(testing::control<QComboBox>(form->ScrollBox1, "MonthComboBox1")->currentIndex(), 4);
+  EXPECT_EQ(testing::control<QLabel>(form->ScrollBox1, "MonthLabel1")->text(), "May 2007");
   EXPECT_EQ(errors.size(), 1u);
 }
 
@@ -325,12 +330,12 @@ TEST_F(WindowTest, ActivationThatCannotDrawDoesNotRepeatTheErrorJustShown) {
     errors.clear();
     writeFile("tvrn.ini", std::string("[CHMonth]\nMonth=4\nYear=") + c.year + "\n");
     const auto form = openWindow();
-    form->ScrollBox1->YearEdit1->clear();
-    QTest::keyClicks(form->ScrollBox1->YearEdit1, c.typedYear);
+    testing::control<QLineEdit>(form->ScrollBox1, "YearEdit1")->clear();
+    QTest::keyClicks(testing::control<QLineEdit>(form->ScrollBox1, "YearEdit1"), c.typedYear);
     for (int i = 0; i < 3; ++i) activate(*form);
     EXPECT_EQ(errors, std::vector<std::string>{c.error});
-    EXPECT_EQ(text(form->ScrollBox1->MonthEdit1), "5");
-    EXPECT_EQ(form->ScrollBox1->MonthComboBox1->currentIndex(), 4);
+    EXPECT_EQ(text(testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1")), "5");
+    EXPECT_EQ(testing::control<QComboBox>(form->ScrollBox1, "MonthComboBox1")->currentIndex(), 4);
   }
 }
 
@@ -355,36 +360,42 @@ TEST_F(WindowTest, ActivationKeepsTheSelectedDayAndAClickThatActivatesSelectsIts
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   };
   const auto clickBox = [&](int n) {
-    QTest::mouseClick(page->RichEdit[n - 1]->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(testing::controls<DayBox>(page, "RichEdit", 42)[n - 1]->viewport(),
+                      Qt::LeftButton, {}, QPoint(10, 10));
   };
   const auto expectSelected = [&](int n) {
     EXPECT_EQ(page->selectedBox(), n);
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(page->RichEdit[n - 1]));
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(n));
+    EXPECT_EQ(QApplication::focusWidget(),
+              static_cast<QWidget*>(testing::controls<DayBox>(page, "RichEdit", 42)[n - 1]));
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(n));
   };
 
   clickBox(20);
   expectSelected(20);
-  page->RichEdit[19]->append("stale");
+  testing::controls<DayBox>(page, "RichEdit", 42)[19]->append("stale");
   away();
   back();
-  EXPECT_FALSE(page->RichEdit[19]->toPlainText().contains("stale"))
+  EXPECT_FALSE(testing::controls<DayBox>(page, "RichEdit", 42)[19]->toPlainText().contains("stale"))
       << "the activation draws the month again";
   expectSelected(20);
-  EXPECT_TRUE(page->MessStaticText->text().startsWith(" Friday, March 16, 2007"));
+  EXPECT_TRUE(testing::control<QLabel>(page, "MessStaticText")
+                  ->text()
+                  .startsWith(" Friday, March 16, 2007"));
 
   away();
   clickBox(15);
   back();
   expectSelected(15);
-  EXPECT_TRUE(page->MessStaticText->text().startsWith(" Sunday, March 11, 2007"));
+  EXPECT_TRUE(testing::control<QLabel>(page, "MessStaticText")
+                  ->text()
+                  .startsWith(" Sunday, March 11, 2007"));
 
   // Another month on view after the activation: its first Saturday, as after any change.
   away();
-  page->MonthEdit1->setText("4");
+  testing::control<QLineEdit>(page, "MonthEdit1")->setText("4");
   back();
   expectSelected(7);
-  EXPECT_EQ(page->MonthLabel1->text(), "April 2007");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "April 2007");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -405,11 +416,11 @@ TEST_F(WindowTest, APlaceThatCannotBeUsedIsSaidAtTheStartAndNeverWhileDrawing) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   for (int i = 0; i < 2; ++i) activate(*form);
   MonthPage* page = form->ScrollBox1;
-  EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "September 2007");
   EXPECT_EQ(page->boxHint(7).toStdString(),
             " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
             "Location: Alpha, A");
-  EXPECT_FALSE(page->RichEdit[35]->isHidden());
+  EXPECT_FALSE(testing::controls<DayBox>(page, "RichEdit", 42)[35]->isHidden());
   EXPECT_EQ(errors, said);
 }
 
@@ -421,7 +432,7 @@ TEST_F(WindowTest, TabsShowOnePageAtATime) {
   QCoreApplication::processEvents();
   // July in the drop-down, and a month field the user has emptied.
   form->ScrollBox1->showMonthOf(7, 2007);
-  form->ScrollBox1->MonthEdit1->clear();
+  testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1")->clear();
   const struct {
     int tab;
     bool monthShown, generateShown, aboutShown, weekdaysShown;
@@ -438,14 +449,17 @@ TEST_F(WindowTest, TabsShowOnePageAtATime) {
     EXPECT_EQ(!form->ScrollBox1->isHidden(), step.monthShown);
     EXPECT_EQ(!form->ScrollBox2->isHidden(), step.generateShown);
     EXPECT_EQ(!form->ScrollBox3->isHidden(), step.aboutShown);
-    for (const QLabel* weekday : form->ScrollBox1->MLabel)
+    for (const QLabel* weekday : testing::controls<QLabel>(form->ScrollBox1, "MLabel", 7))
       EXPECT_EQ(!weekday->isHidden(), step.weekdaysShown);
   }
   // Back on the month page: the month field follows the drop-down, the view is drawn again and
   // the first Saturday's box has the focus.
-  EXPECT_EQ(text(form->ScrollBox1->MonthEdit1), "7");
-  EXPECT_EQ(form->ScrollBox1->MonthLabel1->text().toStdString().find("July"), 0u);
-  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form->ScrollBox1->RichEdit[6]));
+  EXPECT_EQ(text(testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1")), "7");
+  EXPECT_EQ(
+      testing::control<QLabel>(form->ScrollBox1, "MonthLabel1")->text().toStdString().find("July"),
+      0u);
+  EXPECT_EQ(QApplication::focusWidget(),
+            static_cast<QWidget*>(testing::controls<DayBox>(form->ScrollBox1, "RichEdit", 42)[6]));
   EXPECT_TRUE(errors.empty());
 }
 
@@ -461,7 +475,9 @@ TEST_F(WindowTest, UserTextIsShownAsWrittenNeverAsMarkup) {
   const auto form = openWindow();
   form->selectTab(0);
   form->ScrollBox1->RichEditEnter(MonthPage::kFirstSaturdayBox);
-  EXPECT_NE(form->ScrollBox1->MessStaticText->text().toStdString().find(name), std::string::npos);
+  EXPECT_NE(
+      testing::control<QLabel>(form->ScrollBox1, "MessStaticText")->text().toStdString().find(name),
+      std::string::npos);
   // The save dialog's own labels are Qt's.
   for (const QLabel* label : form->findChildren<QLabel*>()) {
     if (label->window() == form.get() && label->pixmap().isNull()) {
@@ -470,7 +486,7 @@ TEST_F(WindowTest, UserTextIsShownAsWrittenNeverAsMarkup) {
   }
   form->Tray->Timer1Timer();
   // Qt takes a tooltip for markup by its first line, the date line.
-  const QString tip = form->Tray->TrayIcon1->toolTip();
+  const QString tip = testing::control<QSystemTrayIcon>(form->Tray, "TrayIcon1")->toolTip();
   EXPECT_TRUE(tip.endsWith(" @ <b>B</b>")) << tip.toStdString();
   EXPECT_FALSE(Qt::mightBeRichText(tip));
   EXPECT_TRUE(errors.empty());
@@ -485,16 +501,16 @@ TEST_F(WindowTest, LinkLabelsOpenTheirAddressesOnTheDesktop) {
     opened.push_back(target);
     done(desktopOpens);
   };
-  click(form->ScrollBox3->Label7);
-  click(form->ScrollBox3->URLLabel1);
-  click(form->ScrollBox2->Label18);
+  click(testing::control<LinkLabel>(form->ScrollBox3, "Label7"));
+  click(testing::control<LinkLabel>(form->ScrollBox3, "URLLabel1"));
+  click(testing::control<LinkLabel>(form->ScrollBox2, "Label18"));
   EXPECT_EQ(opened, (std::vector<std::string>{kProductWebPage, kProductWebPage, kProductWebPage}));
   EXPECT_TRUE(errors.empty());
 
   // A desktop that cannot open them says so, once for each click.
   desktopOpens = false;
-  click(form->ScrollBox3->Label7);
-  click(form->ScrollBox2->Label18);
+  click(testing::control<LinkLabel>(form->ScrollBox3, "Label7"));
+  click(testing::control<LinkLabel>(form->ScrollBox2, "Label18"));
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "Cannot open '" + std::string(kProductWebPage) + "' in the browser",
                         "Cannot open '" + std::string(kProductWebPage) + "' in the browser"}));
@@ -511,8 +527,10 @@ TEST_F(WindowTest, AClosedDropDownTakesTheWheelOnlyWithTheFocus) {
   const struct {
     int tab;
     QComboBox* dropDown;
-  } cases[] = {{2, testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")},
-               {0, form->ScrollBox1->MonthComboBox1}};
+  } cases[] = {{2, testing::control<QComboBox>(
+                       testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                       "LocCountryComboBox")},
+               {0, testing::control<QComboBox>(form->ScrollBox1, "MonthComboBox1")}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dropDown->objectName().toStdString());
     form->selectTab(c.tab);
@@ -535,7 +553,7 @@ TEST_F(WindowTest, AClosedDropDownTakesTheWheelOnlyWithTheFocus) {
     EXPECT_EQ(c.dropDown->currentIndex(), before + 1);
   }
   EXPECT_EQ(placesChosen, 1);
-  EXPECT_EQ(text(form->ScrollBox1->MonthEdit1), "3");
+  EXPECT_EQ(text(testing::control<QLineEdit>(form->ScrollBox1, "MonthEdit1")), "3");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -576,9 +594,12 @@ TEST_F(WindowTest, LinksAreReachedWithTabAndOpenWithEnterOrSpace) {
     const char* opens;
     const char* spoken;
   } links[] = {
-      {2, form->ScrollBox3->Label7, Qt::Key_Return, kProductWebPage, "Tevorin web page"},
-      {2, form->ScrollBox3->URLLabel1, Qt::Key_Space, kProductWebPage, kProductWebPage},
-      {1, form->ScrollBox2->Label18, Qt::Key_Enter, kProductWebPage, kProductWebPage},
+      {2, testing::control<LinkLabel>(form->ScrollBox3, "Label7"), Qt::Key_Return, kProductWebPage,
+       "Tevorin web page"},
+      {2, testing::control<LinkLabel>(form->ScrollBox3, "URLLabel1"), Qt::Key_Space,
+       kProductWebPage, kProductWebPage},
+      {1, testing::control<LinkLabel>(form->ScrollBox2, "Label18"), Qt::Key_Enter, kProductWebPage,
+       kProductWebPage},
   };
   for (const auto& l : links) {
     SCOPED_TRACE(l.link->objectName().toStdString());
@@ -599,7 +620,7 @@ TEST_F(WindowTest, LinksAreReachedWithTabAndOpenWithEnterOrSpace) {
   }
   // Another key does nothing.
   opened.clear();
-  QTest::keyClick(form->ScrollBox2->Label18, Qt::Key_A);
+  QTest::keyClick(testing::control<LinkLabel>(form->ScrollBox2, "Label18"), Qt::Key_A);
   EXPECT_TRUE(opened.empty());
 }
 
@@ -607,15 +628,19 @@ TEST_F(WindowTest, LinksAreReachedWithTabAndOpenWithEnterOrSpace) {
 TEST_F(WindowTest, ThePlaceListIsSpokenWithItsLabel) {
   writeSmallPlaces();
   const auto form = openWindow();
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(
-      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(testing::control<QComboBox>(
+      testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"), "LocCountryComboBox"));
   // The group's caption labels it too.
   std::vector<QString> labels;
   for (const auto& [label, relation] : list->relations(QAccessible::Label))
     labels.push_back(label->text(QAccessible::Name));
   EXPECT_THAT(labels, ::testing::Contains(QString("Location and country")));
-  EXPECT_EQ(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "Label1")->buddy(),
-            testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"));
+  EXPECT_EQ(
+      testing::control<QLabel>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                               "Label1")
+          ->buddy(),
+      testing::control<QComboBox>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                  "LocCountryComboBox"));
 }
 
 // Closed, the list of thousands of places is the drop-down and its choice to a screen reader; the
@@ -625,8 +650,8 @@ TEST_F(WindowTest, TheClosedPlaceListIsItsChoiceAndTheOpenOneEveryPlace) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places =
-      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
+  QComboBox* places = testing::control<QComboBox>(
+      testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"), "LocCountryComboBox");
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(places);
   EXPECT_EQ(list->role(), QAccessible::ComboBox);
   EXPECT_EQ(list->text(QAccessible::Value), "Jerusalem, Israel");

@@ -7,6 +7,7 @@
 #include "pages/generate_page.h"
 #include "pages/month_page.h"
 #include "settings/settings_file.h"
+#include "tests/support/find_control.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/window_fixture.h"
 #include "ui/field_text.h"
@@ -45,7 +46,7 @@ TEST_F(WindowTest, SettingsComeFromTheirStartFileAndGoToTheUsersFileInFoldersMad
   const fs::path users = dir_ / "home" / ".config" / "tevorin" / "tvrn.ini";
   {
     TForm1 form(dir_, {users, dir_ / "tvrn.ini"});
-    EXPECT_EQ(fieldText(form.ScrollBox1->YearEdit1), "2010");
+    EXPECT_EQ(fieldText(testing::control<QLineEdit>(form.ScrollBox1, "YearEdit1")), "2010");
     form.ScrollBox1->setYearText("2011");
   }
   EXPECT_EQ(year(users), "2011");
@@ -53,7 +54,7 @@ TEST_F(WindowTest, SettingsComeFromTheirStartFileAndGoToTheUsersFileInFoldersMad
   EXPECT_EQ(readFile("tvrn.ini"), "[CHMonth]\r\nYear=2010\r\n[Mine]\r\nA=1\r\n");
   {
     TForm1 form(dir_, {users, users});
-    EXPECT_EQ(fieldText(form.ScrollBox1->YearEdit1), "2011");
+    EXPECT_EQ(fieldText(testing::control<QLineEdit>(form.ScrollBox1, "YearEdit1")), "2011");
   }
   EXPECT_TRUE(errors.empty());
 }

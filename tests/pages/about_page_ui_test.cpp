@@ -30,27 +30,29 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
 
   const AboutPage& about = *form->ScrollBox3;
   const std::pair<const QLabel*, std::string> texts[] = {
-      {about.Label7, "Tevorin"},
-      {about.Label8, std::string("Version ") + kVersion},
-      {about.FeaturesLabel, "Features"},
-      {about.FeatureLines[0], "- Covers 900 years: Common (Gregorian) 1600-2500, Hebrew 5360-6260"},
-      {about.FeatureLines[1],
+      {testing::control<LinkLabel>(&about, "Label7"), "Tevorin"},
+      {testing::control<QLabel>(&about, "Label8"), std::string("Version ") + kVersion},
+      {testing::control<QLabel>(&about, "FeaturesLabel"), "Features"},
+      {testing::controls<QLabel>(&about, "FeatureLines", 6)[0],
+       "- Covers 900 years: Common (Gregorian) 1600-2500, Hebrew 5360-6260"},
+      {testing::controls<QLabel>(&about, "FeatureLines", 6)[1],
        "- Display monthly calendars with all holidays and sunrise/sunset for every day"},
-      {about.FeatureLines[2],
+      {testing::controls<QLabel>(&about, "FeatureLines", 6)[2],
        "- Generate and publish calendars with parshiyot to the web using HTML files"},
-      {about.FeatureLines[3],
+      {testing::controls<QLabel>(&about, "FeatureLines", 6)[3],
        "- Display daily calendar with sunrise/sunset in taskbar notification area"},
-      {about.FeatureLines[4],
+      {testing::controls<QLabel>(&about, "FeatureLines", 6)[4],
        "- Omer (number of days from the second day of Passover to Shavuot) count"},
-      {about.FeatureLines[5],
+      {testing::controls<QLabel>(&about, "FeatureLines", 6)[5],
        "- Universal use for Israel/Diaspora (over 8000 locations worldwide)"},
-      {about.URLLabel1, kProductWebPage},
+      {testing::control<LinkLabel>(&about, "URLLabel1"), kProductWebPage},
   };
   for (const auto& [label, expected] : texts) EXPECT_EQ(text(label), expected);
-  EXPECT_EQ(about.Label7->font().pixelSize(), 19);
-  EXPECT_TRUE(about.Label7->font().bold());
-  EXPECT_TRUE(about.URLLabel1->font().underline());
-  for (const QLabel* link : {about.Label7, about.URLLabel1})
+  EXPECT_EQ(testing::control<LinkLabel>(&about, "Label7")->font().pixelSize(), 19);
+  EXPECT_TRUE(testing::control<LinkLabel>(&about, "Label7")->font().bold());
+  EXPECT_TRUE(testing::control<LinkLabel>(&about, "URLLabel1")->font().underline());
+  for (const QLabel* link : {testing::control<LinkLabel>(&about, "Label7"),
+                             testing::control<LinkLabel>(&about, "URLLabel1")})
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -74,9 +76,11 @@ TEST_F(WindowTest, TheAboutPageHoldsItsControlsInsideAndApart) {
     }
   }
   // Two rows of about 25 pixels are left free in the location group below its note.
-  const QRect note = testing::control<QLabel>(about.GroupBox1, "NoteLabel")->geometry();
-  EXPECT_GE(about.GroupBox1->height() - note.bottom(), 50);
-  EXPECT_EQ(about.FeatureLines.size(), 6u);
+  const QRect note =
+      testing::control<QLabel>(testing::control<LocationGroup>(&about, "GroupBox1"), "NoteLabel")
+          ->geometry();
+  EXPECT_GE(testing::control<LocationGroup>(&about, "GroupBox1")->height() - note.bottom(), 50);
+  EXPECT_EQ(testing::controls<QLabel>(&about, "FeatureLines", 6).size(), 6u);
 }
 
 // The pictures live in a static library, whose resources the linker drops unless they are asked

@@ -49,17 +49,19 @@ class DatesPageTest : public WindowTest {
   }
 
   void fill(const char* name, int kind, const char* date, bool afterSunset = false) const {
-    page->NameEdit->setText(QString::fromUtf8(name));
-    page->KindComboBox->setCurrentIndex(kind);
-    page->DateEdit->setText(QString::fromUtf8(date));
-    page->AfterSunsetCheckBox->setChecked(afterSunset);
+    testing::control<QLineEdit>(page, "NameEdit")->setText(QString::fromUtf8(name));
+    testing::control<QComboBox>(page, "KindComboBox")->setCurrentIndex(kind);
+    testing::control<QLineEdit>(page, "DateEdit")->setText(QString::fromUtf8(date));
+    testing::control<QCheckBox>(page, "AfterSunsetCheckBox")->setChecked(afterSunset);
   }
 
   // The rows of the list, each its four columns joined by " | ".
   std::vector<std::string> rows() const {
     std::vector<std::string> shown;
-    for (int row = 0; row < page->DatesList->topLevelItemCount(); ++row) {
-      const QTreeWidgetItem* item = page->DatesList->topLevelItem(row);
+    for (int row = 0; row < testing::control<QTreeWidget>(page, "DatesList")->topLevelItemCount();
+         ++row) {
+      const QTreeWidgetItem* item =
+          testing::control<QTreeWidget>(page, "DatesList")->topLevelItem(row);
       QStringList columns;
       for (int column = 0; column < 4; ++column) columns << item->text(column);
       shown.push_back(columns.join(" | ").toStdString());
@@ -68,7 +70,8 @@ class DatesPageTest : public WindowTest {
   }
 
   void selectRow(int row) const {
-    page->DatesList->setCurrentItem(page->DatesList->topLevelItem(row));
+    testing::control<QTreeWidget>(page, "DatesList")
+        ->setCurrentItem(testing::control<QTreeWidget>(page, "DatesList")->topLevelItem(row));
   }
 
   std::string datesFile() const { return readFile("dates.txt"); }
@@ -86,10 +89,11 @@ TEST_F(DatesPageTest, EntriesAreAddedChangedAndRemovedAndTheFileIsWrittenEachTim
   EXPECT_FALSE(fs::exists(dir_ / "dates.txt")) << "nothing is written before a change";
 
   fill("Miriam Cohen", 0, "1998-03-12", true);
-  EXPECT_EQ(page->HebrewDateLabel->text().toStdString(), "15 Adar 5758");
-  EXPECT_EQ(page->NextDaysLabel->text().toStdString(),
+  EXPECT_EQ(testing::control<QLabel>(page, "HebrewDateLabel")->text().toStdString(),
+            "15 Adar 5758");
+  EXPECT_EQ(testing::control<QLabel>(page, "NextDaysLabel")->text().toStdString(),
             "2027-02-22 - 15 Adar I 5787\n2028-03-13 - 15 Adar 5788\n2029-03-02 - 15 Adar 5789");
-  QTest::mouseClick(page->AddButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "AddButton"), Qt::LeftButton);
   EXPECT_EQ(datesFile(),
             std::string(kNewFile) + "Yahrzeit; Miriam Cohen; 1998-03-12 after sunset\r\n");
   EXPECT_EQ(rows(), std::vector<std::string>{"Miriam Cohen | Yahrzeit | 1998-03-12 after sunset | "
@@ -102,36 +106,38 @@ TEST_F(DatesPageTest, EntriesAreAddedChangedAndRemovedAndTheFileIsWrittenEachTim
             std::string::npos);
 
   fill("David", 1, "12 Kislev 5750");
-  EXPECT_FALSE(page->AfterSunsetCheckBox->isEnabled()) << "a Hebrew date has no evening to mark";
-  QTest::keyClick(page->DateEdit, Qt::Key_Return);
+  EXPECT_FALSE(testing::control<QCheckBox>(page, "AfterSunsetCheckBox")->isEnabled())
+      << "a Hebrew date has no evening to mark";
+  QTest::keyClick(testing::control<QLineEdit>(page, "DateEdit"), Qt::Key_Return);
   EXPECT_EQ(rows().size(), 2u);
 
   selectRow(0);
-  EXPECT_EQ(page->NameEdit->text(), "Miriam Cohen");
-  EXPECT_EQ(page->DateEdit->text(), "1998-03-12");
-  EXPECT_TRUE(page->AfterSunsetCheckBox->isChecked());
-  EXPECT_TRUE(page->ChangeButton->isEnabled());
-  page->NameEdit->setText("Miriam");
-  page->DateEdit->setText("15 Adar 5758");
-  QTest::mouseClick(page->ChangeButton, Qt::LeftButton);
+  EXPECT_EQ(testing::control<QLineEdit>(page, "NameEdit")->text(), "Miriam Cohen");
+  EXPECT_EQ(testing::control<QLineEdit>(page, "DateEdit")->text(), "1998-03-12");
+  EXPECT_TRUE(testing::control<QCheckBox>(page, "AfterSunsetCheckBox")->isChecked());
+  EXPECT_TRUE(testing::control<QPushButton>(page, "ChangeButton")->isEnabled());
+  testing::control<QLineEdit>(page, "NameEdit")->setText("Miriam");
+  testing::control<QLineEdit>(page, "DateEdit")->setText("15 Adar 5758");
+  QTest::mouseClick(testing::control<QPushButton>(page, "ChangeButton"), Qt::LeftButton);
   EXPECT_EQ(datesFile(), std::string(kNewFile) +
                              "Yahrzeit; Miriam; 15 Adar 5758\r\n"
                              "Birthday; David; 12 Kislev 5750\r\n");
   EXPECT_EQ(rows()[0], "Miriam | Yahrzeit | 15 Adar 5758 | 2027-02-22 - 15 Adar I 5787");
 
   selectRow(0);
-  QTest::mouseClick(page->RemoveButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "RemoveButton"), Qt::LeftButton);
   EXPECT_EQ(datesFile(), std::string(kNewFile) + "Birthday; David; 12 Kislev 5750\r\n");
   EXPECT_EQ(rows(), std::vector<std::string>{"David | Birthday | 12 Kislev 5750 | "
                                              "2027-12-12 - 12 Kislev 5788"});
-  EXPECT_EQ(page->DatesList->currentItem(), page->DatesList->topLevelItem(0));
+  EXPECT_EQ(testing::control<QTreeWidget>(page, "DatesList")->currentItem(),
+            testing::control<QTreeWidget>(page, "DatesList")->topLevelItem(0));
   EXPECT_EQ(form->services.state.myDates.size(), 1u);
   // Delete in the list removes too.
-  page->DatesList->setFocus();
-  QTest::keyClick(page->DatesList, Qt::Key_Delete);
+  testing::control<QTreeWidget>(page, "DatesList")->setFocus();
+  QTest::keyClick(testing::control<QTreeWidget>(page, "DatesList"), Qt::Key_Delete);
   EXPECT_EQ(datesFile(), kNewFile);
   EXPECT_TRUE(form->services.state.myDates.empty());
-  EXPECT_FALSE(page->RemoveButton->isEnabled());
+  EXPECT_FALSE(testing::control<QPushButton>(page, "RemoveButton")->isEnabled());
   EXPECT_EQ(folderEntries(dir_).size(), 5u) << "no temporary file is left";
   EXPECT_TRUE(errors.empty());
 }
@@ -139,7 +145,7 @@ TEST_F(DatesPageTest, EntriesAreAddedChangedAndRemovedAndTheFileIsWrittenEachTim
 TEST_F(DatesPageTest, ARestartKeepsTheEntries) {
   open();
   fill("Miriam Cohen", 0, "1998-03-12", true);
-  QTest::mouseClick(page->AddButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "AddButton"), Qt::LeftButton);
   form.reset();
   open();
   EXPECT_EQ(rows(), std::vector<std::string>{"Miriam Cohen | Yahrzeit | 1998-03-12 after sunset | "
@@ -167,13 +173,14 @@ TEST_F(DatesPageTest, LinesThatCannotBeReadAreSaidOnceAndKept) {
             std::vector<std::string>{path() + ": " + faults[0] + "\n" + path() + ": " + faults[1] +
                                      "\nThese lines are kept in the file as they are."});
   EXPECT_EQ(rows().size(), 1u);
-  EXPECT_NE(page->FileLabel->text().toStdString().find("3, 4"), std::string::npos);
+  EXPECT_NE(testing::control<QLabel>(page, "FileLabel")->text().toStdString().find("3, 4"),
+            std::string::npos);
 
   fill("David", 1, "12 Kislev 5750");
-  QTest::mouseClick(page->AddButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "AddButton"), Qt::LeftButton);
   EXPECT_EQ(datesFile(), text + "Birthday; David; 12 Kislev 5750\r\n");
   selectRow(0);
-  QTest::mouseClick(page->RemoveButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "RemoveButton"), Qt::LeftButton);
   EXPECT_EQ(datesFile(),
             "# mine\r\nBirthday; Bad; 1998-02-30\r\nnot an entry\r\n"
             "Birthday; David; 12 Kislev 5750\r\n");
@@ -214,10 +221,12 @@ TEST_F(DatesPageTest, AFileThatCannotBeReadIsSaidAndNeverWritten) {
     EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file " + file.string() +
                                                ": the dates in it are left as they are, and this "
                                                "run changes none of them"});
-    EXPECT_FALSE(page->AddButton->isEnabled());
+    EXPECT_FALSE(testing::control<QPushButton>(page, "AddButton")->isEnabled());
     fill("Noa", 1, "2030-01-01");
     page->AddButtonClick();
-    EXPECT_NE(page->FileLabel->text().toStdString().find("could not be read"), std::string::npos);
+    EXPECT_NE(
+        testing::control<QLabel>(page, "FileLabel")->text().toStdString().find("could not be read"),
+        std::string::npos);
     form.reset();
     EXPECT_TRUE(c.kept(file));
     EXPECT_EQ(errors.size(), 1u);
@@ -232,7 +241,7 @@ TEST_F(DatesPageTest, AFileChangedByAnotherProgramIsReadAgainNotWrittenOver) {
   const std::string theirs = "Anniversary; Our wedding; 2001-06-10\r\n";
   writeFile("dates.txt", theirs);
   fill("David", 1, "12 Kislev 5750");
-  QTest::mouseClick(page->AddButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "AddButton"), Qt::LeftButton);
   EXPECT_EQ(errors,
             std::vector<std::string>{path() + " was changed by another program since Tevorin "
                                               "read it. It is read again; make the change once "
@@ -241,7 +250,7 @@ TEST_F(DatesPageTest, AFileChangedByAnotherProgramIsReadAgainNotWrittenOver) {
   EXPECT_EQ(rows().size(), 1u);
   ASSERT_EQ(form->services.state.myDates.size(), 1u);
   EXPECT_EQ(form->services.state.myDates[0].name, "Our wedding");
-  QTest::mouseClick(page->AddButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "AddButton"), Qt::LeftButton);
   EXPECT_EQ(datesFile(), theirs + "Birthday; David; 12 Kislev 5750\r\n");
 }
 
@@ -263,10 +272,11 @@ TEST_F(DatesPageTest, FieldsThatMakeNoEntrySayWhyBesideThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.date);
     fill(c.name, 0, c.date);
-    QTest::mouseClick(page->AddButton, Qt::LeftButton);
-    EXPECT_EQ(page->HebrewDateLabel->text().toStdString(), c.said);
+    QTest::mouseClick(testing::control<QPushButton>(page, "AddButton"), Qt::LeftButton);
+    EXPECT_EQ(testing::control<QLabel>(page, "HebrewDateLabel")->text().toStdString(), c.said);
     EXPECT_EQ(form->focusWidget(),
-              c.nameAtFault ? static_cast<QWidget*>(page->NameEdit) : page->DateEdit);
+              c.nameAtFault ? static_cast<QWidget*>(testing::control<QLineEdit>(page, "NameEdit"))
+                            : testing::control<QLineEdit>(page, "DateEdit"));
   }
   EXPECT_FALSE(fs::exists(dir_ / "dates.txt"));
   EXPECT_TRUE(rows().empty());
@@ -278,14 +288,16 @@ TEST_F(DatesPageTest, TheListFollowsTheNameForm) {
   writeFile("dates.txt", "Birthday; David; 12 Kislev 5750\r\nYahrzeit; Miriam; 1998-03-12\r\n");
   open();
   QTest::mouseClick(
-      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton"),
       Qt::LeftButton);
   EXPECT_EQ(rows(), (std::vector<std::string>{
                         "David | יום הולדת | י״ב כסלו תש״נ | 2027-12-12 - י״ב כסלו תשפ״ח",
                         "Miriam | יארצייט | 1998-03-12 | 2027-02-21 - י״ד אדר א׳ תשפ״ז"}));
   selectRow(0);
-  EXPECT_EQ(page->DateEdit->text().toStdString(), "י״ב כסלו תש״נ");
-  EXPECT_EQ(page->HebrewDateLabel->text().toStdString(), "\u2067י״ב כסלו תש״נ\u2069");
+  EXPECT_EQ(testing::control<QLineEdit>(page, "DateEdit")->text().toStdString(), "י״ב כסלו תש״נ");
+  EXPECT_EQ(testing::control<QLabel>(page, "HebrewDateLabel")->text().toStdString(),
+            "\u2067י״ב כסלו תש״נ\u2069");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -302,19 +314,20 @@ TEST_F(DatesPageTest, ChangeWithoutAnEditLeavesTheFileAsItIs) {
   for (const bool hebrew : {false, true}) {
     if (hebrew) {
       QTest::mouseClick(
-          testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+          testing::control<QRadioButton>(
+              testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton"),
           Qt::LeftButton);
     }
     for (int row = 0; row < 4; ++row) {
       SCOPED_TRACE(std::to_string(row) + (hebrew ? " in Hebrew letters" : ""));
       selectRow(row);
-      QTest::mouseClick(page->ChangeButton, Qt::LeftButton);
+      QTest::mouseClick(testing::control<QPushButton>(page, "ChangeButton"), Qt::LeftButton);
       EXPECT_EQ(datesFile(), file);
       EXPECT_EQ(rows().size(), 4u);
     }
   }
   selectRow(0);
-  EXPECT_EQ(page->DateEdit->text().toStdString(), "ו׳ טבת ו׳ אלפים");
+  EXPECT_EQ(testing::control<QLineEdit>(page, "DateEdit")->text().toStdString(), "ו׳ טבת ו׳ אלפים");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -327,9 +340,9 @@ TEST_F(DatesPageTest, TheDatesFileLiesBesideTheSettings) {
   {
     TForm1 window(dir_, {users / "tvrn.ini", dir_ / "tvrn.ini"});
     DatesPage& dates = *window.ScrollBox4;
-    EXPECT_EQ(dates.DatesList->topLevelItemCount(), 1);
-    dates.NameEdit->setText("Noa");
-    dates.DateEdit->setText("2030-01-01");
+    EXPECT_EQ(testing::control<QTreeWidget>(&dates, "DatesList")->topLevelItemCount(), 1);
+    testing::control<QLineEdit>(&dates, "NameEdit")->setText("Noa");
+    testing::control<QLineEdit>(&dates, "DateEdit")->setText("2030-01-01");
     dates.AddButtonClick();
   }
   EXPECT_EQ(readFile("dates.txt"), beside);
@@ -341,12 +354,13 @@ TEST_F(DatesPageTest, AChangeThatCannotBeWrittenIsSaidAndNotKept) {
   fs::create_symlink("gone/dates.txt", dir_ / "dates.txt");
   open();
   fill("Noa", 1, "2030-01-01");
-  QTest::mouseClick(page->AddButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(page, "AddButton"), Qt::LeftButton);
   EXPECT_EQ(errors, std::vector<std::string>{"The change was not saved. Cannot create file '" +
                                              path() + "': No such file or directory"});
   EXPECT_TRUE(rows().empty());
   EXPECT_TRUE(form->services.state.myDates.empty());
-  EXPECT_EQ(page->NameEdit->text(), "Noa") << "the fields keep what was typed";
+  EXPECT_EQ(testing::control<QLineEdit>(page, "NameEdit")->text(), "Noa")
+      << "the fields keep what was typed";
 }
 
 // Each field has its label and a name to say; Tab walks the page in its order.
@@ -354,10 +368,10 @@ TEST_F(DatesPageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
   open();
   EXPECT_EQ(page->objectName(), "ScrollBox4");
   const std::vector<std::pair<QWidget*, const char*>> named = {
-      {page->DatesList, "My dates"},
-      {page->NameEdit, "Name"},
-      {page->KindComboBox, "Kind"},
-      {page->DateEdit, "Date"},
+      {testing::control<QTreeWidget>(page, "DatesList"), "My dates"},
+      {testing::control<QLineEdit>(page, "NameEdit"), "Name"},
+      {testing::control<QComboBox>(page, "KindComboBox"), "Kind"},
+      {testing::control<QLineEdit>(page, "DateEdit"), "Date"},
   };
   for (const auto& [widget, name] : named) {
     // A drop-down is known by its choice and said with its label's name.
@@ -371,14 +385,17 @@ TEST_F(DatesPageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
     for (const QLabel* label : page->findChildren<QLabel*>()) labelled |= label->buddy() == widget;
     EXPECT_TRUE(labelled) << name;
   }
-  EXPECT_EQ(page->AfterSunsetCheckBox->text(), "After s&unset");
+  EXPECT_EQ(testing::control<QCheckBox>(page, "AfterSunsetCheckBox")->text(), "After s&unset");
   form->show();
   form->selectTab(kDatesPage);
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  page->DatesList->setFocus();
-  const std::vector<QWidget*> order = {page->NameEdit,  page->KindComboBox,
-                                       page->DateEdit,  page->AfterSunsetCheckBox,
-                                       page->AddButton, page->GoToDateButton};
+  testing::control<QTreeWidget>(page, "DatesList")->setFocus();
+  const std::vector<QWidget*> order = {testing::control<QLineEdit>(page, "NameEdit"),
+                                       testing::control<QComboBox>(page, "KindComboBox"),
+                                       testing::control<QLineEdit>(page, "DateEdit"),
+                                       testing::control<QCheckBox>(page, "AfterSunsetCheckBox"),
+                                       testing::control<QPushButton>(page, "AddButton"),
+                                       testing::control<QPushButton>(page, "GoToDateButton")};
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), next->objectName());

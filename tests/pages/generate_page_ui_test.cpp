@@ -28,6 +28,7 @@
 #include "common/product.h"
 #include "pages/generate_page.h"
 #include "tests/support/error_recorder.h"
+#include "tests/support/find_control.h"
 #include "tests/support/ics_reading.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/qt_application.h"
@@ -92,7 +93,8 @@ class GeneratePageTest : public testing::ErrorRecordingTest {
 
   std::vector<std::string> log() const {
     std::vector<std::string> lines;
-    for (const QString& line : page->MessagesMemo1->toPlainText().split('\n'))
+    for (const QString& line :
+         testing::control<QPlainTextEdit>(page, "MessagesMemo1")->toPlainText().split('\n'))
       lines.push_back(line.toStdString());
     return lines;
   }
@@ -115,36 +117,47 @@ class GeneratePageTest : public testing::ErrorRecordingTest {
 };
 
 TEST_F(GeneratePageTest, StartsWithItsControlsLabelsAndColours) {
-  EXPECT_EQ(text(page->MonthEdit2), "1");
-  EXPECT_EQ(text(page->YearEdit2), "2007");
-  EXPECT_EQ(text(page->NoMonthEdit1), "12");
-  EXPECT_EQ(text(page->PathEdit1), "calendar.html");
-  EXPECT_EQ(page->YLabel1->text(), "");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "MonthEdit2")), "1");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "YearEdit2")), "2007");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "NoMonthEdit1")), "12");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")), "calendar.html");
+  EXPECT_EQ(testing::control<QLabel>(page, "YLabel1")->text(), "");
   EXPECT_THAT(log(), ElementsAre(kReady));
-  EXPECT_TRUE(page->MessagesMemo1->isReadOnly());
-  EXPECT_EQ(page->MessagesMemo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_FALSE(page->ViewHTMLBitBtn1->isEnabled());
+  EXPECT_TRUE(testing::control<QPlainTextEdit>(page, "MessagesMemo1")->isReadOnly());
+  EXPECT_EQ(testing::control<QPlainTextEdit>(page, "MessagesMemo1")->verticalScrollBarPolicy(),
+            Qt::ScrollBarAlwaysOn);
+  EXPECT_FALSE(testing::control<QPushButton>(page, "ViewHTMLBitBtn1")->isEnabled());
 
   std::vector<std::string> months;
-  for (int row = 0; row < page->MonthListBox1->count(); ++row)
-    months.push_back(page->MonthListBox1->item(row)->text().toStdString());
+  for (int row = 0; row < testing::control<QListWidget>(page, "MonthListBox1")->count(); ++row)
+    months.push_back(
+        testing::control<QListWidget>(page, "MonthListBox1")->item(row)->text().toStdString());
   EXPECT_THAT(months, ElementsAre("January", "February", "March", "April", "May", "June", "July",
                                   "August", "September", "October", "November", "December"));
-  EXPECT_EQ(page->MonthListBox1->visualItemRect(page->MonthListBox1->item(0)).height(), 16);
-  EXPECT_EQ(page->MonthListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_EQ(testing::control<QListWidget>(page, "MonthListBox1")
+                ->visualItemRect(testing::control<QListWidget>(page, "MonthListBox1")->item(0))
+                .height(),
+            16);
+  EXPECT_EQ(testing::control<QListWidget>(page, "MonthListBox1")->selectionMode(),
+            QAbstractItemView::SingleSelection);
 
-  EXPECT_EQ(page->BrowseBitBtn1->text(), "&Browse");
-  EXPECT_EQ(page->GenerateBitBtn1->text(), "&Generate HTML calendar ");
-  EXPECT_EQ(page->ViewHTMLBitBtn1->text(), "&View generated calendar");
-  EXPECT_EQ(page->Label18->text(), kProductWebPage);
+  EXPECT_EQ(testing::control<QPushButton>(page, "BrowseBitBtn1")->text(), "&Browse");
+  EXPECT_EQ(testing::control<QPushButton>(page, "GenerateBitBtn1")->text(),
+            "&Generate HTML calendar ");
+  EXPECT_EQ(testing::control<QPushButton>(page, "ViewHTMLBitBtn1")->text(),
+            "&View generated calendar");
+  EXPECT_EQ(testing::control<LinkLabel>(page, "Label18")->text(), kProductWebPage);
   for (const char* caption :
        {"Common (Gregorian) date", "Month:", "Month No:", "Year:", "No. of months to generate:",
         "Path for output generated HTML calendar:", "Messages:"})
     EXPECT_EQ(labelText(caption), caption);
 
   EXPECT_EQ(page->palette().color(QPalette::Window), QColor(0, 64, 128));
-  EXPECT_EQ(page->MessagesMemo1->palette().color(QPalette::Base), QColor(193, 224, 255));
-  EXPECT_EQ(page->YLabel1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(
+      testing::control<QPlainTextEdit>(page, "MessagesMemo1")->palette().color(QPalette::Base),
+      QColor(193, 224, 255));
+  EXPECT_EQ(testing::control<QLabel>(page, "YLabel1")->palette().color(QPalette::WindowText),
+            QColor(255, 0, 0));
   EXPECT_EQ(page->findChild<QLabel*>()->palette().color(QPalette::WindowText), Qt::white);
 }
 
@@ -155,13 +168,14 @@ TEST_F(GeneratePageTest, EveryControlHasItsLabelAsBuddyAndANameToSay) {
     QWidget* control;
     const char* spoken;
   } labelled[] = {
-      {"Month:", page->MonthListBox1, "Month"},
-      {"Month No:", page->MonthEdit2, "Month number"},
-      {"Year:", page->YearEdit2, "Year"},
-      {"No. of months to generate:", page->NoMonthEdit1, "Number of months to generate"},
-      {"Path for output generated HTML calendar:", page->PathEdit1,
+      {"Month:", testing::control<QListWidget>(page, "MonthListBox1"), "Month"},
+      {"Month No:", testing::control<QLineEdit>(page, "MonthEdit2"), "Month number"},
+      {"Year:", testing::control<QLineEdit>(page, "YearEdit2"), "Year"},
+      {"No. of months to generate:", testing::control<QLineEdit>(page, "NoMonthEdit1"),
+       "Number of months to generate"},
+      {"Path for output generated HTML calendar:", testing::control<QLineEdit>(page, "PathEdit1"),
        "Path for the generated HTML calendar"},
-      {"Messages:", page->MessagesMemo1, "Messages"},
+      {"Messages:", testing::control<QPlainTextEdit>(page, "MessagesMemo1"), "Messages"},
   };
   for (const auto& l : labelled) {
     SCOPED_TRACE(l.label);
@@ -178,12 +192,15 @@ TEST_F(GeneratePageTest, EveryControlHasItsLabelAsBuddyAndANameToSay) {
     QObject* control;
     const char* spoken;
   } named[] = {
-      {page->MonthUpDown2->findChildren<QToolButton*>().at(0), "Month number up"},
-      {page->YearUpDown2->findChildren<QToolButton*>().at(1), "Year down"},
-      {page->NoMonthUpDown1->findChildren<QToolButton*>().at(0), "Number of months to generate up"},
-      {page->BrowseBitBtn1, "Browse"},
-      {page->ViewHTMLBitBtn1, "View generated calendar"},
-      {page->Label18, kProductWebPage},
+      {testing::control<UpDown>(page, "MonthUpDown2")->findChildren<QToolButton*>().at(0),
+       "Month number up"},
+      {testing::control<UpDown>(page, "YearUpDown2")->findChildren<QToolButton*>().at(1),
+       "Year down"},
+      {testing::control<UpDown>(page, "NoMonthUpDown1")->findChildren<QToolButton*>().at(0),
+       "Number of months to generate up"},
+      {testing::control<QPushButton>(page, "BrowseBitBtn1"), "Browse"},
+      {testing::control<QPushButton>(page, "ViewHTMLBitBtn1"), "View generated calendar"},
+      {testing::control<LinkLabel>(page, "Label18"), kProductWebPage},
   };
   for (const auto& n : named)
     EXPECT_EQ(
@@ -198,9 +215,12 @@ TEST_F(GeneratePageTest, SpinnersStopAtTheirLimits) {
     const char* low;
     const char* high;
   } spinners[] = {
-      {page->MonthEdit2, page->MonthUpDown2, "1", "12"},
-      {page->YearEdit2, page->YearUpDown2, "1600", "2500"},
-      {page->NoMonthEdit1, page->NoMonthUpDown1, "1", "1000"},
+      {testing::control<QLineEdit>(page, "MonthEdit2"),
+       testing::control<UpDown>(page, "MonthUpDown2"), "1", "12"},
+      {testing::control<QLineEdit>(page, "YearEdit2"),
+       testing::control<UpDown>(page, "YearUpDown2"), "1600", "2500"},
+      {testing::control<QLineEdit>(page, "NoMonthEdit1"),
+       testing::control<UpDown>(page, "NoMonthUpDown1"), "1", "1000"},
   };
   for (const auto& s : spinners) {
     SCOPED_TRACE(s.field->objectName().toStdString());
@@ -211,9 +231,9 @@ TEST_F(GeneratePageTest, SpinnersStopAtTheirLimits) {
     s.arrows->stepDown();
     EXPECT_EQ(text(s.field), s.low);
   }
-  page->NoMonthEdit1->setText("999");
-  page->NoMonthUpDown1->stepUp();
-  EXPECT_EQ(text(page->NoMonthEdit1), "1000");
+  testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("999");
+  testing::control<UpDown>(page, "NoMonthUpDown1")->stepUp();
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "NoMonthEdit1")), "1000");
 }
 
 TEST_F(GeneratePageTest, MonthFieldIsCorrectedAndSelectsItsName) {
@@ -224,15 +244,15 @@ TEST_F(GeneratePageTest, MonthFieldIsCorrectedAndSelectsItsName) {
   } cases[] = {{"13", "12", 11}, {"0", "1", 0}, {"3", "3", 2}, {"-4", "1", 0}, {"+7", "+7", 6}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    page->MonthEdit2->setText(c.typed);
-    EXPECT_EQ(text(page->MonthEdit2), c.field);
-    EXPECT_EQ(page->MonthListBox1->currentRow(), c.row);
+    testing::control<QLineEdit>(page, "MonthEdit2")->setText(c.typed);
+    EXPECT_EQ(text(testing::control<QLineEdit>(page, "MonthEdit2")), c.field);
+    EXPECT_EQ(testing::control<QListWidget>(page, "MonthListBox1")->currentRow(), c.row);
   }
-  page->MonthEdit2->setText("");
-  EXPECT_EQ(page->MonthListBox1->currentRow(), 6);
-  page->MonthEdit2->setText("x");
+  testing::control<QLineEdit>(page, "MonthEdit2")->setText("");
+  EXPECT_EQ(testing::control<QListWidget>(page, "MonthListBox1")->currentRow(), 6);
+  testing::control<QLineEdit>(page, "MonthEdit2")->setText("x");
   EXPECT_EQ(errors, std::vector<std::string>{"'x' is not a valid integer value"});
-  EXPECT_EQ(text(page->MonthEdit2), "x");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "MonthEdit2")), "x");
 }
 
 // Each key is handled at once, corrections included, and the field keeps the focus throughout.
@@ -245,9 +265,9 @@ TEST_F(GeneratePageTest, TypingIntoAFieldKeepsTheFocusThere) {
     const char* typed;
     const char* text;
   } cases[] = {
-      {page->MonthEdit2, "12", "12"},
-      {page->YearEdit2, "2008", "2008"},
-      {page->NoMonthEdit1, "5000", "1000"},
+      {testing::control<QLineEdit>(page, "MonthEdit2"), "12", "12"},
+      {testing::control<QLineEdit>(page, "YearEdit2"), "2008", "2008"},
+      {testing::control<QLineEdit>(page, "NoMonthEdit1"), "5000", "1000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field->objectName().toStdString());
@@ -259,15 +279,15 @@ TEST_F(GeneratePageTest, TypingIntoAFieldKeepsTheFocusThere) {
     }
     EXPECT_EQ(text(c.field), c.text);
   }
-  EXPECT_EQ(page->MonthListBox1->currentRow(), 11);
-  EXPECT_EQ(page->YLabel1->text(), "");
+  EXPECT_EQ(testing::control<QListWidget>(page, "MonthListBox1")->currentRow(), 11);
+  EXPECT_EQ(testing::control<QLabel>(page, "YLabel1")->text(), "");
 }
 
 TEST_F(GeneratePageTest, ChoosingAMonthNamePutsItsNumber) {
-  page->MonthListBox1->setCurrentRow(2);
-  EXPECT_EQ(text(page->MonthEdit2), "3");
-  page->MonthListBox1->setCurrentRow(11);
-  EXPECT_EQ(text(page->MonthEdit2), "12");
+  testing::control<QListWidget>(page, "MonthListBox1")->setCurrentRow(2);
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "MonthEdit2")), "3");
+  testing::control<QListWidget>(page, "MonthListBox1")->setCurrentRow(11);
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "MonthEdit2")), "12");
 }
 
 // The list may already stand on a name the month field disagrees with (after the settings are
@@ -281,16 +301,18 @@ TEST_F(GeneratePageTest, ClickingAMonthNamePutsItsNumberEvenWhenItIsSelected) {
   page->show();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clicked);
-    page->MonthEdit2->setText("5");
+    testing::control<QLineEdit>(page, "MonthEdit2")->setText("5");
     {
-      const QSignalBlocker quiet(page->MonthListBox1);
-      page->MonthListBox1->setCurrentRow(c.selected);
+      const QSignalBlocker quiet(testing::control<QListWidget>(page, "MonthListBox1"));
+      testing::control<QListWidget>(page, "MonthListBox1")->setCurrentRow(c.selected);
     }
-    QWidget* rows = page->MonthListBox1->viewport();
-    const QRect row = page->MonthListBox1->visualItemRect(page->MonthListBox1->item(c.clicked));
+    QWidget* rows = testing::control<QListWidget>(page, "MonthListBox1")->viewport();
+    const QRect row =
+        testing::control<QListWidget>(page, "MonthListBox1")
+            ->visualItemRect(testing::control<QListWidget>(page, "MonthListBox1")->item(c.clicked));
     QTest::mouseClick(rows, Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(text(page->MonthEdit2), c.field);
-    EXPECT_EQ(page->MonthListBox1->currentRow(), c.clicked);
+    EXPECT_EQ(text(testing::control<QLineEdit>(page, "MonthEdit2")), c.field);
+    EXPECT_EQ(testing::control<QListWidget>(page, "MonthListBox1")->currentRow(), c.clicked);
   }
 }
 
@@ -307,9 +329,9 @@ TEST_F(GeneratePageTest, YearOutsideTheSpanIsWarnedAboutButKept) {
                {"", "Year out of range"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    page->YearEdit2->setText(c.typed);
-    EXPECT_EQ(text(page->YearEdit2), c.typed);
-    EXPECT_EQ(page->YLabel1->text().toStdString(), c.warning);
+    testing::control<QLineEdit>(page, "YearEdit2")->setText(c.typed);
+    EXPECT_EQ(text(testing::control<QLineEdit>(page, "YearEdit2")), c.typed);
+    EXPECT_EQ(testing::control<QLabel>(page, "YLabel1")->text().toStdString(), c.warning);
   }
 }
 
@@ -320,27 +342,28 @@ TEST_F(GeneratePageTest, MonthCountIsKeptWithinOneToAThousand) {
   } cases[] = {{"5000", "1000"}, {"0", "1"}, {"-3", "1"}, {"24", "24"}, {"", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    page->NoMonthEdit1->setText(c.typed);
-    EXPECT_EQ(text(page->NoMonthEdit1), c.field);
+    testing::control<QLineEdit>(page, "NoMonthEdit1")->setText(c.typed);
+    EXPECT_EQ(text(testing::control<QLineEdit>(page, "NoMonthEdit1")), c.field);
   }
-  page->NoMonthEdit1->setText("12 months");
+  testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("12 months");
   EXPECT_EQ(errors, std::vector<std::string>{"'12 months' is not a valid integer value"});
 }
 
 TEST_F(GeneratePageTest, GenerateWritesTheDocumentAndLogsEachStep) {
-  page->MonthEdit2->setText("11");
-  page->NoMonthEdit1->setText("3");
-  page->GenerateBitBtn1->click();
+  testing::control<QLineEdit>(page, "MonthEdit2")->setText("11");
+  testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("3");
+  testing::control<QPushButton>(page, "GenerateBitBtn1")->click();
 
   EXPECT_THAT(log(), ElementsAre(kReady, "Starting to generate...", "1 of 3 months was generated",
                                  "2 of 3 months was generated", "3 of 3 months was generated",
                                  "Generating process done", kReady));
-  EXPECT_EQ(text(page->PathEdit1), (here / "calendar.html").string());
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")),
+            (here / "calendar.html").string());
   const std::string document = readFile(here / "calendar.html");
   EXPECT_THAT(document, HasSubstr("<CAPTION><BIG>November 2007 (5768) - Jerusalem, Israel</BIG>"));
   EXPECT_THAT(document, HasSubstr("<CAPTION><BIG>January 2008 (5768) - Jerusalem, Israel</BIG>"));
   EXPECT_EQ(readFile(here / "Parshiyot.htm"), "portions");
-  EXPECT_TRUE(page->ViewHTMLBitBtn1->isEnabled());
+  EXPECT_TRUE(testing::control<QPushButton>(page, "ViewHTMLBitBtn1")->isEnabled());
 }
 
 // The same months, place, rules, day texts and log as a document, as events of the user's own
@@ -351,16 +374,16 @@ TEST_F(GeneratePageTest, PathEndingInIcsWritesAnIcalendarFile) {
   for (const char* name : {"year.ics", "YEAR.ICS", "Year.Ics"}) {
     SCOPED_TRACE(name);
     page = std::make_unique<GeneratePage>(services);
-    page->MonthEdit2->setText("3");
-    page->NoMonthEdit1->setText("2");
-    page->PathEdit1->setText(name);
+    testing::control<QLineEdit>(page, "MonthEdit2")->setText("3");
+    testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("2");
+    testing::control<QLineEdit>(page, "PathEdit1")->setText(name);
     page->GenerateBitBtn1Click();
 
     EXPECT_THAT(log(),
                 ElementsAre(kReady, "Starting to generate...", "1 of 2 months was generated",
                             "2 of 2 months was generated", "Generating process done", kReady));
     const auto path = here / name;
-    EXPECT_EQ(text(page->PathEdit1), path.string());
+    EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")), path.string());
     const std::string file = readFile(path);
     icalendar.add(file);
     const auto calendar = testing::readIcs(file);
@@ -377,7 +400,7 @@ TEST_F(GeneratePageTest, PathEndingInIcsWritesAnIcalendarFile) {
     EXPECT_THAT(file, HasSubstr("\r\nDTSTART:20070301T040800Z\r\nDTEND:20070301T040900Z\r\n"
                                 "LOCATION:Jerusalem\\, Israel\r\nSUMMARY:Sunrise\r\n"));
     EXPECT_FALSE(summaries.contains("11 Adar 5767"));  // no Hebrew dates
-    EXPECT_TRUE(page->ViewHTMLBitBtn1->isEnabled());
+    EXPECT_TRUE(testing::control<QPushButton>(page, "ViewHTMLBitBtn1")->isEnabled());
 
     opened.clear();
     page->ViewHTMLBitBtn1Click();
@@ -390,9 +413,9 @@ TEST_F(GeneratePageTest, PathEndingInIcsWritesAnIcalendarFile) {
 
 // A path ending in .pdf gives the same months as a PDF document, a page a month, and View opens it.
 TEST_F(GeneratePageTest, APdfPathWritesAPageAMonth) {
-  page->PathEdit1->setText("year.PDF");
-  page->NoMonthEdit1->setText("2");
-  page->MonthEdit2->setText("3");
+  testing::control<QLineEdit>(page, "PathEdit1")->setText("year.PDF");
+  testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("2");
+  testing::control<QLineEdit>(page, "MonthEdit2")->setText("3");
   page->GenerateBitBtn1Click();
   EXPECT_THAT(log(), ElementsAre(kReady, "Starting to generate...", "1 of 2 months was generated",
                                  "2 of 2 months was generated", "Generating process done", kReady));
@@ -410,7 +433,7 @@ TEST_F(GeneratePageTest, APdfPathWritesAPageAMonth) {
     SCOPED_TRACE(c.line);
     answers.clear();
     opened.clear();
-    page->MessagesMemo1->setPlainText(kReady);
+    testing::control<QPlainTextEdit>(page, "MessagesMemo1")->setPlainText(kReady);
     page->ViewHTMLBitBtn1Click();
     EXPECT_THAT(opened, ElementsAre((here / "year.PDF").string()));
     ASSERT_EQ(answers.size(), 1u);
@@ -422,22 +445,22 @@ TEST_F(GeneratePageTest, APdfPathWritesAPageAMonth) {
 TEST_F(GeneratePageTest, OtherPathsWriteADocument) {
   for (const char* name : {"calendar.ics.html", "calendar.icsx", "ics", "calendar.htm"}) {
     SCOPED_TRACE(name);
-    page->PathEdit1->setText(name);
-    page->NoMonthEdit1->setText("1");
+    testing::control<QLineEdit>(page, "PathEdit1")->setText(name);
+    testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("1");
     page->GenerateBitBtn1Click();
     EXPECT_THAT(readFile(here / name), HasSubstr("<CAPTION><BIG>January 2007 (5767)"));
   }
 }
 
 TEST_F(GeneratePageTest, EmptyFieldsAreFilledBeforeTheRun) {
-  page->NoMonthEdit1->setText("");
-  page->MonthEdit2->setText("");
-  page->YearEdit2->setText("");
+  testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("");
+  testing::control<QLineEdit>(page, "MonthEdit2")->setText("");
+  testing::control<QLineEdit>(page, "YearEdit2")->setText("");
   page->GenerateBitBtn1Click();
 
-  EXPECT_EQ(text(page->NoMonthEdit1), "1");
-  EXPECT_EQ(text(page->MonthEdit2), "1");
-  EXPECT_EQ(text(page->YearEdit2), "2003");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "NoMonthEdit1")), "1");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "MonthEdit2")), "1");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "YearEdit2")), "2003");
   EXPECT_THAT(readFile(here / "calendar.html"), HasSubstr("<CAPTION><BIG>January 2003 (5763)"));
   EXPECT_THAT(log(), ElementsAre(kReady, "Starting to generate...", "1 of 1 months was generated",
                                  "Generating process done", kReady));
@@ -460,19 +483,19 @@ TEST_F(GeneratePageTest, RefusedRunsEndWithReadyToGenerate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.month) + "/" + c.year + " '" + c.path + "'");
     page = std::make_unique<GeneratePage>(services);
-    page->MonthEdit2->setText(c.month);
-    page->YearEdit2->setText(c.year);
-    page->PathEdit1->setText(c.path);
+    testing::control<QLineEdit>(page, "MonthEdit2")->setText(c.month);
+    testing::control<QLineEdit>(page, "YearEdit2")->setText(c.year);
+    testing::control<QLineEdit>(page, "PathEdit1")->setText(c.path);
     page->GenerateBitBtn1Click();
     EXPECT_THAT(log(), ElementsAre(kReady, c.line, kReady));
-    EXPECT_TRUE(page->ViewHTMLBitBtn1->isEnabled());
+    EXPECT_TRUE(testing::control<QPushButton>(page, "ViewHTMLBitBtn1")->isEnabled());
     EXPECT_EQ(folderEntries(here), std::set<std::string>{"program"});
   }
 }
 
 TEST_F(GeneratePageTest, YearsBeyondTheSpanTheEngineHandlesAreWritten) {
-  page->YearEdit2->setText("2600");
-  page->NoMonthEdit1->setText("1");
+  testing::control<QLineEdit>(page, "YearEdit2")->setText("2600");
+  testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("1");
   page->GenerateBitBtn1Click();
   EXPECT_THAT(readFile(here / "calendar.html"), HasSubstr("<CAPTION><BIG>January 2600 (6360)"));
 }
@@ -489,26 +512,31 @@ TEST_F(GeneratePageTest, ErrorsEndTheRunWithoutTheClosingSteps) {
       {[](GeneratePageTest& t) { t.services.state.place = noPlace(); },
        "'' is not a valid floating point value",
        {kReady}},
-      {[](GeneratePageTest& t) { t.page->YearEdit2->setText("20x7"); },
+      {[](GeneratePageTest& t) {
+         testing::control<QLineEdit>(t.page, "YearEdit2")->setText("20x7");
+       },
        "'20x7' is not a valid integer value",
        {kReady}},
-      {[](GeneratePageTest& t) { t.page->MonthEdit2->setText("1x"); },
+      {[](GeneratePageTest& t) {
+         testing::control<QLineEdit>(t.page, "MonthEdit2")->setText("1x");
+       },
        "'1x' is not a valid integer value",
        {kReady}},
       // The year is read before the month.
       {[](GeneratePageTest& t) {
-         t.page->MonthEdit2->setText("1x");
-         t.page->YearEdit2->setText("20x7");
+         testing::control<QLineEdit>(t.page, "MonthEdit2")->setText("1x");
+         testing::control<QLineEdit>(t.page, "YearEdit2")->setText("20x7");
        },
        "'20x7' is not a valid integer value",
        {kReady}},
       {[missing](GeneratePageTest& t) {
-         t.page->PathEdit1->setText(QString::fromStdString(missing));
+         testing::control<QLineEdit>(t.page, "PathEdit1")->setText(QString::fromStdString(missing));
        },
        "Cannot create file '" + missing + "': No such file or directory",
        {kReady}},
       {[missingIcs](GeneratePageTest& t) {
-         t.page->PathEdit1->setText(QString::fromStdString(missingIcs));
+         testing::control<QLineEdit>(t.page, "PathEdit1")
+             ->setText(QString::fromStdString(missingIcs));
        },
        "Cannot create file '" + missingIcs + "': No such file or directory",
        {kReady}},
@@ -520,7 +548,7 @@ TEST_F(GeneratePageTest, ErrorsEndTheRunWithoutTheClosingSteps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
     page = std::make_unique<GeneratePage>(services);
-    page->NoMonthEdit1->setText("1");
+    testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("1");
     c.arrange(*this);
     try {
       page->GenerateBitBtn1Click();
@@ -529,7 +557,7 @@ TEST_F(GeneratePageTest, ErrorsEndTheRunWithoutTheClosingSteps) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
     EXPECT_THAT(log(), ElementsAreArray(c.log));
-    EXPECT_FALSE(page->ViewHTMLBitBtn1->isEnabled());
+    EXPECT_FALSE(testing::control<QPushButton>(page, "ViewHTMLBitBtn1")->isEnabled());
     services.state.place = jerusalem();
   }
 }
@@ -537,7 +565,7 @@ TEST_F(GeneratePageTest, ErrorsEndTheRunWithoutTheClosingSteps) {
 TEST_F(GeneratePageTest, PlaceIsReadBeforeThePathIsTouched) {
   services.state.place = noPlace();
   EXPECT_THROW(page->GenerateBitBtn1Click(), ConversionError);
-  EXPECT_EQ(text(page->PathEdit1), "calendar.html");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")), "calendar.html");
 }
 
 // The shell's answer comes later; the log tells it when it comes, and the page waits for nothing.
@@ -553,13 +581,13 @@ TEST_F(GeneratePageTest, ViewAsksTheShellToOpenThePathAndLogsTheAnswer) {
     page->show();
     opened.clear();
     answers.clear();
-    page->ViewHTMLBitBtn1->setEnabled(true);
-    page->PathEdit1->setText("/srv/web/calendar.html");
-    QTest::mouseClick(page->ViewHTMLBitBtn1, Qt::LeftButton);
+    testing::control<QPushButton>(page, "ViewHTMLBitBtn1")->setEnabled(true);
+    testing::control<QLineEdit>(page, "PathEdit1")->setText("/srv/web/calendar.html");
+    QTest::mouseClick(testing::control<QPushButton>(page, "ViewHTMLBitBtn1"), Qt::LeftButton);
     EXPECT_THAT(opened, ElementsAre("/srv/web/calendar.html"));
     EXPECT_THAT(log(), ElementsAre(kReady, "Starting the browser..."));
-    page->MonthEdit2->setText("4");
-    EXPECT_EQ(page->MonthListBox1->currentRow(), 3);
+    testing::control<QLineEdit>(page, "MonthEdit2")->setText("4");
+    EXPECT_EQ(testing::control<QListWidget>(page, "MonthListBox1")->currentRow(), 3);
     ASSERT_EQ(answers.size(), 1u);
     answers[0](c.accepts);
     EXPECT_THAT(log(), ElementsAre(kReady, "Starting the browser...", c.line, kReady));
@@ -581,7 +609,7 @@ TEST_F(GeneratePageTest, ViewOfACalendarFileSaysWhatWasOpened) {
     SCOPED_TRACE(c.line);
     page = std::make_unique<GeneratePage>(services);
     answers.clear();
-    page->PathEdit1->setText("/home/me/year.ICS");
+    testing::control<QLineEdit>(page, "PathEdit1")->setText("/home/me/year.ICS");
     page->ViewHTMLBitBtn1Click();
     EXPECT_THAT(log(), ElementsAre(kReady, "Opening the calendar file..."));
     ASSERT_EQ(answers.size(), 1u);
@@ -603,7 +631,7 @@ TEST_F(GeneratePageTest, BrowseOffersANewFileNameInTheCurrentFolder) {
   });
   page->BrowseBitBtn1Click();
 
-  ASSERT_EQ(shown, page->SaveDialog1);
+  ASSERT_EQ(shown, testing::control<QFileDialog>(page, "SaveDialog1"));
   EXPECT_EQ(shown->windowTitle(), "Calendar HTML file generate in");
   EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile);
@@ -613,7 +641,8 @@ TEST_F(GeneratePageTest, BrowseOffersANewFileNameInTheCurrentFolder) {
                          "PDF documents (*.pdf)"}));
   EXPECT_EQ(shown->selectedNameFilter(), "HTML files (*.html)");
   EXPECT_EQ(shown->directory().absolutePath().toStdString(), here.string());
-  EXPECT_EQ(text(page->PathEdit1), (here / "new-calendar.html").string());
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")),
+            (here / "new-calendar.html").string());
 }
 
 // Under the iCalendar filter a name without an ending gets ".ics"; under the others it stays.
@@ -646,7 +675,7 @@ TEST_F(GeneratePageTest, BrowseGivesANameTypedUnderTheIcalendarOrPdfFilterItsEnd
       accept(dialog);
     });
     page->BrowseBitBtn1Click();
-    EXPECT_EQ(text(page->PathEdit1), (here / c.chosen).string());
+    EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")), (here / c.chosen).string());
   }
 }
 
@@ -657,10 +686,10 @@ TEST_F(GeneratePageTest, BrowseProposesCalendarHtmlAndCancelChangesNothing) {
       proposed = dialog->selectedFiles().value(0);
     modal->close();
   });
-  page->PathEdit1->setText("mine.html");
+  testing::control<QLineEdit>(page, "PathEdit1")->setText("mine.html");
   page->BrowseBitBtn1Click();
   EXPECT_EQ(proposed.toStdString(), (here / "calendar.html").string());
-  EXPECT_EQ(text(page->PathEdit1), "mine.html");
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")), "mine.html");
 }
 
 TEST_F(GeneratePageTest, BrowseAsksBeforeAnExistingFileIsChosen) {
@@ -692,7 +721,8 @@ TEST_F(GeneratePageTest, BrowseAsksBeforeAnExistingFileIsChosen) {
   });
   page->BrowseBitBtn1Click();
   EXPECT_EQ(questions.size(), 2u);
-  EXPECT_EQ(text(page->PathEdit1), (here / "calendar.html").string());
+  EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")),
+            (here / "calendar.html").string());
 }
 
 }  // namespace

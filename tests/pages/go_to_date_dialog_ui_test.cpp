@@ -12,6 +12,7 @@
 #include "pages/dates_page.h"
 #include "pages/go_to_date_dialog.h"
 #include "pages/month_page.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 #include "ui/window_services.h"
 
@@ -27,7 +28,7 @@ class GoToDateTest : public WindowTest {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     page = form->ScrollBox1;
-    dialog = page->GoToDate;
+    dialog = testing::control<GoToDateDialog>(page, "GoToDateDialog");
   }
 
   void TearDown() override {
@@ -35,7 +36,9 @@ class GoToDateTest : public WindowTest {
     WindowTest::TearDown();
   }
 
-  std::string answer() const { return dialog->AnswerLabel->text().toStdString(); }
+  std::string answer() const {
+    return testing::control<QLabel>(dialog, "AnswerLabel")->text().toStdString();
+  }
 
   std::unique_ptr<TForm1> form;
   MonthPage* page = nullptr;
@@ -71,20 +74,23 @@ TEST_F(GoToDateTest, ADateOfEitherCalendarSelectsItsDay) {
     SCOPED_TRACE(c.typed);
     page->GoToDateClick();
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->focusWidget(), dialog->DateEdit);
-    EXPECT_EQ(dialog->DateEdit->selectedText(), dialog->DateEdit->text()) << "typed over";
-    dialog->DateEdit->setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(dialog->focusWidget(), testing::control<QLineEdit>(dialog, "DateEdit"));
+    EXPECT_EQ(testing::control<QLineEdit>(dialog, "DateEdit")->selectedText(),
+              testing::control<QLineEdit>(dialog, "DateEdit")->text())
+        << "typed over";
+    testing::control<QLineEdit>(dialog, "DateEdit")->setText(QString::fromUtf8(c.typed));
     EXPECT_EQ(answer(), c.answer);
-    QTest::keyClick(dialog->DateEdit, Qt::Key_Return);
+    QTest::keyClick(testing::control<QLineEdit>(dialog, "DateEdit"), Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     const int box = CalendarDay(c.day.month, 1, c.day.year).dayOfWeek() + c.day.day - 1;
-    EXPECT_EQ(page->MonthLabel1->text().toStdString(),
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text().toStdString(),
               CalendarDay(c.day.month, 1, c.day.year).gregorianMonthName() + " " +
                   std::to_string(c.day.year));
     EXPECT_EQ(page->selectedBox(), box);
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(box));
-    EXPECT_EQ(page->MonthEdit1->text(), QString::number(c.day.month));
-    EXPECT_EQ(page->YearEdit1->text(), QString::number(c.day.year));
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(box));
+    EXPECT_EQ(testing::control<QLineEdit>(page, "MonthEdit1")->text(),
+              QString::number(c.day.month));
+    EXPECT_EQ(testing::control<QLineEdit>(page, "YearEdit1")->text(), QString::number(c.day.year));
   }
   EXPECT_TRUE(errors.empty());
 }
@@ -92,7 +98,7 @@ TEST_F(GoToDateTest, ADateOfEitherCalendarSelectsItsDay) {
 // What names no day of the month page is said in the dialog, which stays open; no message box.
 TEST_F(GoToDateTest, WhatNamesNoDayIsSaidInTheDialog) {
   form->selectTab(kMonthPage);
-  const QString month = page->MonthLabel1->text();
+  const QString month = testing::control<QLabel>(page, "MonthLabel1")->text();
   const struct {
     const char* typed;
     const char* answer;
@@ -119,31 +125,35 @@ TEST_F(GoToDateTest, WhatNamesNoDayIsSaidInTheDialog) {
   page->GoToDateClick();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    dialog->DateEdit->setText(QString::fromUtf8(c.typed));
+    testing::control<QLineEdit>(dialog, "DateEdit")->setText(QString::fromUtf8(c.typed));
     EXPECT_EQ(answer(), c.answer);
-    EXPECT_EQ(dialog->DateEdit->accessibleDescription().toStdString(), c.answer);
-    QTest::mouseClick(dialog->GoButton, Qt::LeftButton);
+    EXPECT_EQ(
+        testing::control<QLineEdit>(dialog, "DateEdit")->accessibleDescription().toStdString(),
+        c.answer);
+    QTest::mouseClick(testing::control<QPushButton>(dialog, "GoButton"), Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(answer(), c.answer);
   }
-  dialog->DateEdit->clear();
+  testing::control<QLineEdit>(dialog, "DateEdit")->clear();
   EXPECT_EQ(answer(), "");
-  QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(page->MonthLabel1->text(), month);
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), month);
   EXPECT_TRUE(errors.empty());
 }
 
 // The dates page's button opens the same dialog, and the month page comes up on the day.
 TEST_F(GoToDateTest, TheDatesPageGoesToADateToo) {
   form->selectTab(kDatesPage);
-  QTest::mouseClick(form->ScrollBox4->GoToDateButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(form->ScrollBox4, "GoToDateButton"),
+                    Qt::LeftButton);
   ASSERT_TRUE(dialog->isVisible());
-  EXPECT_EQ(dialog->DateLabel->buddy(), dialog->DateEdit);
-  dialog->DateEdit->setText("3 Tevet 5787");
-  QTest::mouseClick(dialog->GoButton, Qt::LeftButton);
+  EXPECT_EQ(testing::control<QLabel>(dialog, "DateLabel")->buddy(),
+            testing::control<QLineEdit>(dialog, "DateEdit"));
+  testing::control<QLineEdit>(dialog, "DateEdit")->setText("3 Tevet 5787");
+  QTest::mouseClick(testing::control<QPushButton>(dialog, "GoButton"), Qt::LeftButton);
   EXPECT_EQ(form->TabControl1->currentIndex(), kMonthPage);
-  EXPECT_EQ(page->MonthLabel1->text(), "December 2026");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "December 2026");
   EXPECT_EQ(page->selectedBox(), CalendarDay(12, 1, 2026).dayOfWeek() + 13 - 1);
   EXPECT_TRUE(errors.empty());
 }

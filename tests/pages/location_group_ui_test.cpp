@@ -41,11 +41,14 @@ TEST_F(WindowTest, PlaceFilesReadAlikeWithEveryKindOfLineEnd) {
     const auto form = openWindow();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(
-        testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")->count(), 3);
+        testing::control<QComboBox>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                    "LocCountryComboBox")
+            ->count(),
+        3);
     EXPECT_EQ(form->services.state.place.name, "Gamma, C");
     EXPECT_EQ(form->services.state.place.location, (GeoLocation{30, 30, 0}));
-    form->ScrollBox3->GroupBox1->setSelectedIndex(1);
-    const Place empty = form->ScrollBox3->GroupBox1->place();
+    testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->setSelectedIndex(1);
+    const Place empty = testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->place();
     EXPECT_EQ(empty.name, "");
     EXPECT_EQ(empty.location, (GeoLocation{-2.5, -20, -5}));
   }
@@ -61,7 +64,8 @@ TEST_F(WindowTest, ANumberNotWrittenWithAPointFailsWithItsOwnText) {
   } cases[] = {{0, "'1,5' is not a valid floating point value"},
                {1, "'' is not a valid floating point value"}};
   for (const auto& c : cases) {
-    const Place place = placeAt(form->ScrollBox3->GroupBox1->places(), c.index);
+    const Place place =
+        placeAt(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->places(), c.index);
     EXPECT_EQ(place.fault, c.error);
     EXPECT_FALSE(place.location);
   }
@@ -99,11 +103,13 @@ TEST_F(WindowTest, MissingOrEmptyPlacesAreReportedOnceAndLeaveNoBrokenPlaceSelec
       if (c.missing) said.push_back("Cannot open file " + fs::absolute(dir_ / c.missing).string());
       if (c.said && !c.missing) said.push_back(dir_.string() + "/" + c.said);
       EXPECT_EQ(errors, said) << "a page computed sun times without asking hasPlace()";
-      EXPECT_EQ(form->ScrollBox3->GroupBox1->selectedIndex(), c.place);
+      EXPECT_EQ(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->selectedIndex(),
+                c.place);
       EXPECT_EQ(form->services.state.place.location.has_value(), c.place >= 0);
       // The settings after the place list are read all the same, and no page fails for want of a
       // place: each asks hasPlace() before it computes sun times.
-      EXPECT_EQ(form->ScrollBox1->YearEdit1->text().toStdString(), "2010");
+      EXPECT_EQ(testing::control<QLineEdit>(form->ScrollBox1, "YearEdit1")->text().toStdString(),
+                "2010");
       form->show();
       QCoreApplication::processEvents();
       EXPECT_EQ(errors, said) << "the fault is reported once";
@@ -149,13 +155,16 @@ TEST_F(WindowTest, AChosenPlaceIsKeptBeforeItIsAnnounced) {
     std::vector<double> announced;
     QObject::connect(form.get(), &TForm1::placeChosen,
                      [&] { announced.push_back(form->services.state.place.location->utcOffset); });
-    way.pick(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"),
-             way.row);
-    EXPECT_EQ(form->ScrollBox3->GroupBox1->selectedIndex(), way.row);
+    way.pick(
+        testing::control<QComboBox>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                    "LocCountryComboBox"),
+        way.row);
+    EXPECT_EQ(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->selectedIndex(),
+              way.row);
     EXPECT_EQ(announced, std::vector<double>{way.row == 1 ? -5.0 : 0.0});
     EXPECT_EQ(form->services.state.place.location->longitude, way.row == 1 ? -20 : 30);
     // Code that sets the index announces nothing.
-    form->ScrollBox3->GroupBox1->setSelectedIndex(0);
+    testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->setSelectedIndex(0);
     EXPECT_EQ(announced.size(), 1u);
   }
 }
@@ -163,25 +172,40 @@ TEST_F(WindowTest, AChosenPlaceIsKeptBeforeItIsAnnounced) {
 TEST_F(WindowTest, TheLocationGroupShowsItsTextsWordForWord) {
   writeSmallPlaces();
   const auto form = openWindow();
-  EXPECT_EQ(form->ScrollBox3->GroupBox1->title().toStdString(), " Personal location ");
-  EXPECT_EQ(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "Label1")->text().toStdString(),
+  EXPECT_EQ(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->title().toStdString(),
+            " Personal location ");
+  EXPECT_EQ(testing::control<QLabel>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                     "Label1")
+                ->text()
+                .toStdString(),
             "Location && Country: ");
+  EXPECT_EQ(testing::control<QLabel>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                     "NoteLabel")
+                ->text()
+                .toStdString(),
+            "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters "
+            "and 5 min at 1500 meters above sea level. The Sunrise/Sunset is displayed using "
+            "Standard Time (time during the winter and without adjustment for extended daylight "
+            "periods).");
   EXPECT_EQ(
-      testing::control<QLabel>(form->ScrollBox3->GroupBox1, "NoteLabel")->text().toStdString(),
-      "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters "
-      "and 5 min at 1500 meters above sea level. The Sunrise/Sunset is displayed using "
-      "Standard Time (time during the winter and without adjustment for extended daylight "
-      "periods).");
-  EXPECT_EQ(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")
-                ->maxVisibleItems(),
-            22);
+      testing::control<QComboBox>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                  "LocCountryComboBox")
+          ->maxVisibleItems(),
+      22);
   EXPECT_FALSE(
-      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox")->isEditable());
+      testing::control<QComboBox>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                  "LocCountryComboBox")
+          ->isEditable());
   // The numbers of the places are no list of their own that a screen reader would meet; the sun
   // times group below the note holds the Havdalah rule's.
-  EXPECT_EQ(
-      form->ScrollBox3->GroupBox1->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly).size(), 1);
-  EXPECT_EQ(form->ScrollBox3->GroupBox1->findChildren<QComboBox*>().size(), 2);
+  EXPECT_EQ(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")
+                ->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)
+                .size(),
+            1);
+  EXPECT_EQ(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")
+                ->findChildren<QComboBox*>()
+                .size(),
+            2);
 }
 
 // Typed into the closed list, a name with a blank in it reaches its place; the blank does not open
@@ -208,11 +232,11 @@ TEST_F(WindowTest, TypingAPlaceNameReachesThePlaceBlanksAndAll) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places =
-      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
+  QComboBox* places = testing::control<QComboBox>(
+      testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"), "LocCountryComboBox");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    form->ScrollBox3->GroupBox1->setSelectedIndex(0);
+    testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->setSelectedIndex(0);
     int announced = 0;
     const auto connection =
         QObject::connect(form.get(), &TForm1::placeChosen, [&] { ++announced; });
@@ -236,8 +260,8 @@ TEST_F(WindowTest, TheOpenPlaceListShows22RowsAndAScrollBar) {
   const auto form = openWindow();
   form->show();
   QCoreApplication::processEvents();
-  QComboBox* places =
-      testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox");
+  QComboBox* places = testing::control<QComboBox>(
+      testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"), "LocCountryComboBox");
   places->showPopup();
   QCoreApplication::processEvents();
   const QAbstractItemView* view = places->view();

@@ -42,6 +42,7 @@
 #include "pages/month_page.h"
 #include "sun/sun_times.h"
 #include "tests/support/error_recorder.h"
+#include "tests/support/find_control.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/scratch_folder.h"
@@ -159,17 +160,18 @@ class MonthPageTest : public testing::ErrorRecordingTest {
     for (int i = 0; i < 100 && QApplication::activeWindow() != page.get(); ++i)
       QApplication::processEvents();
     // As the window starts: February 2007 in both month controls.
-    page->MonthComboBox1->setCurrentIndex(1);
-    page->MonthEdit1->setText("2");
+    testing::control<QComboBox>(page, "MonthComboBox1")->setCurrentIndex(1);
+    testing::control<QLineEdit>(page, "MonthEdit1")->setText("2");
     yields = 0;
   }
 
-  QTextEdit* box(int n) const { return page->RichEdit[n - 1]; }
+  QTextEdit* box(int n) const { return testing::controls<DayBox>(page, "RichEdit", 42)[n - 1]; }
   int normalPixels() const { return QFontInfo(box(1)->document()->defaultFont()).pixelSize(); }
 
   PageState state() const {
-    PageState now{
-        page->MonthLabel1->text().toStdString(), page->HebYearLabel1->text().toStdString(), {}};
+    PageState now{testing::control<QLabel>(page, "MonthLabel1")->text().toStdString(),
+                  testing::control<QLabel>(page, "HebYearLabel1")->text().toStdString(),
+                  {}};
     for (int n = 1; n <= 42; ++n)
       now.boxes.push_back({!box(n)->isHidden(), linesOf(box(n)), page->boxHint(n).toStdString(),
                            box(n)->palette().color(QPalette::Base).rgb()});
@@ -178,8 +180,8 @@ class MonthPageTest : public testing::ErrorRecordingTest {
 
   // The month as the user gets it: year field first, then month field.
   void showThroughFields(int month, int year) {
-    page->YearEdit1->setText(QString::number(year));
-    page->MonthEdit1->setText(QString::number(month));
+    testing::control<QLineEdit>(page, "YearEdit1")->setText(QString::number(year));
+    testing::control<QLineEdit>(page, "MonthEdit1")->setText(QString::number(month));
   }
 
   WindowServices services;
@@ -214,8 +216,8 @@ TEST_F(MonthPageTest, EachMonthFillsTheBoxesOfItsDaysUnderBothHeaders) {
   for (const MonthCase& c : cases) {
     SCOPED_TRACE(c.monthLabel);
     page->showMonth(c.month, c.year, Rules{});
-    EXPECT_EQ(page->MonthLabel1->text().toStdString(), c.monthLabel);
-    EXPECT_EQ(page->HebYearLabel1->text().toStdString(), c.hebrewLabel);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text().toStdString(), c.monthLabel);
+    EXPECT_EQ(testing::control<QLabel>(page, "HebYearLabel1")->text().toStdString(), c.hebrewLabel);
     for (int n = 1; n <= 42; ++n) {
       SCOPED_TRACE("RichEdit" + std::to_string(n));
       const bool holds = n >= c.firstBox && n <= c.lastBox;
@@ -398,7 +400,7 @@ TEST_F(MonthPageTest, WithoutAPlaceTheDetailsCarryDashesForTheSunTimes) {
     page->focusBox(12);
     services.state.place = c.place;
     page->showMonth(9, 2007, Rules{});
-    EXPECT_EQ(page->HebYearLabel1->text(), "Elul-Tishri 5767-5768");
+    EXPECT_EQ(testing::control<QLabel>(page, "HebYearLabel1")->text(), "Elul-Tishri 5767-5768");
     EXPECT_EQ(page->boxHint(7).toStdString(),
               " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
               "Location: " +
@@ -409,13 +411,13 @@ TEST_F(MonthPageTest, WithoutAPlaceTheDetailsCarryDashesForTheSunTimes) {
 }
 
 TEST_F(MonthPageTest, SettingAFieldToItsOwnTextRunsNothingAndANewTextRendersAtOnce) {
-  page->YearEdit1->setText("2007");
-  page->MonthEdit1->setText("2");
+  testing::control<QLineEdit>(page, "YearEdit1")->setText("2007");
+  testing::control<QLineEdit>(page, "MonthEdit1")->setText("2");
   EXPECT_EQ(yields, 0);
-  EXPECT_EQ(page->MonthLabel1->text(), "February 2007");
-  page->YearEdit1->setText("2008");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "February 2007");
+  testing::control<QLineEdit>(page, "YearEdit1")->setText("2008");
   EXPECT_GT(yields, 0);
-  EXPECT_EQ(page->MonthLabel1->text(), "February 2008");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "February 2008");
 }
 
 TEST_F(MonthPageTest, MonthFieldIsKeptWithinTheYear) {
@@ -434,12 +436,12 @@ TEST_F(MonthPageTest, MonthFieldIsKeptWithinTheYear) {
   for (const Correction& c : cases) {
     SCOPED_TRACE(c.typed);
     showThroughFields(5, 2007);
-    page->MonthEdit1->setText(c.typed);
-    EXPECT_EQ(page->MonthEdit1->text(), c.field);
-    EXPECT_EQ(page->MonthComboBox1->currentIndex(), c.index);
-    EXPECT_EQ(page->MonthLabel1->text(), c.shown);
+    testing::control<QLineEdit>(page, "MonthEdit1")->setText(c.typed);
+    EXPECT_EQ(testing::control<QLineEdit>(page, "MonthEdit1")->text(), c.field);
+    EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex(), c.index);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), c.shown);
     EXPECT_EQ(QApplication::focusWidget(), box(7));
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(7));
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(7));
   }
 }
 
@@ -447,10 +449,10 @@ TEST_F(MonthPageTest, EmptiedMonthFieldChangesNothing) {
   showThroughFields(3, 2007);
   const PageState before = state();
   yields = 0;
-  page->MonthEdit1->setText("");
+  testing::control<QLineEdit>(page, "MonthEdit1")->setText("");
   EXPECT_EQ(yields, 0);
   EXPECT_EQ(state(), before);
-  EXPECT_EQ(page->MonthComboBox1->currentIndex(), 2);
+  EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex(), 2);
 }
 
 TEST_F(MonthPageTest, YearsOutsideTheRangeAreRefusedWithoutRendering) {
@@ -458,55 +460,54 @@ TEST_F(MonthPageTest, YearsOutsideTheRangeAreRefusedWithoutRendering) {
     SCOPED_TRACE(year);
     showThroughFields(3, 2007);
     PageState before = state();
-    page->MessStaticText->clear();
+    testing::control<QLabel>(page, "MessStaticText")->clear();
     box(20)->setFocus();
     yields = 0;
-    page->YearEdit1->setText(year);
+    testing::control<QLineEdit>(page, "YearEdit1")->setText(year);
     EXPECT_EQ(yields, 0);
-    EXPECT_EQ(page->MonthLabel1->text(), "Year out of range");
-    EXPECT_EQ(page->YearEdit1->text(), year);
-    EXPECT_EQ(page->MonthEdit1->text(), "3");
-    EXPECT_EQ(page->MonthComboBox1->currentIndex(), 2);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "Year out of range");
+    EXPECT_EQ(testing::control<QLineEdit>(page, "YearEdit1")->text(), year);
+    EXPECT_EQ(testing::control<QLineEdit>(page, "MonthEdit1")->text(), "3");
+    EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex(), 2);
     EXPECT_EQ(QApplication::focusWidget(), box(7));
     before.monthLabel = "Year out of range";
     EXPECT_EQ(state(), before);
 
     // A change of month does not slip the refused year past the check.
-    page->MonthEdit1->setText("4");
+    testing::control<QLineEdit>(page, "MonthEdit1")->setText("4");
     EXPECT_EQ(yields, 0);
-    EXPECT_EQ(page->MonthLabel1->text(), "Year out of range");
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "Year out of range");
     EXPECT_EQ(state(), before);
-    page->Generate->click();
+    testing::control<QPushButton>(page, "Generate")->click();
     EXPECT_EQ(yields, 0);
   }
 }
 
 TEST_F(MonthPageTest, TextThatIsNotANumberReachesTheErrorReportAndChangesNothingElse) {
   struct Typed {
-    QLineEdit* MonthPage::*field;
+    const char* field;
     const char* text;
   };
   const Typed cases[] = {
-      {&MonthPage::MonthEdit1, "abc"},       {&MonthPage::MonthEdit1, "1x"},
-      {&MonthPage::YearEdit1, "20x7"},       {&MonthPage::YearEdit1, " "},
-      {&MonthPage::YearEdit1, "9999999999"},
+      {"MonthEdit1", "abc"}, {"MonthEdit1", "1x"},        {"YearEdit1", "20x7"},
+      {"YearEdit1", " "},    {"YearEdit1", "9999999999"},
   };
   for (const Typed& c : cases) {
     SCOPED_TRACE(c.text);
     showThroughFields(3, 2007);
     box(12)->setFocus();
     const PageState before = state();
-    const QString message = page->MessStaticText->text();
+    const QString message = testing::control<QLabel>(page, "MessStaticText")->text();
     yields = 0;
     errors.clear();
-    (page.get()->*c.field)->setText(c.text);
+    testing::control<QLineEdit>(page, c.field)->setText(c.text);
     EXPECT_EQ(errors, std::vector<std::string>{"'" + std::string(c.text) +
                                                "' is not a valid integer value"});
     EXPECT_EQ(yields, 0);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ((page.get()->*c.field)->text(), c.text);
-    EXPECT_EQ(page->MonthComboBox1->currentIndex(), 2);
-    EXPECT_EQ(page->MessStaticText->text(), message);
+    EXPECT_EQ(testing::control<QLineEdit>(page, c.field)->text(), c.text);
+    EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex(), 2);
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), message);
     EXPECT_EQ(QApplication::focusWidget(), box(12));
   }
 }
@@ -514,9 +515,9 @@ TEST_F(MonthPageTest, TextThatIsNotANumberReachesTheErrorReportAndChangesNothing
 TEST_F(MonthPageTest, EmptiedYearFieldFailsTheNextMonthChange) {
   showThroughFields(3, 2007);
   const PageState before = state();
-  page->YearEdit1->setText("");
+  testing::control<QLineEdit>(page, "YearEdit1")->setText("");
   EXPECT_EQ(state(), before);
-  page->MonthEdit1->setText("4");
+  testing::control<QLineEdit>(page, "MonthEdit1")->setText("4");
   EXPECT_EQ(errors, std::vector<std::string>{"'' is not a valid integer value"});
   EXPECT_EQ(state(), before);
 }
@@ -529,44 +530,48 @@ TEST_F(MonthPageTest, MessageBarShowsTheFirstSaturdayAfterEveryAcceptedChange) {
     const char* firstSaturday;
   };
   const Change cases[] = {
-      {"month field", [](MonthPage& p) { p.MonthEdit1->setText("9"); }, "September 2007",
-       " Saturday, September 1, 2007 - 18 Elul 5767"},
-      {"year field", [](MonthPage& p) { p.YearEdit1->setText("2008"); }, "September 2008",
-       " Saturday, September 6, 2008 - 6 Elul 5768"},
-      {"month arrow", [](MonthPage& p) { p.MonthUpDown1->stepUp(); }, "October 2008",
-       " Saturday, October 4, 2008 - 5 Tishri 5769"},
-      {"year arrow", [](MonthPage& p) { p.YearUpDown1->stepDown(); }, "October 2007",
-       " Saturday, October 6, 2007 - 24 Tishri 5768"},
+      {"month field",
+       [](MonthPage& p) { testing::control<QLineEdit>(&p, "MonthEdit1")->setText("9"); },
+       "September 2007", " Saturday, September 1, 2007 - 18 Elul 5767"},
+      {"year field",
+       [](MonthPage& p) { testing::control<QLineEdit>(&p, "YearEdit1")->setText("2008"); },
+       "September 2008", " Saturday, September 6, 2008 - 6 Elul 5768"},
+      {"month arrow", [](MonthPage& p) { testing::control<UpDown>(&p, "MonthUpDown1")->stepUp(); },
+       "October 2008", " Saturday, October 4, 2008 - 5 Tishri 5769"},
+      {"year arrow", [](MonthPage& p) { testing::control<UpDown>(&p, "YearUpDown1")->stepDown(); },
+       "October 2007", " Saturday, October 6, 2007 - 24 Tishri 5768"},
       {"digit typed into the month field",
        [](MonthPage& p) {
-         p.MonthEdit1->setFocus();
-         p.MonthEdit1->selectAll();
-         QTest::keyClick(p.MonthEdit1, Qt::Key_5);
+         testing::control<QLineEdit>(&p, "MonthEdit1")->setFocus();
+         testing::control<QLineEdit>(&p, "MonthEdit1")->selectAll();
+         QTest::keyClick(testing::control<QLineEdit>(&p, "MonthEdit1"), Qt::Key_5);
        },
        "May 2007", " Saturday, May 5, 2007 - 17 Iyar 5767"},
       {"up key in the year field",
        [](MonthPage& p) {
-         p.YearEdit1->setFocus();
-         QTest::keyClick(p.YearEdit1, Qt::Key_Up);
+         testing::control<QLineEdit>(&p, "YearEdit1")->setFocus();
+         QTest::keyClick(testing::control<QLineEdit>(&p, "YearEdit1"), Qt::Key_Up);
        },
        "May 2008", " Saturday, May 3, 2008 - 28 Nisan 5768"},
       {"drop-down",
        [](MonthPage& p) {
-         p.MonthComboBox1->setCurrentIndex(2);
-         emit p.MonthComboBox1->activated(2);
+         testing::control<QComboBox>(&p, "MonthComboBox1")->setCurrentIndex(2);
+         emit testing::control<QComboBox>(&p, "MonthComboBox1")->activated(2);
        },
        "March 2008", " Saturday, March 1, 2008 - 24 Adar I 5768"},
   };
   showThroughFields(8, 2007);
   for (const Change& c : cases) {
     SCOPED_TRACE(c.what);
-    page->MessStaticText->clear();
+    testing::control<QLabel>(page, "MessStaticText")->clear();
     c.act(*page);
-    EXPECT_EQ(page->MonthLabel1->text(), c.shown);
-    EXPECT_EQ(page->MonthComboBox1->currentIndex() + 1, page->MonthEdit1->text().toInt());
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(7));
-    EXPECT_TRUE(page->MessStaticText->text().startsWith(c.firstSaturday))
-        << page->MessStaticText->text().toStdString();
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), c.shown);
+    EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex() + 1,
+              testing::control<QLineEdit>(page, "MonthEdit1")->text().toInt());
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(7));
+    EXPECT_TRUE(
+        testing::control<QLabel>(page, "MessStaticText")->text().startsWith(c.firstSaturday))
+        << testing::control<QLabel>(page, "MessStaticText")->text().toStdString();
   }
 }
 
@@ -579,10 +584,14 @@ TEST_F(MonthPageTest, ArrowsStopAtTheEndsOfTheirRange) {
     const char* shown;
   };
   const Stop cases[] = {
-      {page->MonthEdit1, page->MonthUpDown1, "12", true, "December 2007"},
-      {page->MonthEdit1, page->MonthUpDown1, "1", false, "January 2007"},
-      {page->YearEdit1, page->YearUpDown1, "2500", true, "January 2500"},
-      {page->YearEdit1, page->YearUpDown1, "1600", false, "January 1600"},
+      {testing::control<QLineEdit>(page, "MonthEdit1"),
+       testing::control<UpDown>(page, "MonthUpDown1"), "12", true, "December 2007"},
+      {testing::control<QLineEdit>(page, "MonthEdit1"),
+       testing::control<UpDown>(page, "MonthUpDown1"), "1", false, "January 2007"},
+      {testing::control<QLineEdit>(page, "YearEdit1"),
+       testing::control<UpDown>(page, "YearUpDown1"), "2500", true, "January 2500"},
+      {testing::control<QLineEdit>(page, "YearEdit1"),
+       testing::control<UpDown>(page, "YearUpDown1"), "1600", false, "January 1600"},
   };
   for (const Stop& c : cases) {
     SCOPED_TRACE(c.end);
@@ -591,7 +600,7 @@ TEST_F(MonthPageTest, ArrowsStopAtTheEndsOfTheirRange) {
     c.up ? c.arrows->stepUp() : c.arrows->stepDown();
     EXPECT_EQ(c.field->text(), c.end);
     EXPECT_EQ(yields, 0);
-    EXPECT_EQ(page->MonthLabel1->text(), c.shown);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), c.shown);
   }
 }
 
@@ -606,10 +615,14 @@ TEST_F(MonthPageTest, ArrowsStepFromTheNumberTheHandlersRead) {
     const char* shown;
   };
   const Step cases[] = {
-      {page->MonthEdit1, page->MonthUpDown1, "2 ", true, "3", "March 2007"},
-      {page->MonthEdit1, page->MonthUpDown1, " 11", false, "10", "October 2007"},
-      {page->YearEdit1, page->YearUpDown1, "+2010", true, "2011", "October 2011"},
-      {page->YearEdit1, page->YearUpDown1, " 2005 ", false, "2004", "October 2004"},
+      {testing::control<QLineEdit>(page, "MonthEdit1"),
+       testing::control<UpDown>(page, "MonthUpDown1"), "2 ", true, "3", "March 2007"},
+      {testing::control<QLineEdit>(page, "MonthEdit1"),
+       testing::control<UpDown>(page, "MonthUpDown1"), " 11", false, "10", "October 2007"},
+      {testing::control<QLineEdit>(page, "YearEdit1"),
+       testing::control<UpDown>(page, "YearUpDown1"), "+2010", true, "2011", "October 2011"},
+      {testing::control<QLineEdit>(page, "YearEdit1"),
+       testing::control<UpDown>(page, "YearUpDown1"), " 2005 ", false, "2004", "October 2004"},
   };
   showThroughFields(1, 2007);
   for (const Step& c : cases) {
@@ -617,33 +630,33 @@ TEST_F(MonthPageTest, ArrowsStepFromTheNumberTheHandlersRead) {
     c.field->setText(c.text);
     c.up ? c.arrows->stepUp() : c.arrows->stepDown();
     EXPECT_EQ(c.field->text(), c.stepped);
-    EXPECT_EQ(page->MonthLabel1->text(), c.shown);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), c.shown);
   }
 }
 
 TEST_F(MonthPageTest, OffTheMonthPageAChangeRendersButLeavesTheFocus) {
   currentPage = 1;
-  page->YearEdit1->setFocus();
-  page->MessStaticText->clear();
+  testing::control<QLineEdit>(page, "YearEdit1")->setFocus();
+  testing::control<QLabel>(page, "MessStaticText")->clear();
   showThroughFields(9, 2007);
-  EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
-  EXPECT_EQ(QApplication::focusWidget(), page->YearEdit1);
-  EXPECT_EQ(page->MessStaticText->text(), "");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "September 2007");
+  EXPECT_EQ(QApplication::focusWidget(), testing::control<QLineEdit>(page, "YearEdit1"));
+  EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), "");
 }
 
 TEST_F(MonthPageTest, GenerateButtonDrawsTheMonthOfTheFields) {
-  EXPECT_TRUE(page->Generate->isHidden());
+  EXPECT_TRUE(testing::control<QPushButton>(page, "Generate")->isHidden());
   page->showMonth(9, 2000, Rules{});
-  page->Generate->click();
-  EXPECT_EQ(page->MonthLabel1->text(), "February 2007");
-  EXPECT_EQ(page->HebYearLabel1->text(), "Shevat-Adar 5767");
+  testing::control<QPushButton>(page, "Generate")->click();
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "February 2007");
+  EXPECT_EQ(testing::control<QLabel>(page, "HebYearLabel1")->text(), "Shevat-Adar 5767");
 }
 
 TEST_F(MonthPageTest, ClickedBoxShowsItsDetailText) {
   showThroughFields(3, 2007);
   QTest::mouseClick(box(15)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(QApplication::focusWidget(), box(15));
-  EXPECT_EQ(page->MessStaticText->text().toStdString(),
+  EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text().toStdString(),
             " Sunday, March 11, 2007 - 21 Adar 5767 - Sunrise/Sunset: 5:56/17:41 - Location: "
             "Jerusalem, Israel");
 
@@ -668,24 +681,24 @@ TEST_F(MonthPageTest, ADayBoxShowsNoTextCursorAndSelectsNoText) {
 // whole month, while the field keeps the focus for the next key.
 TEST_F(MonthPageTest, TypedYearAndMonthAreHandledAtEachKeyWhileTheFieldKeepsTheFocus) {
   struct Key {
-    QLineEdit* MonthPage::*field;
+    const char* field;
     Qt::Key key;
     const char* text;
     const char* header;
     const char* firstSaturday;
   };
   const Key keys[] = {
-      {&MonthPage::YearEdit1, Qt::Key_2, "2", "Year out of range", " Saturday, February 3, 2007"},
-      {&MonthPage::YearEdit1, Qt::Key_0, "20", "Year out of range", " Saturday, February 3, 2007"},
-      {&MonthPage::YearEdit1, Qt::Key_0, "200", "Year out of range", " Saturday, February 3, 2007"},
-      {&MonthPage::YearEdit1, Qt::Key_8, "2008", "February 2008", " Saturday, February 2, 2008"},
-      {&MonthPage::MonthEdit1, Qt::Key_1, "1", "January 2008", " Saturday, January 5, 2008"},
-      {&MonthPage::MonthEdit1, Qt::Key_2, "12", "December 2008", " Saturday, December 6, 2008"},
+      {"YearEdit1", Qt::Key_2, "2", "Year out of range", " Saturday, February 3, 2007"},
+      {"YearEdit1", Qt::Key_0, "20", "Year out of range", " Saturday, February 3, 2007"},
+      {"YearEdit1", Qt::Key_0, "200", "Year out of range", " Saturday, February 3, 2007"},
+      {"YearEdit1", Qt::Key_8, "2008", "February 2008", " Saturday, February 2, 2008"},
+      {"MonthEdit1", Qt::Key_1, "1", "January 2008", " Saturday, January 5, 2008"},
+      {"MonthEdit1", Qt::Key_2, "12", "December 2008", " Saturday, December 6, 2008"},
   };
   showThroughFields(2, 2007);
   QLineEdit* typedInto = nullptr;
   for (const Key& k : keys) {
-    QLineEdit* field = page.get()->*k.field;
+    QLineEdit* field = testing::control<QLineEdit>(page, k.field);
     SCOPED_TRACE(field->objectName().toStdString() + " " + k.text);
     // The user clicks into the field and selects its text.
     if (field != typedInto) {
@@ -695,20 +708,21 @@ TEST_F(MonthPageTest, TypedYearAndMonthAreHandledAtEachKeyWhileTheFieldKeepsTheF
     }
     QTest::keyClick(field, k.key);
     EXPECT_EQ(field->text(), k.text);
-    EXPECT_EQ(page->MonthLabel1->text(), k.header);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), k.header);
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(page->selectedBox(), 7);
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(7));
-    EXPECT_TRUE(page->MessStaticText->text().startsWith(k.firstSaturday))
-        << page->MessStaticText->text().toStdString();
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(7));
+    EXPECT_TRUE(
+        testing::control<QLabel>(page, "MessStaticText")->text().startsWith(k.firstSaturday))
+        << testing::control<QLabel>(page, "MessStaticText")->text().toStdString();
   }
-  EXPECT_EQ(page->MonthComboBox1->currentIndex(), 11);
-  EXPECT_EQ(page->YearEdit1->text(), "2008");
+  EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex(), 11);
+  EXPECT_EQ(testing::control<QLineEdit>(page, "YearEdit1")->text(), "2008");
 
   // Enter ends the typing: the focus goes to the selected first Saturday.
-  QTest::keyClick(page->MonthEdit1, Qt::Key_Return);
+  QTest::keyClick(testing::control<QLineEdit>(page, "MonthEdit1"), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), box(7));
-  EXPECT_EQ(page->MonthLabel1->text(), "December 2008");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "December 2008");
 }
 
 // Once the user has left the field, or turns to the arrows, changes move the focus to the first
@@ -725,71 +739,83 @@ TEST_F(MonthPageTest, TypingEndsWhenTheUserLeavesTheFieldOrTakesTheArrows) {
   const End ends[] = {
       {"Tab, then a change from code",
        [](MonthPage& p) {
-         QTest::keyClick(p.MonthEdit1, Qt::Key_Tab);
-         p.MonthEdit1->setText("7");
+         QTest::keyClick(testing::control<QLineEdit>(&p, "MonthEdit1"), Qt::Key_Tab);
+         testing::control<QLineEdit>(&p, "MonthEdit1")->setText("7");
        },
        "July 2007"},
       {"the month's up arrow",
-       [&](MonthPage& p) { QTest::mouseClick(arrow(p.MonthUpDown1, 0), Qt::LeftButton); },
+       [&](MonthPage& p) {
+         QTest::mouseClick(arrow(testing::control<UpDown>(&p, "MonthUpDown1"), 0), Qt::LeftButton);
+       },
        "June 2007"},
       {"a click on a box, then the year's down arrow",
        [&](MonthPage& p) {
-         QTest::mouseClick(p.RichEdit[19]->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-         QTest::mouseClick(arrow(p.YearUpDown1, 1), Qt::LeftButton);
+         QTest::mouseClick(testing::controls<DayBox>(&p, "RichEdit", 42)[19]->viewport(),
+                           Qt::LeftButton, {}, QPoint(10, 10));
+         QTest::mouseClick(arrow(testing::control<UpDown>(&p, "YearUpDown1"), 1), Qt::LeftButton);
        },
        "May 2006"},
   };
   for (const End& e : ends) {
     SCOPED_TRACE(e.what);
     showThroughFields(1, 2007);
-    QTest::mouseClick(page->MonthEdit1, Qt::LeftButton);
-    page->MonthEdit1->selectAll();
-    QTest::keyClick(page->MonthEdit1, Qt::Key_5);
-    ASSERT_EQ(QApplication::focusWidget(), page->MonthEdit1);
+    QTest::mouseClick(testing::control<QLineEdit>(page, "MonthEdit1"), Qt::LeftButton);
+    testing::control<QLineEdit>(page, "MonthEdit1")->selectAll();
+    QTest::keyClick(testing::control<QLineEdit>(page, "MonthEdit1"), Qt::Key_5);
+    ASSERT_EQ(QApplication::focusWidget(), testing::control<QLineEdit>(page, "MonthEdit1"));
     e.act(*page);
-    EXPECT_EQ(page->MonthLabel1->text(), e.shown);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), e.shown);
     EXPECT_EQ(QApplication::focusWidget(), box(7));
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(7));
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(7));
   }
 }
 
 TEST_F(MonthPageTest, PickingAMonthInTheDropDownLeavesTheFocusOnTheFirstSaturday) {
   showThroughFields(2, 2007);
-  page->MonthComboBox1->setFocus();
-  QTest::keyClick(page->MonthComboBox1, Qt::Key_Down);
-  EXPECT_EQ(page->MonthLabel1->text(), "March 2007");
-  EXPECT_EQ(page->MonthEdit1->text(), "3");
+  testing::control<QComboBox>(page, "MonthComboBox1")->setFocus();
+  QTest::keyClick(testing::control<QComboBox>(page, "MonthComboBox1"), Qt::Key_Down);
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "March 2007");
+  EXPECT_EQ(testing::control<QLineEdit>(page, "MonthEdit1")->text(), "3");
   EXPECT_EQ(QApplication::focusWidget(), box(7));
-  EXPECT_TRUE(page->MessStaticText->text().startsWith(" Saturday, March 3, 2007"));
+  EXPECT_TRUE(testing::control<QLabel>(page, "MessStaticText")
+                  ->text()
+                  .startsWith(" Saturday, March 3, 2007"));
 }
 
 // A frame in the page's colours: white while the box has the focus, light blue while a field has
 // it; none while no box is selected.
 TEST_F(MonthPageTest, TheSelectedBoxIsFramed) {
   const auto frameColour = [&] {
-    return page->SelectionFrame->palette().color(QPalette::Window).rgb();
+    return testing::control<QWidget>(page, "SelectionFrame")
+        ->palette()
+        .color(QPalette::Window)
+        .rgb();
   };
   const auto framesBox = [&](int n) {
-    return !page->SelectionFrame->isHidden() &&
-           page->SelectionFrame->geometry() == box(n)->geometry().adjusted(-2, -2, 2, 2);
+    return !testing::control<QWidget>(page, "SelectionFrame")->isHidden() &&
+           testing::control<QWidget>(page, "SelectionFrame")->geometry() ==
+               box(n)->geometry().adjusted(-2, -2, 2, 2);
   };
   page->showMonth(3, 2007, Rules{});
   EXPECT_EQ(page->selectedBox(), 0);
-  EXPECT_TRUE(page->SelectionFrame->isHidden());
+  EXPECT_TRUE(testing::control<QWidget>(page, "SelectionFrame")->isHidden());
 
   QTest::mouseClick(box(15)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_TRUE(framesBox(15));
   EXPECT_EQ(frameColour(), kWhite);
-  QTest::mouseClick(page->YearEdit1, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QLineEdit>(page, "YearEdit1"), Qt::LeftButton);
   EXPECT_TRUE(framesBox(15));
   EXPECT_EQ(frameColour(), qRgb(193, 224, 255));
-  page->YearUpDown1->stepUp();
+  testing::control<UpDown>(page, "YearUpDown1")->stepUp();
   EXPECT_TRUE(framesBox(7));
   EXPECT_EQ(frameColour(), kWhite);
   // The frame lies under the boxes and stays inside the gaps between them.
-  const QObjectList inGrid = page->SelectionFrame->parent()->children();
-  EXPECT_LT(inGrid.indexOf(page->SelectionFrame), inGrid.indexOf(box(1)));
-  EXPECT_FALSE(page->SelectionFrame->geometry().intersects(box(8)->geometry()));
+  const QObjectList inGrid =
+      testing::control<QWidget>(page, "SelectionFrame")->parent()->children();
+  EXPECT_LT(inGrid.indexOf(testing::control<QWidget>(page, "SelectionFrame")),
+            inGrid.indexOf(box(1)));
+  EXPECT_FALSE(
+      testing::control<QWidget>(page, "SelectionFrame")->geometry().intersects(box(8)->geometry()));
 }
 
 TEST_F(MonthPageTest, ADetailTooLongForTheBarCanBeReadWholeInItsTooltip) {
@@ -805,8 +831,8 @@ TEST_F(MonthPageTest, ADetailTooLongForTheBarCanBeReadWholeInItsTooltip) {
     services.state.place.name = c.place;
     showThroughFields(c.cut ? 9 : 10, 2007);
     const QString detail = page->boxHint(7);
-    EXPECT_EQ(page->MessStaticText->text(), detail);
-    EXPECT_EQ(page->MessStaticText->toolTip(),
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), detail);
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->toolTip(),
               c.cut ? detail : QString("Select a day box for Sunrise/Sunset Time"));
   }
 }
@@ -865,17 +891,21 @@ TEST_F(MonthPageTest, KeysInTheGridMoveTheSelectedDay) {
     QTest::mouseClick(box(start)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::keyClick(QApplication::focusWidget(), step.key);
 
-    EXPECT_EQ(page->MonthLabel1->text(), step.header);
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), step.header);
     const int selected = page->selectedBox();
     ASSERT_GE(selected, 1);
     EXPECT_EQ(QApplication::focusWidget(), box(selected));
-    EXPECT_TRUE(page->MessStaticText->text().startsWith(QString(" ") + step.day + " -"))
-        << page->MessStaticText->text().toStdString();
-    EXPECT_EQ(page->MessStaticText->text(), page->boxHint(selected));
+    EXPECT_TRUE(testing::control<QLabel>(page, "MessStaticText")
+                    ->text()
+                    .startsWith(QString(" ") + step.day + " -"))
+        << testing::control<QLabel>(page, "MessStaticText")->text().toStdString();
+    EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), page->boxHint(selected));
     // The controls name the month on view.
-    EXPECT_EQ(page->MonthLabel1->text(),
-              page->MonthComboBox1->currentText() + " " + page->YearEdit1->text());
-    EXPECT_EQ(page->MonthComboBox1->currentIndex() + 1, page->MonthEdit1->text().toInt());
+    EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(),
+              testing::control<QComboBox>(page, "MonthComboBox1")->currentText() + " " +
+                  testing::control<QLineEdit>(page, "YearEdit1")->text());
+    EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex() + 1,
+              testing::control<QLineEdit>(page, "MonthEdit1")->text().toInt());
   }
 }
 
@@ -885,7 +915,7 @@ TEST_F(MonthPageTest, AStepIntoAnotherMonthDrawsItOnceAndSelectsOnlyTheChosenDay
   QTest::mouseClick(box(5)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
   std::vector<std::string> shown;
   onYield = [&] {
-    const std::string header = page->MonthLabel1->text().toStdString();
+    const std::string header = testing::control<QLabel>(page, "MonthLabel1")->text().toStdString();
     if (shown.empty() || shown.back() != header) shown.push_back(header);
   };
   std::vector<int> selections;
@@ -905,7 +935,7 @@ TEST_F(MonthPageTest, TabVisitsTheGridOnceAtItsSelectedDay) {
   showThroughFields(3, 2007);
   const auto order = [&](Qt::Key key) {
     std::vector<QString> visited;
-    page->MonthComboBox1->setFocus();
+    testing::control<QComboBox>(page, "MonthComboBox1")->setFocus();
     for (int i = 0; i < 6; ++i) {
       QTest::keyClick(QApplication::focusWidget(), key);
       visited.push_back(QApplication::focusWidget()->objectName());
@@ -920,10 +950,12 @@ TEST_F(MonthPageTest, TabVisitsTheGridOnceAtItsSelectedDay) {
             (std::vector<QString>{"MessStaticText", "RichEdit20", "YearEdit1", "MonthEdit1",
                                   "MonthComboBox1", "MessStaticText"}));
   // The focus can be seen on the bar: a plain line in place of its sunken frame.
-  page->MessStaticText->setFocus();
-  EXPECT_EQ(page->MessStaticText->frameStyle(), QFrame::Box | QFrame::Plain);
+  testing::control<QLabel>(page, "MessStaticText")->setFocus();
+  EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->frameStyle(),
+            QFrame::Box | QFrame::Plain);
   box(20)->setFocus();
-  EXPECT_EQ(page->MessStaticText->frameStyle(), QFrame::Panel | QFrame::Sunken);
+  EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->frameStyle(),
+            QFrame::Panel | QFrame::Sunken);
 }
 
 // A drop-down's name is its current text; a screen reader says its label's name with it.
@@ -939,7 +971,8 @@ QString spokenName(QObject* object) {
 // a person would say.
 TEST_F(MonthPageTest, AScreenReaderHearsTheDaysTheMonthAndTheControls) {
   showThroughFields(4, 2007);
-  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(page->Grid);
+  QAccessibleInterface* grid =
+      QAccessible::queryAccessibleInterface(testing::control<DayGrid>(page, "DayGrid"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->role(), QAccessible::List);
   EXPECT_EQ(grid->text(QAccessible::Name), "April 2007, Nisan-Iyar 5767");
@@ -951,7 +984,7 @@ TEST_F(MonthPageTest, AScreenReaderHearsTheDaysTheMonthAndTheControls) {
     EXPECT_EQ(day->object(), box(n));
     EXPECT_EQ(day->role(), QAccessible::ListItem);
     EXPECT_EQ(grid->indexOfChild(day), n - 1);
-    EXPECT_EQ(day->parent()->object(), page->Grid);
+    EXPECT_EQ(day->parent()->object(), testing::control<DayGrid>(page, "DayGrid"));
     EXPECT_EQ(day->state().invisible, n > 30);
   }
   EXPECT_EQ(spokenName(box(1)),
@@ -963,14 +996,19 @@ TEST_F(MonthPageTest, AScreenReaderHearsTheDaysTheMonthAndTheControls) {
   EXPECT_EQ(spokenName(box(31)), "");
 
   const std::vector<std::pair<QObject*, QString>> named = {
-      {page->MonthComboBox1, "Month"},
-      {page->MonthEdit1, "Month number"},
-      {page->YearEdit1, "Year"},
-      {page->MonthUpDown1->findChildren<QToolButton*>().at(0), "Month number up"},
-      {page->MonthUpDown1->findChildren<QToolButton*>().at(1), "Month number down"},
-      {page->YearUpDown1->findChildren<QToolButton*>().at(0), "Year up"},
-      {page->YearUpDown1->findChildren<QToolButton*>().at(1), "Year down"},
-      {page->MessStaticText, page->MessStaticText->text()},
+      {testing::control<QComboBox>(page, "MonthComboBox1"), "Month"},
+      {testing::control<QLineEdit>(page, "MonthEdit1"), "Month number"},
+      {testing::control<QLineEdit>(page, "YearEdit1"), "Year"},
+      {testing::control<UpDown>(page, "MonthUpDown1")->findChildren<QToolButton*>().at(0),
+       "Month number up"},
+      {testing::control<UpDown>(page, "MonthUpDown1")->findChildren<QToolButton*>().at(1),
+       "Month number down"},
+      {testing::control<UpDown>(page, "YearUpDown1")->findChildren<QToolButton*>().at(0),
+       "Year up"},
+      {testing::control<UpDown>(page, "YearUpDown1")->findChildren<QToolButton*>().at(1),
+       "Year down"},
+      {testing::control<QLabel>(page, "MessStaticText"),
+       testing::control<QLabel>(page, "MessStaticText")->text()},
   };
   for (const auto& [object, name] : named) EXPECT_EQ(spokenName(object), name);
 }
@@ -1006,8 +1044,8 @@ TEST_F(MonthPageTest, RenderAskedForInsideAYieldWinsWhole) {
   };
   const auto showSeptember = [](MonthPage& p) { p.showMonth(9, 2007, Rules{}); };
   const auto typeSeptember = [](MonthPage& p) {
-    p.YearEdit1->setText("2007");
-    p.MonthEdit1->setText("9");
+    testing::control<QLineEdit>(&p, "YearEdit1")->setText("2007");
+    testing::control<QLineEdit>(&p, "MonthEdit1")->setText("9");
   };
   // Inside September's own render, December is asked for in turn.
   const auto septemberThenDecember = [this](MonthPage& p) {
@@ -1044,9 +1082,9 @@ TEST_F(MonthPageTest, RenderAskedForInsideAYieldWinsWhole) {
 }
 
 TEST_F(MonthPageTest, LabelsTurnBoldOnlyUnderThePointer) {
-  std::vector<QLabel*> labels(page->MLabel.begin(), page->MLabel.end());
-  labels.push_back(page->MonthLabel1);
-  labels.push_back(page->HebYearLabel1);
+  std::vector<QLabel*> labels = testing::controls<QLabel>(page, "MLabel", 7);
+  labels.push_back(testing::control<QLabel>(page, "MonthLabel1"));
+  labels.push_back(testing::control<QLabel>(page, "HebYearLabel1"));
   for (QLabel* label : labels) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QColor color = label->palette().color(QPalette::WindowText);
@@ -1060,12 +1098,12 @@ TEST_F(MonthPageTest, LabelsTurnBoldOnlyUnderThePointer) {
     EXPECT_FALSE(label->font().bold());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), color);
   }
-  EXPECT_EQ(page->MLabel[6]->palette().color(QPalette::WindowText).rgb(), kRed);
-  EXPECT_EQ(page->MLabel[0]->palette().color(QPalette::WindowText).rgb(), qRgb(0, 255, 0));
+  EXPECT_EQ(labels[6]->palette().color(QPalette::WindowText).rgb(), kRed);
+  EXPECT_EQ(labels[0]->palette().color(QPalette::WindowText).rgb(), qRgb(0, 255, 0));
 }
 
 TEST_F(MonthPageTest, EveryMonthNameFitsTheDropDownBesideItsArrow) {
-  QComboBox* combo = page->MonthComboBox1;
+  QComboBox* combo = testing::control<QComboBox>(page, "MonthComboBox1");
   EXPECT_EQ(combo->geometry(), QRect(21, 13, 79, 21));
   EXPECT_EQ(QFontInfo(combo->font()).pixelSize(), 11);
   const QFontMetrics metrics(combo->font());
@@ -1266,9 +1304,11 @@ TEST_F(MonthPageTest, WithMoreDaysEveryDayShowsAllItsNamesOrKeepsThemInItsToolti
 // in letters at the right, the detail line with its Hebrew runs isolated.
 TEST_F(MonthPageTest, HebrewLettersRunRightToLeft) {
   page->showMonth(12, 2026, kHebrewMoreDays);
-  EXPECT_EQ(page->MonthLabel1->text(), "December 2026");
-  EXPECT_EQ(page->HebYearLabel1->text().toStdString(), "כסלו-טבת תשפ״ז");
-  EXPECT_EQ(page->HebYearLabel1->alignment() & (Qt::AlignRight | Qt::AlignAbsolute),
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "December 2026");
+  EXPECT_EQ(testing::control<QLabel>(page, "HebYearLabel1")->text().toStdString(),
+            "כסלו-טבת תשפ״ז");
+  EXPECT_EQ(testing::control<QLabel>(page, "HebYearLabel1")->alignment() &
+                (Qt::AlignRight | Qt::AlignAbsolute),
             Qt::AlignRight | Qt::AlignAbsolute);
   const QTextEdit* shown = box(boxOfDay(2026, 12, 10));
   const std::vector<Line> lines = linesOf(shown);
@@ -1326,16 +1366,16 @@ TEST_F(MonthPageTest, TheUsersDatesShowInTheBoxesOfTheirDays) {
 TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {
   EXPECT_EQ(page->objectName(), "ScrollBox1");
   const std::vector<std::pair<const char*, QWidget*>> named = {
-      {"MonthComboBox1", page->MonthComboBox1},
-      {"MonthEdit1", page->MonthEdit1},
-      {"MonthUpDown1", page->MonthUpDown1},
-      {"YearEdit1", page->YearEdit1},
-      {"YearUpDown1", page->YearUpDown1},
-      {"Generate", page->Generate},
-      {"MonthLabel1", page->MonthLabel1},
-      {"HebYearLabel1", page->HebYearLabel1},
-      {"MessStaticText", page->MessStaticText},
-      {"MLabel7", page->MLabel[6]},
+      {"MonthComboBox1", testing::control<QComboBox>(page, "MonthComboBox1")},
+      {"MonthEdit1", testing::control<QLineEdit>(page, "MonthEdit1")},
+      {"MonthUpDown1", testing::control<UpDown>(page, "MonthUpDown1")},
+      {"YearEdit1", testing::control<QLineEdit>(page, "YearEdit1")},
+      {"YearUpDown1", testing::control<UpDown>(page, "YearUpDown1")},
+      {"Generate", testing::control<QPushButton>(page, "Generate")},
+      {"MonthLabel1", testing::control<QLabel>(page, "MonthLabel1")},
+      {"HebYearLabel1", testing::control<QLabel>(page, "HebYearLabel1")},
+      {"MessStaticText", testing::control<QLabel>(page, "MessStaticText")},
+      {"MLabel7", testing::controls<QLabel>(page, "MLabel", 7)[6]},
       {"RichEdit1", box(1)},
       {"RichEdit42", box(42)},
   };
@@ -1344,26 +1384,31 @@ TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {
   // In page coordinates: the boxes stand in the grid.
   EXPECT_EQ(QRect(box(42)->mapTo(page.get(), QPoint(0, 0)), box(42)->size()),
             QRect(559, 403, 85, 59));
-  EXPECT_EQ(page->MessStaticText->toolTip(), "Select a day box for Sunrise/Sunset Time");
+  EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->toolTip(),
+            "Select a day box for Sunrise/Sunset Time");
 }
 
 // The printer button takes the gap between the month's fields and its header: every control of the
 // page keeps its place and stays uncovered.
 TEST_F(MonthPageTest, ThePrinterButtonCoversNoControl) {
-  const QRect button = page->PrintButton->geometry();
+  auto* printButton = testing::control<QToolButton>(page, "PrintButton");
+  auto* printAction = testing::control<QAction>(page, "PrintAction");
+  auto* printYearAction = testing::control<QAction>(page, "PrintYearAction");
+  auto* savePdfAction = testing::control<QAction>(page, "SavePdfAction");
+  const QRect button = printButton->geometry();
   EXPECT_TRUE(page->rect().contains(button));
   for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child == page->PrintButton || child->isWindow()) continue;
+    if (child == printButton || child->isWindow()) continue;
     EXPECT_FALSE(child->geometry().intersects(button)) << child->objectName().toStdString();
   }
-  const QList<QAction*> actions = page->PrintButton->menu()->actions();
+  const QList<QAction*> actions = printButton->menu()->actions();
   ASSERT_EQ(actions.size(), 3);
-  EXPECT_EQ(actions[0], page->PrintAction);
-  EXPECT_EQ(actions[1], page->PrintYearAction);
-  EXPECT_EQ(actions[2], page->SavePdfAction);
-  EXPECT_EQ(page->PrintAction->shortcut(), QKeySequence("Ctrl+P"));
-  EXPECT_EQ(page->SavePdfAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
-  EXPECT_EQ(page->PrintButton->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(actions[0], printAction);
+  EXPECT_EQ(actions[1], printYearAction);
+  EXPECT_EQ(actions[2], savePdfAction);
+  EXPECT_EQ(printAction->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(savePdfAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
+  EXPECT_EQ(printButton->focusPolicy(), Qt::NoFocus);
 }
 
 // Ctrl+P shows the month on view in the print preview, a landscape page.
@@ -1398,14 +1443,14 @@ TEST_F(MonthPageTest, CtrlPShowsTheMonthInThePrintPreview) {
 // The year's Shabbat times need the place's clock: in standard time the choice is off; in clock
 // time it shows the year of the month on view, from January, on one page.
 TEST_F(MonthPageTest, TheYearsShabbatTimesAreOfferedInClockTime) {
-  EXPECT_FALSE(page->PrintYearAction->isEnabled());
+  EXPECT_FALSE(testing::control<QAction>(page, "PrintYearAction")->isEnabled());
   services.state.times.clockTime = true;
   services.state.place.zone = "Asia/Jerusalem";
   services.zoneClock = [](const std::string&) -> std::shared_ptr<const ZoneClock> {
     return std::make_shared<testing::StepZone>(2 * 3600);
   };
   page->redraw();
-  ASSERT_TRUE(page->PrintYearAction->isEnabled());
+  ASSERT_TRUE(testing::control<QAction>(page, "PrintYearAction")->isEnabled());
   int pages = 0;
   QString title;
   testing::whenModal([&](QWidget* modal) {
@@ -1416,7 +1461,7 @@ TEST_F(MonthPageTest, TheYearsShabbatTimesAreOfferedInClockTime) {
     }
     modal->close();
   });
-  page->PrintYearAction->trigger();
+  testing::control<QAction>(page, "PrintYearAction")->trigger();
   EXPECT_EQ(title, "Print Shabbat and festivals 2007");
   EXPECT_EQ(pages, 1);
   EXPECT_TRUE(errors.empty());
@@ -1444,7 +1489,7 @@ TEST_F(MonthPageTest, SaveAsPdfWritesTheMonthOnView) {
     dialog->selectFile(QString::fromStdString(path.string()));
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
   });
-  page->SavePdfAction->trigger();
+  testing::control<QAction>(page, "SavePdfAction")->trigger();
   EXPECT_TRUE(errors.empty());
   EXPECT_TRUE(proposed.endsWith("/February 2007.pdf")) << proposed.toStdString();
   const std::string text = pdfText(path);

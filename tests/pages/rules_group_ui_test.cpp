@@ -31,7 +31,7 @@ class RulesTest : public WindowTest {
 
   // The lines of the box of a day of the month shown, after its day number.
   static std::string dayLines(const TForm1& form, int day) {
-    for (const QTextEdit* box : form.ScrollBox1->RichEdit) {
+    for (const QTextEdit* box : testing::controls<DayBox>(form.ScrollBox1, "RichEdit", 42)) {
       const QStringList lines = box->toPlainText().split('\n');
       if (!box->isHidden() && lines.first() == QString::number(day))
         return lines.mid(1).join(" / ").toStdString();
@@ -40,18 +40,19 @@ class RulesTest : public WindowTest {
   }
 
   static void showMonth(TForm1& form, int month, int year) {
-    form.ScrollBox1->YearEdit1->setText(QString::number(year));
-    form.ScrollBox1->MonthEdit1->setText(QString::number(month));
+    testing::control<QLineEdit>(form.ScrollBox1, "YearEdit1")->setText(QString::number(year));
+    testing::control<QLineEdit>(form.ScrollBox1, "MonthEdit1")->setText(QString::number(month));
   }
 
   // The Generate page's document of a run of months, as bytes.
   std::string generate(TForm1& form, int month, int year, int count) {
     GeneratePage& page = *form.ScrollBox2;
-    page.YearEdit2->setText(QString::number(year));
-    page.MonthEdit2->setText(QString::number(month));
-    page.NoMonthEdit1->setText(QString::number(count));
-    page.PathEdit1->setText(QString::fromStdString((dir_ / "page.html").string()));
-    page.GenerateBitBtn1->click();
+    testing::control<QLineEdit>(&page, "YearEdit2")->setText(QString::number(year));
+    testing::control<QLineEdit>(&page, "MonthEdit2")->setText(QString::number(month));
+    testing::control<QLineEdit>(&page, "NoMonthEdit1")->setText(QString::number(count));
+    testing::control<QLineEdit>(&page, "PathEdit1")
+        ->setText(QString::fromStdString((dir_ / "page.html").string()));
+    testing::control<QPushButton>(&page, "GenerateBitBtn1")->click();
     return readFile("page.html");
   }
 
@@ -68,7 +69,7 @@ class RulesTest : public WindowTest {
 
 TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   const auto form = openWindow();
-  const RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
+  const RulesGroup& rules = *testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox");
   EXPECT_TRUE(testing::control<QRadioButton>(&rules, "DiasporaRadioButton")->isChecked());
   EXPECT_TRUE(testing::control<QRadioButton>(&rules, "SephardiRadioButton")->isChecked());
   EXPECT_FALSE(form->services.state.rules.inIsrael);
@@ -78,8 +79,10 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
   EXPECT_EQ(testing::control<QRadioButton>(&rules, "AshkenaziRadioButton")->text(), "As&hkenazi");
   // The group sits between the location group and the features, inside the page.
   const QRect group = rules.geometry();
-  EXPECT_GT(group.top(), form->ScrollBox3->GroupBox1->geometry().bottom());
-  EXPECT_LT(group.bottom(), form->ScrollBox3->FeaturesLabel->geometry().top());
+  EXPECT_GT(group.top(),
+            testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->geometry().bottom());
+  EXPECT_LT(group.bottom(),
+            testing::control<QLabel>(form->ScrollBox3, "FeaturesLabel")->geometry().top());
   EXPECT_LE(group.right(), form->ScrollBox3->width());
 }
 
@@ -87,7 +90,7 @@ TEST_F(RulesTest, TheDefaultsAreTheDiasporaAndTheSephardiNames) {
 // is chosen at the start.
 TEST_F(RulesTest, MoreDaysAndHebrewStandOnTheRowsOfTheirChoices) {
   const auto form = openWindow();
-  const RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
+  const RulesGroup& rules = *testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox");
   EXPECT_FALSE(testing::control<QCheckBox>(&rules, "MoreDaysCheckBox")->isChecked());
   EXPECT_FALSE(testing::control<QRadioButton>(&rules, "HebrewRadioButton")->isChecked());
   EXPECT_EQ(testing::control<QCheckBox>(&rules, "MoreDaysCheckBox")->text(), "Mo&re days");
@@ -122,7 +125,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewStandOnTheRowsOfTheirChoices) {
 // in Hebrew letters; both at once, as the other choices do.
 TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
+  RulesGroup& rules = *testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox");
   showMonth(*form, 12, 2026);
   struct Step {
     QAbstractButton* click;
@@ -144,8 +147,9 @@ TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
     SCOPED_TRACE(step.lines);
     if (step.click) QTest::mouseClick(step.click, Qt::LeftButton);
     EXPECT_EQ(dayLines(*form, 10), step.lines);
-    EXPECT_EQ(form->ScrollBox1->HebYearLabel1->text().toStdString(), step.header);
-    EXPECT_EQ(form->ScrollBox1->MonthLabel1->text(), "December 2026");
+    EXPECT_EQ(testing::control<QLabel>(form->ScrollBox1, "HebYearLabel1")->text().toStdString(),
+              step.header);
+    EXPECT_EQ(testing::control<QLabel>(form->ScrollBox1, "MonthLabel1")->text(), "December 2026");
   }
   EXPECT_EQ(form->services.state.rules, (Rules{.names = NameForm::Ashkenazi}));
   EXPECT_TRUE(errors.empty());
@@ -154,7 +158,8 @@ TEST_F(RulesTest, MoreDaysAndHebrewDrawTheMonthPageAgainAtOnce) {
 TEST_F(RulesTest, DocumentsFollowMoreDaysAsTheCommandLineDoes) {
   const auto form = openWindow();
   QTest::mouseClick(
-      testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox"),
+      testing::control<QCheckBox>(testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"),
+                                  "MoreDaysCheckBox"),
       Qt::LeftButton);
   const std::string more = generate(*form, 12, 2026, 1);
   EXPECT_EQ(more, cliDocument(12, 2026, 1, "--more-days"));
@@ -168,10 +173,12 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
   {
     const auto form = openWindow();
     QTest::mouseClick(
-        testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox"),
+        testing::control<QCheckBox>(testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"),
+                                    "MoreDaysCheckBox"),
         Qt::LeftButton);
     QTest::mouseClick(
-        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+        testing::control<QRadioButton>(
+            testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton"),
         Qt::LeftButton);
   }
   EXPECT_NE(
@@ -181,10 +188,13 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
       << readFile("tvrn.ini");
   {
     const auto again = openWindow();
-    EXPECT_TRUE(testing::control<QCheckBox>(again->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox")
-                    ->isChecked());
     EXPECT_TRUE(
-        testing::control<QRadioButton>(again->ScrollBox3->RulesGroupBox, "HebrewRadioButton")
+        testing::control<QCheckBox>(
+            testing::control<RulesGroup>(again->ScrollBox3, "RulesGroupBox"), "MoreDaysCheckBox")
+            ->isChecked());
+    EXPECT_TRUE(
+        testing::control<QRadioButton>(
+            testing::control<RulesGroup>(again->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton")
             ->isChecked());
     EXPECT_EQ(again->services.state.rules, (Rules{.names = NameForm::Hebrew, .moreDays = true}));
   }
@@ -196,10 +206,14 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
     EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "tvrn.ini").string() +
                                                ": [Rules] MoreDays=yes is not 0 or 1; 0 is used "
                                                "instead"});
-    EXPECT_FALSE(testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox")
-                     ->isChecked());
-    EXPECT_TRUE(testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton")
-                    ->isChecked())
+    EXPECT_FALSE(
+        testing::control<QCheckBox>(testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"),
+                                    "MoreDaysCheckBox")
+            ->isChecked());
+    EXPECT_TRUE(
+        testing::control<QRadioButton>(
+            testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton")
+            ->isChecked())
         << "Ashkenazi is ignored";
   }
   EXPECT_NE(readFile("tvrn.ini").find("MoreDays=0\r\nHebrewNames=1\r\nAshkenaziNames=0\r\n"),
@@ -212,7 +226,7 @@ TEST_F(RulesTest, MoreDaysAndHebrewAreKeptAndAValueThatCannotBeUsedHeals) {
 
 TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
+  RulesGroup& rules = *testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox");
   struct Step {
     QRadioButton* click;
     int month, year, day;
@@ -246,7 +260,7 @@ TEST_F(RulesTest, AChoiceDrawsTheMonthPageAgainAtOnce) {
 
 TEST_F(RulesTest, DocumentsFollowTheChoiceAsTheCommandLineDoes) {
   const auto form = openWindow();
-  RulesGroup& rules = *form->ScrollBox3->RulesGroupBox;
+  RulesGroup& rules = *testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox");
   // April and May 2012: the diaspora keeps 22 Nisan, so Israel reads a portion ahead.
   const std::string diaspora = generate(*form, 4, 2012, 2);
   EXPECT_EQ(diaspora, cliDocument(4, 2012, 2, ""));
@@ -270,19 +284,24 @@ TEST_F(RulesTest, TheChoiceIsKeptInItsOwnSection) {
   {
     const auto form = openWindow();
     QTest::mouseClick(
-        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "IsraelRadioButton"),
+        testing::control<QRadioButton>(
+            testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "IsraelRadioButton"),
         Qt::LeftButton);
-    QTest::mouseClick(
-        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "AshkenaziRadioButton"),
-        Qt::LeftButton);
+    QTest::mouseClick(testing::control<QRadioButton>(
+                          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"),
+                          "AshkenaziRadioButton"),
+                      Qt::LeftButton);
   }
   EXPECT_NE(readFile("tvrn.ini").find("[Rules]\r\nInIsrael=1\r\nAshkenaziNames=1\r\n"),
             std::string::npos);
   const auto again = openWindow();
-  EXPECT_TRUE(testing::control<QRadioButton>(again->ScrollBox3->RulesGroupBox, "IsraelRadioButton")
-                  ->isChecked());
   EXPECT_TRUE(
-      testing::control<QRadioButton>(again->ScrollBox3->RulesGroupBox, "AshkenaziRadioButton")
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(again->ScrollBox3, "RulesGroupBox"), "IsraelRadioButton")
+          ->isChecked());
+  EXPECT_TRUE(
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(again->ScrollBox3, "RulesGroupBox"), "AshkenaziRadioButton")
           ->isChecked());
   EXPECT_TRUE(again->services.state.rules.inIsrael);
   EXPECT_EQ(again->services.state.rules.names, NameForm::Ashkenazi);
@@ -302,7 +321,8 @@ TEST_F(RulesTest, ValuesOtherThanZeroOrOneAreTheDefaultAndAreWrittenBack) {
     EXPECT_FALSE(form->services.state.rules.inIsrael);
     EXPECT_EQ(form->services.state.rules.names, NameForm::Sephardi);
     EXPECT_TRUE(
-        testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "DiasporaRadioButton")
+        testing::control<QRadioButton>(
+            testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "DiasporaRadioButton")
             ->isChecked());
   }
   const std::string written = readFile("tvrn.ini");

@@ -44,17 +44,17 @@ class TimesTest : public WindowTest {
   }
 
   static void showMonth(TForm1& form, int month, int year) {
-    form.ScrollBox1->YearEdit1->setText(QString::number(year));
-    form.ScrollBox1->MonthEdit1->setText(QString::number(month));
+    testing::control<QLineEdit>(form.ScrollBox1, "YearEdit1")->setText(QString::number(year));
+    testing::control<QLineEdit>(form.ScrollBox1, "MonthEdit1")->setText(QString::number(month));
   }
 
   static const DayBox* boxOf(const TForm1& form, int day) {
-    for (const DayBox* box : form.ScrollBox1->RichEdit) {
+    for (const DayBox* box : testing::controls<DayBox>(form.ScrollBox1, "RichEdit", 42)) {
       if (!box->isHidden() && box->toPlainText().split('\n').first() == QString::number(day))
         return box;
     }
     ADD_FAILURE() << "no box for day " << day;
-    return form.ScrollBox1->RichEdit[0];
+    return testing::controls<DayBox>(form.ScrollBox1, "RichEdit", 42)[0];
   }
 
   // The lines of a day's box after its day number and its Hebrew date, whole: from its tooltip
@@ -172,30 +172,32 @@ TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
 TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
   {
     const auto form = openAt(kNewYork, false);
-    TimesGroup& group = *form->ScrollBox3->TimesGroupBox;
+    TimesGroup& group = *testing::control<TimesGroup>(form->ScrollBox3, "TimesGroupBox");
     EXPECT_EQ(group.title(), " Sun times ");
     EXPECT_TRUE(testing::control<QRadioButton>(&group, "StandardTimeRadioButton")->isChecked());
     EXPECT_FALSE(testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->isEnabled());
     EXPECT_FALSE(testing::control<QComboBox>(&group, "HavdalahComboBox")->isEnabled());
     EXPECT_EQ(testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->text(),
               "Custom (18 min)");
-    EXPECT_TRUE(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "NoteLabel")
+    EXPECT_TRUE(testing::control<QLabel>(
+                    testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"), "NoteLabel")
                     ->text()
                     .contains("Standard Time"));
     showMonth(*form, 7, 2026);
     EXPECT_NE(detail(*form, 1).find("4:29/19:29"), std::string::npos);
-    EXPECT_TRUE(form->ScrollBox1->ZmanimButton->isHidden());
+    EXPECT_TRUE(testing::control<QPushButton>(form->ScrollBox1, "ZmanimButton")->isHidden());
 
     QTest::mouseClick(testing::control<QRadioButton>(&group, "ClockTimeRadioButton"),
                       Qt::LeftButton);
     EXPECT_TRUE(form->services.state.times.clockTime);
     EXPECT_TRUE(testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->isEnabled());
-    EXPECT_TRUE(testing::control<QLabel>(form->ScrollBox3->GroupBox1, "NoteLabel")
+    EXPECT_TRUE(testing::control<QLabel>(
+                    testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"), "NoteLabel")
                     ->text()
                     .contains("clock time"));
     EXPECT_NE(detail(*form, 1).find("5:28/20:31"), std::string::npos);
-    EXPECT_FALSE(form->ScrollBox1->ZmanimButton->isHidden());
-    const QString tip = form->Tray->TrayIcon1->toolTip();
+    EXPECT_FALSE(testing::control<QPushButton>(form->ScrollBox1, "ZmanimButton")->isHidden());
+    const QString tip = testing::control<QSystemTrayIcon>(form->Tray, "TrayIcon1")->toolTip();
     EXPECT_LT(tip.size(), 64);
 
     testing::control<QSpinBox>(&group, "CandleMinutesSpinBox")->setValue(25);
@@ -210,14 +212,19 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
       << kept;
   const auto again = openWindow();
   EXPECT_TRUE(
-      testing::control<QRadioButton>(again->ScrollBox3->TimesGroupBox, "ClockTimeRadioButton")
+      testing::control<QRadioButton>(
+          testing::control<TimesGroup>(again->ScrollBox3, "TimesGroupBox"), "ClockTimeRadioButton")
           ->isChecked());
   EXPECT_EQ(
-      testing::control<QSpinBox>(again->ScrollBox3->TimesGroupBox, "CandleMinutesSpinBox")->value(),
+      testing::control<QSpinBox>(testing::control<TimesGroup>(again->ScrollBox3, "TimesGroupBox"),
+                                 "CandleMinutesSpinBox")
+          ->value(),
       25);
-  EXPECT_EQ(testing::control<QComboBox>(again->ScrollBox3->TimesGroupBox, "HavdalahComboBox")
-                ->currentText(),
-            "72 minutes");
+  EXPECT_EQ(
+      testing::control<QComboBox>(testing::control<TimesGroup>(again->ScrollBox3, "TimesGroupBox"),
+                                  "HavdalahComboBox")
+          ->currentText(),
+      "72 minutes");
   EXPECT_TRUE(errors.empty());
 }
 
@@ -225,7 +232,7 @@ TEST_F(TimesTest, TheChoiceTakesEffectAtOnceAndIsKept) {
 // key.
 TEST_F(TimesTest, EveryMinutesControlHasANameToSayAndItsCaption) {
   const auto form = openAt(kJerusalem, true);
-  const TimesGroup& group = *form->ScrollBox3->TimesGroupBox;
+  const TimesGroup& group = *testing::control<TimesGroup>(form->ScrollBox3, "TimesGroupBox");
   const struct {
     QWidget* control;
     const QLabel* caption;
@@ -261,12 +268,14 @@ TEST_F(TimesTest, AMissingZoneFileIsReportedOnceAndTheTimesStayInStandardTime) {
     EXPECT_EQ(detail(*form, 1),
               " Wednesday, July 1, 2026 - 16 Tammuz 5786 - Sunrise/Sunset: 4:29/19:29 (standard "
               "time: zone unknown) - Location: New York, United States");
-    QTest::mouseClick(
-        testing::control<QRadioButton>(form->ScrollBox3->TimesGroupBox, "StandardTimeRadioButton"),
-        Qt::LeftButton);
-    QTest::mouseClick(
-        testing::control<QRadioButton>(form->ScrollBox3->TimesGroupBox, "ClockTimeRadioButton"),
-        Qt::LeftButton);
+    QTest::mouseClick(testing::control<QRadioButton>(
+                          testing::control<TimesGroup>(form->ScrollBox3, "TimesGroupBox"),
+                          "StandardTimeRadioButton"),
+                      Qt::LeftButton);
+    QTest::mouseClick(testing::control<QRadioButton>(
+                          testing::control<TimesGroup>(form->ScrollBox3, "TimesGroupBox"),
+                          "ClockTimeRadioButton"),
+                      Qt::LeftButton);
     EXPECT_EQ(errors.size(), 1u);
   }
   EXPECT_NE(readFile("tvrn.ini").find("ClockTime=1"), std::string::npos);
@@ -292,11 +301,12 @@ TEST_F(TimesTest, APlaceWhoseZoneIsUnknownIsShownInStandardTime) {
 TEST_F(TimesTest, DocumentsFollowClockTimeAsTheCommandLineDoes) {
   const auto form = openAt(kJerusalem, true);
   GeneratePage& page = *form->ScrollBox2;
-  page.YearEdit2->setText("2026");
-  page.MonthEdit2->setText("9");
-  page.NoMonthEdit1->setText("1");
-  page.PathEdit1->setText(QString::fromStdString((dir_ / "page.html").string()));
-  page.GenerateBitBtn1->click();
+  testing::control<QLineEdit>(&page, "YearEdit2")->setText("2026");
+  testing::control<QLineEdit>(&page, "MonthEdit2")->setText("9");
+  testing::control<QLineEdit>(&page, "NoMonthEdit1")->setText("1");
+  testing::control<QLineEdit>(&page, "PathEdit1")
+      ->setText(QString::fromStdString((dir_ / "page.html").string()));
+  testing::control<QPushButton>(&page, "GenerateBitBtn1")->click();
   const fs::path out = dir_ / "cli.html";
   const CliRun run =
       runCli("html --month 9 --year 2026 --months 1 --clock --out '" + out.string() + "'");
@@ -312,11 +322,12 @@ TEST_F(TimesTest, DocumentsFollowClockTimeAsTheCommandLineDoes) {
 TEST_F(TimesTest, TheCalendarFileCarriesTheHolyTimesInClockTime) {
   const auto form = openAt(kJerusalem, true);
   GeneratePage& page = *form->ScrollBox2;
-  page.YearEdit2->setText("2026");
-  page.MonthEdit2->setText("9");
-  page.NoMonthEdit1->setText("1");
-  page.PathEdit1->setText(QString::fromStdString((dir_ / "page.ics").string()));
-  page.GenerateBitBtn1->click();
+  testing::control<QLineEdit>(&page, "YearEdit2")->setText("2026");
+  testing::control<QLineEdit>(&page, "MonthEdit2")->setText("9");
+  testing::control<QLineEdit>(&page, "NoMonthEdit1")->setText("1");
+  testing::control<QLineEdit>(&page, "PathEdit1")
+      ->setText(QString::fromStdString((dir_ / "page.ics").string()));
+  testing::control<QPushButton>(&page, "GenerateBitBtn1")->click();
   const fs::path out = dir_ / "cli.ics";
   const CliRun run = runCli("ics --month 9 --year 2026 --months 1 --sun --clock --candles --out '" +
                             out.string() + "'");

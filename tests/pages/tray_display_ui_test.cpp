@@ -27,6 +27,7 @@
 #include "pages/location_group.h"
 #include "pages/month_page.h"
 #include "pages/rules_group.h"
+#include "pages/times_group.h"
 #include "pages/tray_display.h"
 #include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
@@ -69,13 +70,19 @@ class TrayTest : public testing::WindowTest {
   }
 
   // As plain text, which the test framework prints readably.
-  std::string tooltip() const { return tray->TrayIcon1->toolTip().toStdString(); }
-  std::string message() const { return page->MessStaticText->text().toStdString(); }
+  std::string tooltip() const {
+    return testing::control<QSystemTrayIcon>(tray, "TrayIcon1")->toolTip().toStdString();
+  }
+  std::string message() const {
+    return testing::control<QLabel>(page, "MessStaticText")->text().toStdString();
+  }
 
   // The user picks the next or the previous place with the keyboard.
   void choosePlace(Qt::Key key) const {
-    QTest::keyClick(testing::control<QComboBox>(form->ScrollBox3->GroupBox1, "LocCountryComboBox"),
-                    key);
+    QTest::keyClick(
+        testing::control<QComboBox>(testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1"),
+                                    "LocCountryComboBox"),
+        key);
   }
 
   void showActive() const {
@@ -85,7 +92,7 @@ class TrayTest : public testing::WindowTest {
 
   int focusedBox() const {
     for (int n = 1; n <= 42; ++n)
-      if (form->focusWidget() == page->RichEdit[n - 1]) return n;
+      if (form->focusWidget() == testing::controls<DayBox>(page, "RichEdit", 42)[n - 1]) return n;
     return 0;
   }
 
@@ -98,16 +105,16 @@ class TrayTest : public testing::WindowTest {
 TEST_F(TrayTest, FirstTickShowsTodayThenEveryThirtySeconds) {
   copyShippedPlaces();
   openWindow();
-  EXPECT_TRUE(tray->TrayIcon1->isVisible());
-  EXPECT_FALSE(tray->TrayIcon1->icon().isNull());
-  EXPECT_TRUE(tray->Timer1->isActive());
+  EXPECT_TRUE(testing::control<QSystemTrayIcon>(tray, "TrayIcon1")->isVisible());
+  EXPECT_FALSE(testing::control<QSystemTrayIcon>(tray, "TrayIcon1")->icon().isNull());
+  EXPECT_TRUE(testing::control<QTimer>(tray, "Timer1")->isActive());
   if (tooltip().empty()) {
-    EXPECT_EQ(tray->Timer1->interval(), 1000);
+    EXPECT_EQ(testing::control<QTimer>(tray, "Timer1")->interval(), 1000);
   }
 
   EXPECT_TRUE(eventually([&] { return !tooltip().empty(); }));
   EXPECT_EQ(tooltip(), "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Jerusalem");
-  EXPECT_EQ(tray->Timer1->interval(), 30000);
+  EXPECT_EQ(testing::control<QTimer>(tray, "Timer1")->interval(), 30000);
 
   // Nothing carries over: the first update after midnight shows the new day.
   today = {2007, 9, 18};
@@ -136,7 +143,8 @@ TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
 }
 
 // In clock time the Hebrew day turns at the place's sunset (16:36 in Jerusalem on 13 December 2026,
-// 14:36 UTC): the evening's tooltip names the next day too.
+// 14:36 UTC): the evening's tooltip and the month page's line for today name the next day too,
+// and no other day's line does.
 TEST_F(TrayTest, InClockTimeTheEveningNamesTheNextHebrewDay) {
   using namespace std::chrono;
   copyShippedPlaces();
@@ -145,11 +153,29 @@ TEST_F(TrayTest, InClockTimeTheEveningNamesTheNextHebrewDay) {
   sys_seconds now = sys_days{2026y / 12 / 13} + 12h;
   openWindow();
   form->services.now = [&] { return now; };
+  MonthPage& month = *form->ScrollBox1;
+  testing::control<QLineEdit>(&month, "YearEdit1")->setText("2026");
+  testing::control<QLineEdit>(&month, "MonthEdit1")->setText("12");
+  // 1 December 2026 is a Tuesday, in the third box.
+  constexpr int kToday = 15;
+  ASSERT_TRUE(month.boxHint(kToday).startsWith(" Sunday, December 13, 2026 - 3 Tevet 5787 - "));
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "December 13, 2026 - 3 Tevet 5787\n6:30/16:36 @ Jerusalem");
   now = sys_days{2026y / 12 / 13} + 18h;
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "December 13, 2026 - 3 Tevet 5787, from sunset 4 Tevet");
+  EXPECT_TRUE(
+      month.boxHint(kToday).startsWith(" Sunday, December 13, 2026 - 3 Tevet 5787, from sunset 4 "
+                                       "Tevet - Sunrise/Sunset: 6:30/16:36"))
+      << month.boxHint(kToday).toStdString();
+  EXPECT_TRUE(month.boxHint(kToday + 1).startsWith(" Monday, December 14, 2026 - 4 Tevet 5787 - "));
+
+  // In standard time the Hebrew date is the day's until midnight.
+  QTest::mouseClick(testing::control<QRadioButton>(
+                        testing::control<TimesGroup>(form->ScrollBox3, "TimesGroupBox"),
+                        "StandardTimeRadioButton"),
+                    Qt::LeftButton);
+  EXPECT_TRUE(month.boxHint(kToday).startsWith(" Sunday, December 13, 2026 - 3 Tevet 5787 - "));
 }
 
 // In clock time the icon reminds of candle lighting and of a fast's beginning within the lead,
@@ -219,7 +245,8 @@ TEST_F(TrayTest, SwitchingIsraelOrTheDiasporaUpdatesTheRemindersAtOnce) {
   tray->Timer1Timer();
   ASSERT_TRUE(given.empty()) << given.front();
   QTest::mouseClick(
-      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "DiasporaRadioButton"),
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "DiasporaRadioButton"),
       Qt::LeftButton);
   EXPECT_EQ(given,
             std::vector<std::string>{"Candle lighting in 276 minutes, at 19:36 \u2014 Jerusalem"});
@@ -248,18 +275,22 @@ TEST_F(TrayTest, HebrewLettersReachTheTooltipAtOnce) {
   const std::string english = "September 17, 2007 - 5 Tishri 5768\n5:25/17:41 @ Alpha";
   ASSERT_EQ(tooltip(), english);
   QTest::mouseClick(
-      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "IsraelRadioButton"),
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "IsraelRadioButton"),
       Qt::LeftButton);
   QTest::mouseClick(
-      testing::control<QCheckBox>(form->ScrollBox3->RulesGroupBox, "MoreDaysCheckBox"),
+      testing::control<QCheckBox>(testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"),
+                                  "MoreDaysCheckBox"),
       Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
   QTest::mouseClick(
-      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "HebrewRadioButton"),
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "HebrewRadioButton"),
       Qt::LeftButton);
   EXPECT_EQ(tooltip(), "September 17, 2007 - ה׳ תשרי תשס״ח\n5:25/17:41 @ Alpha");
   QTest::mouseClick(
-      testing::control<QRadioButton>(form->ScrollBox3->RulesGroupBox, "SephardiRadioButton"),
+      testing::control<QRadioButton>(
+          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "SephardiRadioButton"),
       Qt::LeftButton);
   EXPECT_EQ(tooltip(), english);
   EXPECT_TRUE(errors.empty());
@@ -273,11 +304,11 @@ TEST_F(TrayTest, APlaceThatCannotBeUsedIsSaidOnceAndShowsNoSunTimes) {
   EXPECT_EQ(errors, std::vector<std::string>{(dir_ / "lat.dat").string() +
                                              ", line 3: 'x' is not a valid floating point value"});
   errors.clear();
-  form->ScrollBox3->GroupBox1->setSelectedIndex(1);
+  testing::control<LocationGroup>(form->ScrollBox3, "GroupBox1")->setSelectedIndex(1);
   choosePlace(Qt::Key_Down);  // Beta
   for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "September 17, 2007 - 5 Tishri 5768\n--:--/--:-- @ Beta");
-  EXPECT_EQ(tray->Timer1->interval(), 30000);
+  EXPECT_EQ(testing::control<QTimer>(tray, "Timer1")->interval(), 30000);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -294,7 +325,8 @@ TEST_F(TrayTest, AFailingUpdateIsReportedOnceAndKeepsTheLastText) {
   for (int tick = 0; tick < 3; ++tick) tray->Timer1Timer();
   EXPECT_EQ(errors, std::vector<std::string>{"no clock"});
   EXPECT_EQ(tooltip(), before);
-  EXPECT_EQ(tray->Timer1->interval(), 30000) << "a failure must not come back every second";
+  EXPECT_EQ(testing::control<QTimer>(tray, "Timer1")->interval(), 30000)
+      << "a failure must not come back every second";
   form->services.today = clock;
   tray->Timer1Timer();
   form->services.today = failing;
@@ -308,7 +340,7 @@ TEST_F(TrayTest, AFailingFirstUpdateDoesNotComeBackEverySecond) {
   form->services.today = []() -> GregorianDate { throw std::runtime_error("no clock"); };
   EXPECT_TRUE(eventually([&] { return !errors.empty(); }));
   EXPECT_EQ(errors, std::vector<std::string>{"no clock"});
-  EXPECT_EQ(tray->Timer1->interval(), 30000);
+  EXPECT_EQ(testing::control<QTimer>(tray, "Timer1")->interval(), 30000);
   EXPECT_TRUE(tooltip().empty());
 }
 
@@ -342,17 +374,21 @@ TEST_F(TrayTest, DoubleClickBringsTheWindowBackOnToday) {
   for (const RestoreCase& c : kRestoreCases) {
     SCOPED_TRACE(c.what);
     form->selectTab(1);
-    page->YearEdit1->setText("2010");
-    page->MonthEdit1->setText("5");
+    testing::control<QLineEdit>(page, "YearEdit1")->setText("2010");
+    testing::control<QLineEdit>(page, "MonthEdit1")->setText("5");
     today = c.today;
 
-    emit tray->TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+    emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")
+        ->activated(QSystemTrayIcon::DoubleClick);
 
     EXPECT_EQ(form->TabControl1->currentIndex(), 0);
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->YearEdit1->text().toStdString(), std::to_string(c.today.year));
-    EXPECT_EQ(page->MonthEdit1->text().toStdString(), std::to_string(c.today.month));
-    EXPECT_EQ(page->MonthComboBox1->currentIndex(), c.today.month - 1);
+    EXPECT_EQ(testing::control<QLineEdit>(page, "YearEdit1")->text().toStdString(),
+              std::to_string(c.today.year));
+    EXPECT_EQ(testing::control<QLineEdit>(page, "MonthEdit1")->text().toStdString(),
+              std::to_string(c.today.month));
+    EXPECT_EQ(testing::control<QComboBox>(page, "MonthComboBox1")->currentIndex(),
+              c.today.month - 1);
     EXPECT_EQ(focusedBox(), c.box);
     // The message bar shows the box's detail text: " Monday, September 17, 2007 - 5 Tishri ..."
     EXPECT_TRUE(
@@ -368,22 +404,23 @@ TEST_F(TrayTest, TheIconsMenuShowsTheWindowOnTodayOrEndsTheRun) {
   copyShippedPlaces();
   openWindow();
   showActive();
-  ASSERT_EQ(tray->TrayIcon1->contextMenu(), tray->TrayMenu);
+  const QMenu* menu = testing::control<QSystemTrayIcon>(tray, "TrayIcon1")->contextMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "TrayMenu");
   std::vector<std::string> items;
-  for (const QAction* action : tray->TrayMenu->actions())
-    items.push_back(action->text().toStdString());
+  for (const QAction* action : menu->actions()) items.push_back(action->text().toStdString());
   EXPECT_EQ(items, (std::vector<std::string>{"Show Tevorin", "Quit"}));
 
   form->selectTab(1);
-  page->YearEdit1->setText("2010");
+  testing::control<QLineEdit>(page, "YearEdit1")->setText("2010");
   today = {2007, 9, 17};
-  tray->ShowAction->trigger();
+  testing::control<QAction>(menu, "ShowAction")->trigger();
   EXPECT_EQ(form->TabControl1->currentIndex(), 0);
-  EXPECT_EQ(page->MonthLabel1->text(), "September 2007");
+  EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "September 2007");
   EXPECT_EQ(focusedBox(), 23);
 
   // Quit ends the event loop, as closing the window does; the window's end writes the settings.
-  QTimer::singleShot(0, tray->QuitAction, &QAction::trigger);
+  QTimer::singleShot(0, testing::control<QAction>(menu, "QuitAction"), &QAction::trigger);
   QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_TRUE(errors.empty());
@@ -409,7 +446,8 @@ TEST_F(TrayTest, MinimisingHidesTheWindowOnlyWhereTheIconCanBringItBack) {
   EXPECT_TRUE(eventually([&] { return !form->isVisible(); }));
 
   form->selectTab(1);
-  emit tray->TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+  emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")
+      ->activated(QSystemTrayIcon::DoubleClick);
   settle();
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->isMinimized());
@@ -452,7 +490,8 @@ TEST_F(TrayTest, TheWindowsLateActivationLeavesTodaysBoxSelected) {
   // The activation comes back from the window system after the handler's yields, as on a busy
   // desktop; the window's activation draws the month again and selects the first Saturday.
   form->services.yield = [] {};
-  emit tray->TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+  emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")
+      ->activated(QSystemTrayIcon::DoubleClick);
   settle();
   EXPECT_TRUE(form->isActiveWindow());
   EXPECT_EQ(focusedBox(), 23);
@@ -492,13 +531,14 @@ TEST_F(TrayTest, ADoubleClickDuringTheWindowsActivationWaitsForItsEnd) {
     yield();
     if (!watch.handling || clicked) return;
     clicked = true;
-    emit tray->TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+    emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")
+        ->activated(QSystemTrayIcon::DoubleClick);
   };
   form->activateWindow();
   settle();
   ASSERT_TRUE(clicked);
   EXPECT_EQ(form->TabControl1->currentIndex(), 0);
-  EXPECT_EQ(page->MonthEdit1->text().toStdString(), "9");
+  EXPECT_EQ(testing::control<QLineEdit>(page, "MonthEdit1")->text().toStdString(), "9");
   EXPECT_EQ(focusedBox(), 23);
 }
 
@@ -510,7 +550,7 @@ TEST_F(TrayTest, SingleClicksDoNothing) {
   form->selectTab(2);
   for (auto why :
        {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick})
-    emit tray->TrayIcon1->activated(why);
+    emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")->activated(why);
   EXPECT_EQ(form->TabControl1->currentIndex(), 2);
 }
 
@@ -526,7 +566,7 @@ TEST_F(TrayTest, AnIconThatCannotTellClicksApartComesBackOnItsActivation) {
   form->setWindowState(Qt::WindowMinimized);
   ASSERT_TRUE(eventually([&] { return !form->isVisible(); }));
 
-  emit tray->TrayIcon1->activated(QSystemTrayIcon::Trigger);
+  emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")->activated(QSystemTrayIcon::Trigger);
   settle();
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->isMinimized());
@@ -535,7 +575,7 @@ TEST_F(TrayTest, AnIconThatCannotTellClicksApartComesBackOnItsActivation) {
 
   form->selectTab(2);
   for (auto why : {QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick})
-    emit tray->TrayIcon1->activated(why);
+    emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")->activated(why);
   EXPECT_EQ(form->TabControl1->currentIndex(), 2);
   EXPECT_TRUE(errors.empty());
 }
@@ -544,7 +584,8 @@ TEST_F(TrayTest, ARestoreWithoutAMonthViewFocusesNoHiddenBox) {
   writeFaultyPlaces();
   openWindow();
   showActive();
-  emit tray->TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+  emit testing::control<QSystemTrayIcon>(tray, "TrayIcon1")
+      ->activated(QSystemTrayIcon::DoubleClick);
   ASSERT_EQ(focusedBox(), 23);
   const std::string alpha = tooltip();
 
@@ -554,7 +595,8 @@ TEST_F(TrayTest, ARestoreWithoutAMonthViewFocusesNoHiddenBox) {
   today = {2007, 12, 31};
   EXPECT_THROW(tray->TrayIcon1Restore(), std::runtime_error);
 
-  for (QTextEdit* box : page->RichEdit) EXPECT_TRUE(box->isHidden());
+  for (QTextEdit* box : testing::controls<DayBox>(page, "RichEdit", 42))
+    EXPECT_TRUE(box->isHidden());
   EXPECT_EQ(focusedBox(), 0);
   EXPECT_EQ(tooltip(), alpha);
 }

@@ -13,6 +13,7 @@
 #include "pages/times_group.h"
 #include "pages/zmanim_dialog.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
 
 namespace tevorin::testing {
@@ -39,14 +40,16 @@ class ZmanimTest : public WindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->selectTab(kMonthPage);
     form->ScrollBox1->goToDay({2026, 9, 11});
-    dialog = form->ScrollBox1->Zmanim;
+    dialog = testing::control<ZmanimDialog>(form->ScrollBox1, "ZmanimDialog");
   }
 
   // The rows of the dialog's list as tevorin-cli zmanim writes its lines.
   std::string listed() const {
     std::string text;
-    for (int i = 0; i < dialog->ZmanimList->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* item = dialog->ZmanimList->topLevelItem(i);
+    for (int i = 0; i < testing::control<QTreeWidget>(dialog, "ZmanimList")->topLevelItemCount();
+         ++i) {
+      const QTreeWidgetItem* item =
+          testing::control<QTreeWidget>(dialog, "ZmanimList")->topLevelItem(i);
       text += item->text(0).toStdString() + "\t" + item->text(1).toStdString() + "\n";
     }
     return text;
@@ -72,18 +75,21 @@ TEST_F(ZmanimTest, TheSelectedDaysZmanimAreThoseOfTheCommandLine) {
   ASSERT_TRUE(dialog->isVisible()) << "Ctrl+T opens the dialog";
   EXPECT_EQ(listed(), run.out);
   EXPECT_EQ(dialog->lines().size(), 13u);
-  EXPECT_TRUE(dialog->NoZmanimLabel->isHidden());
-  EXPECT_EQ(dialog->ZmanimList->accessibleName(), "Zmanim");
-  EXPECT_TRUE(dialog->DayLabel->text().startsWith("Friday, September 11, 2026 - 29 Elul 5786"));
-  QTest::keyClick(dialog->ZmanimList, Qt::Key_Escape);
+  EXPECT_TRUE(testing::control<QLabel>(dialog, "NoZmanimLabel")->isHidden());
+  EXPECT_EQ(testing::control<QTreeWidget>(dialog, "ZmanimList")->accessibleName(), "Zmanim");
+  EXPECT_TRUE(testing::control<QLabel>(dialog, "DayLabel")
+                  ->text()
+                  .startsWith("Friday, September 11, 2026 - 29 Elul 5786"));
+  QTest::keyClick(testing::control<QTreeWidget>(dialog, "ZmanimList"), Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
 
   // The next day by the arrow key, then the button.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-  QTest::mouseClick(form->ScrollBox1->ZmanimButton, Qt::LeftButton);
+  QTest::mouseClick(testing::control<QPushButton>(form->ScrollBox1, "ZmanimButton"),
+                    Qt::LeftButton);
   ASSERT_TRUE(dialog->isVisible());
   EXPECT_EQ(listed(), runCli("zmanim 2026-09-12 --place 4935").out);
-  dialog->CloseButton->click();
+  testing::control<QPushButton>(dialog, "CloseButton")->click();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(errors.empty());
 }
@@ -91,13 +97,15 @@ TEST_F(ZmanimTest, TheSelectedDaysZmanimAreThoseOfTheCommandLine) {
 // In standard time the dialog says in one line that the zmanim need clock time.
 TEST_F(ZmanimTest, InStandardTimeTheDialogSaysTheZmanimNeedClockTime) {
   open(false);
-  EXPECT_TRUE(form->ScrollBox1->ZmanimButton->isHidden());
+  EXPECT_TRUE(testing::control<QPushButton>(form->ScrollBox1, "ZmanimButton")->isHidden());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
   ASSERT_TRUE(dialog->isVisible());
   EXPECT_TRUE(dialog->lines().empty());
-  EXPECT_TRUE(dialog->ZmanimList->isHidden());
-  EXPECT_TRUE(dialog->NoZmanimLabel->text().startsWith("The zmanim are given in clock time"));
-  QTest::keyClick(dialog->NoZmanimLabel, Qt::Key_Escape);
+  EXPECT_TRUE(testing::control<QTreeWidget>(dialog, "ZmanimList")->isHidden());
+  EXPECT_TRUE(testing::control<QLabel>(dialog, "NoZmanimLabel")
+                  ->text()
+                  .startsWith("The zmanim are given in clock time"));
+  QTest::keyClick(testing::control<QLabel>(dialog, "NoZmanimLabel"), Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(errors.empty());
 }

@@ -6,13 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <string>
+#include <vector>
 
 namespace tevorin::testing {
 
-template <typename Control>
-Control* control(const QObject* parent, const char* name) {
-  auto* found = parent->findChild<Control*>(name);
+// parent: a pointer to the page or dialog, plain or owning.
+template <typename Control, typename Parent>
+Control* control(const Parent& parent, const char* name) {
+  const QObject* holder = &*parent;
+  auto* found = holder->template findChild<Control*>(name);
   EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+// The controls named prefix1 to prefixN, in that order.
+template <typename Control, typename Parent>
+std::vector<Control*> controls(const Parent& parent, const char* prefix, int count) {
+  std::vector<Control*> found;
+  for (int n = 1; n <= count; ++n)
+    found.push_back(control<Control>(parent, (prefix + std::to_string(n)).c_str()));
   return found;
 }
 
