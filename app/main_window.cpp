@@ -143,7 +143,7 @@ void TForm1::connectPages() {
   });
   connect(this, &TForm1::placeChosen, Tray, &TrayDisplay::Timer1Timer);
   // Kept at once: a reminder is not given again after a restart, nor after a crash.
-  connect(Tray, &TrayDisplay::reminderGiven, this, [this](const std::string& key) {
+  connect(Tray, &TrayDisplay::lastReminderChanged, this, [this](const std::string& key) {
     services.state.times.lastReminder = key;
     writeSettings();
   });

@@ -5,6 +5,7 @@
 #include "calendar/evenings_and_fasts.h"
 
 #include <string_view>
+#include <utility>
 
 #include "calendar/day_names.h"
 
@@ -68,6 +69,17 @@ bool isFestivalDay(const CalendarDay& day) {
   return false;
 }
 
+// The day's fast and the name it was found by.
+std::pair<Fast, std::string_view> dayFast(const CalendarDay& day) {
+  for (const DayName& name : dayNames(day)) {
+    if (name.kind != DayNameKind::Holiday && name.kind != DayNameKind::MinorObservance) continue;
+    for (const FastName& row : kFastNames) {
+      if (name.text == row.sephardi || name.text == row.ashkenazi) return {row.fast, name.text};
+    }
+  }
+  return {Fast::None, {}};
+}
+
 }  // namespace
 
 bool isDayOfRest(const CalendarDay& day) {
@@ -82,13 +94,11 @@ Evening eveningOf(const CalendarDay& day) {
 }
 
 Fast fastOf(const CalendarDay& day) {
-  for (const DayName& name : dayNames(day)) {
-    if (name.kind != DayNameKind::Holiday && name.kind != DayNameKind::MinorObservance) continue;
-    for (const FastName& row : kFastNames) {
-      if (name.text == row.sephardi || name.text == row.ashkenazi) return row.fast;
-    }
-  }
-  return Fast::None;
+  return dayFast(day).first;
+}
+
+std::string_view fastNameOf(const CalendarDay& day) {
+  return dayFast(day).second;
 }
 
 }  // namespace tevorin

@@ -5,6 +5,7 @@
 // 263, 293, 495-503, 549-562, 604-624).
 
 #include <cstdint>
+#include <string_view>
 
 #include "calendar/calendar_day.h"
 
@@ -36,5 +37,9 @@ Evening eveningOf(const CalendarDay& day);
 // The fast of day as the calendar names it, moved where the holiday rules move it; the firstborn's
 // fast only where Rules::moreDays names it.
 Fast fastOf(const CalendarDay& day);
+
+// The name fastOf found the day's fast by, as the day's rules spell it ("Tzom Tevet", "Tzom
+// Teves"); empty on a day without a fast.
+std::string_view fastNameOf(const CalendarDay& day);
 
 }  // namespace tevorin

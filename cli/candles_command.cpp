@@ -56,7 +56,7 @@ int runCandles(std::span<const std::string_view> args, std::ostream& out, std::o
       for (const DayItem& time : times) {
         block += dateText;
         block += '\t';
-        block += holyTimeName(holyTimeKindOf(time.kind));
+        block += holyTimeItemName(time);
         block += '\t';
         block += time.text;
         block += '\n';

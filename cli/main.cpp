@@ -143,7 +143,8 @@ const std::string kIcsHelp =
         "                            precise sun on the place's clock, as with --clock (--sun\n"
         "                            too), so the place needs its time zone\n"
         "  --alarm MINUTES           with --candles: an alarm MINUTES (0 to 1440) before each\n"
-        "                            candle lighting and fast's beginning\n"
+        "                            candle lighting and fast's beginning, none that would\n"
+        "                            ring on Shabbat or a festival day\n"
         "  --candle-minutes N, --havdalah-minutes M\n"
         "                            with --candles: as below\n") +
     kRuleHelp +
@@ -154,7 +155,8 @@ const std::string kIcsHelp =
 const std::string kTodayHelp =
     std::string(
         "Today's Gregorian and Hebrew date and sun times, as the notification-area icon\n"
-        "shows them.\n"
+        "shows them; with --clock on a Friday or a festival's eve its candle lighting (by the\n"
+        "place's custom) until the candles are lit, then its Havdalah.\n"
         "  --hebrew                  the Hebrew date in Hebrew letters\n") +
     kClockHelp + kPlaceHelp;
 
@@ -166,8 +168,8 @@ const std::string kZmanimHelp =
         "minutes before sunrise to 72 after sunset), Sof Zman Shma (GRA) (3 of the 12 hours\n"
         "from sunrise to sunset), Sof Zman Tfilla (GRA) (4), Chatzot (6), Mincha Gedola (6.5),\n"
         "Mincha Ketana (9.5), Plag Hamincha (10.75), Sunset, Tzeit Hakochavim (8.5 degrees);\n"
-        "then the day's Candle lighting, Havdalah, Fast begins and Fast ends, as candles gives\n"
-        "them. Each is rounded to the nearest minute of the clock, but for candle lighting\n"
+        "then the day's Candle lighting, Havdalah and its fast's beginning and end, as candles\n"
+        "gives them. Each is rounded to the nearest minute of the clock, but for candle lighting\n"
         "and a fast's beginning (as candles gives them). --:-- stands for a time the sun does\n"
         "not reach that day.\n") +
     kTimesRuleHelp + kHolyTimesHelp + kClockPlaceHelp;
@@ -176,7 +178,8 @@ const std::string kCandlesHelp =
     std::string(
         "Every candle lighting, Havdalah and fast's beginning and end from FROM to TO, in time\n"
         "order, one line each: YYYY-MM-DD<TAB>KIND<TAB>H:MM on the place's clock (daylight\n"
-        "saving included), KIND one of Candle lighting, Havdalah, Fast begins and Fast ends.\n"
+        "saving included), KIND Candle lighting, Havdalah, or the fast's name and begins or\n"
+        "ends (Tzom Tevet begins, Tzom Tevet ends) in the chosen names and letters.\n"
         "Candles are lit before sunset on Fridays and on the eves of festivals, and after\n"
         "nightfall when a festival day follows Shabbat or another festival day; Havdalah ends\n"
         "Shabbat, a festival or Yom Kippur before a weekday. A minor fast runs from dawn (the\n"

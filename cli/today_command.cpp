@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
@@ -32,21 +33,29 @@ int runToday(std::span<const std::string_view> args, std::ostream& out, std::ost
                                ? placeFromNumbers(line, decimalText(numbers.latitude) + " " +
                                                             decimalText(numbers.longitude) + ",")
                                : placeFromFiles(placeIndex);
-  PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard,
-                    sunTimesZone(line, place, "tevorin-cli today", err));
+  const auto zone = sunTimesZone(line, place, "tevorin-cli today", err);
+  PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard, zone);
 
   const GregorianDate today = todayLocalDate();
   // Only the name form of the day rules is chosen here: the tooltip names no holiday.
   const CalendarDay day(today.month, today.day, today.year, {.names = line.options.rules.names});
   // On the place's clock the Hebrew day turns at its sunset: the evening names the next day too.
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   std::string hebrewDate = hebrewDateText(day);
-  if (sun.clock() == SunClock::Clock) {
-    hebrewDate = eveningHebrewDateText(
-        day, sun.instants(civilDate(day)).set,
-        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+  std::string holyTime;
+  if (sun.clock() == SunClock::Clock && zone) {
+    hebrewDate = eveningHebrewDateText(day, sun.instants(civilDate(day)).set, now);
+    // A Friday's or a festival eve's candles, then its Havdalah, by the place's custom.
+    HolyTimes holy(place.numbers, zone, {.candleMinutes = placeCandleMinutes(place.displayText)});
+    std::vector<HolyTime> coming;
+    CalendarDay next = day;
+    for (int i = 0; i <= kTrayHolyDaysAfter; ++i, next.nextDay()) {
+      for (const HolyTime& time : holy.on(next)) coming.push_back(time);
+    }
+    holyTime = trayHolyTimeText(now, civilDate(day), coming, *zone);
   }
-  std::string text =
-      trayText(day, hebrewDate, sun.text(today.year, today.month, today.day), place.displayText);
+  std::string text = trayText(day, hebrewDate, sun.text(today.year, today.month, today.day),
+                              place.displayText, holyTime);
   for (char& c : text)
     if (c == '\r') c = '\n';
   out << text << '\n';

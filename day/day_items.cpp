@@ -36,6 +36,10 @@ constexpr DayItemKind kHolyTimeItems[] = {DayItemKind::CandleLighting, DayItemKi
 
 }  // namespace
 
+std::string holyTimeItemName(const DayItem& item) {
+  return holyTimeNameWith(holyTimeKindOf(item.kind), item.fast);
+}
+
 DayItems::DayItems(DayItemChoice choice, std::vector<KeptEntry> kept,
                    std::optional<PlaceSunTimes> sun, std::optional<HolyTimes> holy)
     : choice_(choice), kept_(std::move(kept)), sun_(std::move(sun)), holy_(std::move(holy)) {}
@@ -48,6 +52,7 @@ DayItem& DayItems::next(DayItemKind kind) {
   item.key = {};
   item.instant.reset();
   item.date = {};
+  item.fast = {};
   item.number = 0;
   item.entry = nullptr;
   return item;
@@ -98,6 +103,7 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
       item.text = holyTimeText(time, holy_->zone(), choice_.fixedMinutesChoice);
       item.instant = time.instant;
       item.date = time.date;
+      item.fast = nameInForm(time.fast, form);
     }
   }
   return {items_.data(), count_};

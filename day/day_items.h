@@ -73,6 +73,11 @@ constexpr HolyTimeKind holyTimeKindOf(DayItemKind kind) {
                                    static_cast<uint8_t>(DayItemKind::CandleLighting));
 }
 
+struct DayItem;
+
+// A holy-time item's name: "Candle lighting", "Havdalah", "Tzom Tevet begins", "Tzom Tevet ends".
+std::string holyTimeItemName(const DayItem& item);
+
 struct DayItem {
   DayItemKind kind = DayItemKind::HebrewDate;
   std::string text;
@@ -82,6 +87,8 @@ struct DayItem {
   std::optional<std::chrono::sys_seconds> instant;
   // A holy time's day, whose evening or fast it is: the day before for a Havdalah after midnight.
   std::chrono::sys_days date{};
+  // A fast's beginning or end: the fast's name in the day's name form and letters ("Tzom Tevet").
+  std::string_view fast = {};
   int32_t number = 0;                // the Omer's count
   const KeptEntry* entry = nullptr;  // the user's date of a MyDate item
 };

@@ -25,8 +25,7 @@ std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation&
                   .portion = false,
                   .fixedMinutesChoice = fixedMinutesChoice},
                  {}, std::nullopt, HolyTimes(place, zone, rules));
-  for (const DayItem& time : items.on(day))
-    lines.push_back({std::string(holyTimeName(holyTimeKindOf(time.kind))), time.text});
+  for (const DayItem& time : items.on(day)) lines.push_back({holyTimeItemName(time), time.text});
   return lines;
 }
 

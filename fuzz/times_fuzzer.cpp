@@ -144,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           : in.ConsumeRandomLengthString(24);
   const auto reminder = tevorin::dueReminder(now, all, lead, kept, "here", *zone);
   if (reminder) {
-    FUZZ_CHECK(lead > 0 && reminder->key != kept && !reminder->text.empty());
+    FUZZ_CHECK(lead > 0 && reminder->key != kept && !reminder->title.empty() &&
+               !reminder->body.empty());
     bool found = false;
     for (const tevorin::HolyTime& time : all) {
       if (tevorin::reminderKey(time) != reminder->key || !tevorin::isReminded(time.kind)) continue;

@@ -114,6 +114,8 @@ class MonthPage : public QWidget {
   void setWeekdayLabelsVisible(bool visible);
   // The detail text stored in box n (1..42).
   QString boxHint(int n) const;
+  // The message bar's text; its tooltip holds the whole text when the bar cuts it.
+  void showMessage(const QString& text);
 
  signals:
   // A month is on view whole.
@@ -146,8 +148,6 @@ class MonthPage : public QWidget {
   // the focus, unless the user is typing in a field of the page, which keeps it.
   void selectFirstSaturday();
   bool typing() const;
-  // The message bar's text; its tooltip holds the whole text when the bar cuts it.
-  void showMessage(const QString& text);
   void markSelection();
   // The selected box is the one stop of the Tab key in the grid; before any, the first Saturday.
   void updateTabStop();

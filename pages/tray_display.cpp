@@ -2,6 +2,7 @@
 #include "pages/tray_display.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QSystemTrayIcon>
@@ -20,7 +21,9 @@
 #include "common/number_text.h"
 #include "pages/month_page.h"
 #include "sun/sun_times.h"
+#include "times/kept_time.h"
 #include "times/reminders.h"
+#include "ui/desktop_notifications.h"
 #include "ui/error_report.h"
 #include "ui/selected_times.h"
 #include "ui/window_services.h"
@@ -37,6 +40,31 @@ constexpr int kUpdateInterval = 30000;  // ms between updates
 constexpr int kActivationWait = 500;  // ms
 // How often a window hidden to the icon checks that the notification area is still there.
 constexpr int kTrayWatch = 1000;  // ms
+
+constexpr char kNoTrayTitle[] = "Tevorin stays in the taskbar";
+constexpr char kNoTrayBody[] =
+    "This desktop has no notification area, so the window does not hide to one when it is "
+    "minimised. Reminders still come as notifications.";
+
+// The reminder as the icon's balloon, which the notification area shows for a few seconds.
+class IconBalloon : public ReminderOutlet {
+ public:
+  IconBalloon(QSystemTrayIcon& icon, const std::function<bool()>& trayAvailable)
+      : icon_(icon), trayAvailable_(trayAvailable) {}
+
+  bool show(const Reminder& reminder) override {
+    if (!trayAvailable() || !icon_.isVisible()) return false;
+    icon_.showMessage(QString::fromStdString(reminder.title),
+                      QString::fromStdString(reminder.body));
+    return true;
+  }
+
+ private:
+  bool trayAvailable() const { return trayAvailable_ && trayAvailable_(); }
+
+  QSystemTrayIcon& icon_;
+  const std::function<bool()>& trayAvailable_;
+};
 
 // On X11 Qt embeds the icon as a window of its own when the panel takes one; otherwise, as always
 // on Wayland, the panel speaks for the icon over D-Bus. Elsewhere the system reports each click.
@@ -55,14 +83,13 @@ TrayDisplay::TrayDisplay(QWidget& window, MonthPage& monthPage, const WindowServ
     : QObject(&window),
       trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable),
       iconSeesEachClick(&iconHasOwnWindow),
-      notify([this](const std::string& text) {
-        TrayIcon1->showMessage(kApplicationTitle, QString::fromStdString(text));
-      }),
+      notifications(std::make_unique<DesktopNotifications>()),
       window_(window),
       monthPage_(monthPage),
       services_(services) {
   TrayIcon1 = new QSystemTrayIcon(window.windowIcon(), this);
   TrayIcon1->setObjectName("TrayIcon1");
+  balloon = std::make_unique<IconBalloon>(*TrayIcon1, trayAvailable);
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   activationWait_ = new QTimer(this);
@@ -103,7 +130,7 @@ void TrayDisplay::Timer1Timer() {
         times->zone() ? eveningHebrewDateText(day, times->sunset(civilDate(day)), services_.now())
                       : hebrewDateText(day);
     text = trayText(day, hebrewDate, times->sunTimes(today.year, today.month, today.day),
-                    services_.state.place.name);
+                    services_.state.place.name, holyTimeText(*times, day));
   } catch (const std::exception& error) {
     // Once a message, not one a second: what failed may well fail at every tick.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);
@@ -124,7 +151,20 @@ void TrayDisplay::Timer1Timer() {
   services_.yield();
 }
 
-// The times of the place's day and the next: a reminder may come the evening before its time.
+// On a Friday or a festival's eve in clock time, its candle lighting, then its Havdalah.
+std::string TrayDisplay::holyTimeText(SelectedTimes& times, const CalendarDay& day) {
+  if (!times.zone()) return {};
+  std::vector<HolyTime> coming;
+  CalendarDay next(day.gregorianMonth(), day.gregorianDay(), day.gregorianYear(),
+                   services_.state.rules);
+  for (int i = 0; i <= kTrayHolyDaysAfter; ++i, next.nextDay()) {
+    for (const HolyTime& time : times.holyTimes(next)) coming.push_back(time);
+  }
+  return trayHolyTimeText(services_.now(), civilDate(day), coming, *times.zone());
+}
+
+// The times of the days before (whether Shabbat or a festival is kept now), the place's day and
+// the next: a reminder may come the evening before its time.
 void TrayDisplay::remind(SelectedTimes& times) {
   const TimesChoice& choice = services_.state.times;
   if (!times.zone() || choice.reminderMinutes <= 0) return;
@@ -132,7 +172,8 @@ void TrayDisplay::remind(SelectedTimes& times) {
   const std::chrono::sys_seconds now = services_.now();
   const auto date = std::chrono::floor<std::chrono::days>(now + zone.offsetAt(now));
   std::vector<HolyTime> coming;
-  for (const std::chrono::sys_days day : {date, date + std::chrono::days(1)}) {
+  for (std::chrono::sys_days day = date - std::chrono::days(kKeptDaysBefore);
+       day <= date + std::chrono::days(1); day += std::chrono::days(1)) {
     const std::chrono::year_month_day ymd(day);
     const CalendarDay calendarDay(static_cast<int32_t>(unsigned{ymd.month()}),
                                   static_cast<int32_t>(unsigned{ymd.day()}), int{ymd.year()},
@@ -141,11 +182,10 @@ void TrayDisplay::remind(SelectedTimes& times) {
   }
   const std::string& name = services_.state.place.name;
   const std::string ownName = placeOwnName(name);
-  const auto due = dueReminder(now, coming, choice.reminderMinutes, choice.lastReminder,
-                               ownName.empty() ? name : ownName, zone);
-  if (!due) return;
-  notify(due->text);
-  emit reminderGiven(due->key);
+  const ReminderCheck check =
+      giveDueReminder(now, coming, choice.reminderMinutes, choice.lastReminder,
+                      ownName.empty() ? name : ownName, zone, *notifications, *balloon);
+  if (check.changed) emit lastReminderChanged(check.lastKey);
 }
 
 void TrayDisplay::TrayIcon1Restore() {
@@ -196,6 +236,8 @@ bool TrayDisplay::eventFilter(QObject* watched, QEvent* event) {
       // Hiding inside the state change would confuse the window system; both steps wait for it.
       if (minimised && !wasMinimised && trayAvailable()) {
         QTimer::singleShot(0, this, &TrayDisplay::hideToIcon);
+      } else if (minimised && !wasMinimised) {
+        QTimer::singleShot(0, this, &TrayDisplay::tellNoTray);
       } else if (wasMinimised && !minimised) {
         // The system's restore command: the window is back, and shows today as after a
         // double-click.
@@ -213,6 +255,13 @@ void TrayDisplay::hideToIcon() {
   if (!(window_.windowState() & Qt::WindowMinimized)) return;
   window_.hide();
   trayWatch_->start();
+}
+
+void TrayDisplay::tellNoTray() {
+  if (noTrayTold_) return;
+  noTrayTold_ = true;
+  if (!notifications->show({{}, kNoTrayTitle, kNoTrayBody}))
+    monthPage_.showMessage(QString(kNoTrayTitle) + ": " + kNoTrayBody);
 }
 
 // A panel that ends takes the icon with it; the window then minimises as it would without one.

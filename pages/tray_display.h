@@ -4,7 +4,10 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "times/reminders.h"
 
 class QAction;
 class QMenu;
@@ -14,6 +17,7 @@ class QWidget;
 
 namespace tevorin {
 
+class CalendarDay;
 class MonthPage;
 class SelectedTimes;
 struct WindowServices;
@@ -39,19 +43,22 @@ class TrayDisplay : public QObject {
   // handling is over, or when the window system does not activate it at all.
   void restoreWindow();
 
-  // Whether the desktop has a notification area now; without one the window minimises as usual.
-  // Tests put a fixed answer in its place.
+  // Whether the desktop has a notification area now; without one the window minimises as usual,
+  // and says once why it stays in the taskbar. Tests put a fixed answer in its place.
   std::function<bool()> trayAvailable;
   // Whether the icon sees each click itself and so tells a click from a double-click: true for
   // an icon with a window of its own in the panel. A notification area that speaks for the icon
   // over D-Bus sends one activation for either. Tests put a fixed answer in its place.
   std::function<bool()> iconSeesEachClick;
-  // Shows a reminder as the icon's message. Tests put a recorder in its place.
-  std::function<void(const std::string& text)> notify;
+  // Where reminders go: the desktop's notifications, and the icon's balloon where no notification
+  // service takes them. Tests put fakes in their place.
+  std::unique_ptr<ReminderOutlet> notifications;
+  std::unique_ptr<ReminderOutlet> balloon;
 
  signals:
-  // A reminder was given: its key is to be kept, so that it is not given again.
-  void reminderGiven(const std::string& key);
+  // The key of the last reminder given is another: a reminder was given, or a key stored under a
+  // wrong clock was set aside. It is to be kept at once, so that no reminder is given twice.
+  void lastReminderChanged(const std::string& key);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,8 +66,13 @@ class TrayDisplay : public QObject {
  private:
   void createMenu();
   void hideToIcon();
+  // Without a notification area the window cannot hide to it: said once a run, as a notification
+  // or else in the message bar.
+  void tellNoTray();
   void watchTray();
   void finishRestore();
+  // The tooltip's holy time today (trayHolyTimeText), empty in standard time.
+  std::string holyTimeText(SelectedTimes& times, const CalendarDay& day);
   // The reminder due now at the selected place, if any, is given.
   void remind(SelectedTimes& times);
 
@@ -68,6 +80,7 @@ class TrayDisplay : public QObject {
   MonthPage& monthPage_;
   const WindowServices& services_;
   bool failureReported_ = false;
+  bool noTrayTold_ = false;
   bool restoring_ = false;
   bool restorePending_ = false;
   // The window's activation is being handled: it draws the month again, with yields.

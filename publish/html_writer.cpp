@@ -133,6 +133,18 @@ void appendOpening(std::string& out, std::string_view opening, bool hebrew) {
   out += '>';
 }
 
+// "Candles", "Havdalah", "Tzom Tevet begins": a Hebrew fast's name as a run of its own.
+void appendHolyTimeName(std::string& out, const DayItem& item, bool hebrew) {
+  const HolyTimeKind kind = holyTimeKindOf(item.kind);
+  if (item.fast.empty()) {
+    out += holyTimeShortName(kind);
+    return;
+  }
+  std::string name(item.fast);
+  if (hebrew) name = std::string(kHebrewSpanOpening) + name + std::string(kSpanClosing);
+  out += holyTimeNameWith(kind, name);
+}
+
 void appendDayCell(std::string& out, const CalendarDay& day, std::span<const DayItem> items) {
   const bool hebrew = day.hebrewNames();
   const bool named =
@@ -193,9 +205,9 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
           out += kHolidayClosing;
           lineBefore = true;
         } else if (isHolyTimeItem(item.kind)) {
-          // In clock time, below the sun times: "<BR>Candles 16:15", "<BR>Fast ends 17:41".
+          // In clock time, below the sun times: "<BR>Candles 16:15", "<BR>Tzom Tevet ends 17:41".
           out += kNameSeparator;
-          out += holyTimeShortName(holyTimeKindOf(item.kind));
+          appendHolyTimeName(out, item, hebrew);
           out += ' ';
           out += item.text;
         }

@@ -23,6 +23,7 @@
 #include "day/day_items.h"
 #include "sun/place_sun_times.h"
 #include "times/holy_times.h"
+#include "times/kept_time.h"
 
 namespace tevorin {
 
@@ -273,10 +274,8 @@ class EventWriter {
     appendText(line_, request.placeName);
     appendFolded(locationLine_, line_);
 
-    if (request.alarmMinutes) {
-      for (const HolyTimeKind kind : {HolyTimeKind::CandleLighting, HolyTimeKind::FastBegins})
-        alarms_[static_cast<std::size_t>(kind)] = alarmBlock(kind, *request.alarmMinutes);
-    }
+    if (request.alarmMinutes && request.holyTimeEvents && request.zone)
+      keptTimes_.emplace(request.place, request.zone, request.holyTimes);
   }
 
   void appendCalendarHead(std::string& out) {
@@ -338,13 +337,13 @@ class EventWriter {
 
   // Candle lighting, Havdalah or a fast's beginning or end of the day whose evening or fast it is,
   // as long as a minute, with the run's alarm where it has one for the kind.
-  void appendHolyTimeEvent(std::string& out, sys_days date, HolyTimeKind time, sys_seconds moment) {
-    const EventKind kind = kHolyTimeEvents[static_cast<std::size_t>(time)];
-    appendOpening(out, date, kind);
-    appendMinute(out, moment);
+  void appendHolyTimeEvent(std::string& out, const DayItem& item) {
+    const EventKind kind = kHolyTimeEvents[static_cast<std::size_t>(holyTimeKindOf(item.kind))];
+    appendOpening(out, item.date, kind);
+    appendMinute(out, *item.instant);
     out += locationLine_;
-    appendClosing(out, kKindNames[kind].category, holyTimeName(time),
-                  alarms_[static_cast<std::size_t>(time)]);
+    appendClosing(out, kKindNames[kind].category, holyTimeItemName(item),
+                  alarmed(item) ? alarmBlock(item) : std::string());
   }
 
  private:
@@ -372,13 +371,24 @@ class EventWriter {
     out += "\r\n";
   }
 
+  // Whether the run's alarm goes before the item: before a candle lighting or a fast's beginning,
+  // unless it would ring while Shabbat or a festival day is kept (the second night's candles, a
+  // fast that begins as Shabbat goes out).
+  bool alarmed(const DayItem& item) {
+    const HolyTimeKind kind = holyTimeKindOf(item.kind);
+    if (!keptTimes_ || (kind != HolyTimeKind::CandleLighting && kind != HolyTimeKind::FastBegins))
+      return false;
+    return !isKeptAt(*item.instant - minutes(*request_.alarmMinutes), *keptTimes_, request_.rules);
+  }
+
   // A reminder the calendar program shows before the event: "Candle lighting in 30 minutes".
-  std::string alarmBlock(HolyTimeKind kind, int32_t minutesBefore) {
+  std::string alarmBlock(const DayItem& item) {
+    const int32_t minutesBefore = *request_.alarmMinutes;
     std::string block = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT";
     block += integerText(minutesBefore);
     block += "M\r\n";
     line_ = "DESCRIPTION:";
-    std::string text(holyTimeName(kind));
+    std::string text = holyTimeItemName(item);
     text += minutesBefore == 0 ? " now" : " in " + integerText(minutesBefore) + " minutes";
     appendText(line_, text);
     appendFolded(block, line_);
@@ -411,8 +421,9 @@ class EventWriter {
   std::string uidEnd_;  // from the rule set to the end of the UID
   std::string locationLine_;
   std::string line_;  // the content line being formed, before it is folded
-  // The VALARM of each HolyTimeKind; empty for the kinds without one and in runs without alarms.
-  std::string alarms_[std::size(kHolyTimeEvents)];
+  // The place's times again, to tell when Shabbat or a festival day is kept; only in runs with
+  // alarms.
+  std::optional<HolyTimes> keptTimes_;
 };
 
 // The events of the day the cursor stands on.
@@ -454,7 +465,7 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
         if (isNameItem(item.kind)) {
           events.appendNameEvent(out, date, item);
         } else if (isHolyTimeItem(item.kind) && item.instant) {
-          events.appendHolyTimeEvent(out, item.date, holyTimeKindOf(item.kind), *item.instant);
+          events.appendHolyTimeEvent(out, item);
         }
     }
   }

@@ -83,6 +83,12 @@ std::string_view holyTimeShortName(HolyTimeKind kind) {
   return kHolyTimeShortNames[static_cast<std::size_t>(kind)];
 }
 
+std::string holyTimeNameWith(HolyTimeKind kind, std::string_view fastName) {
+  if (fastName.empty() || (kind != HolyTimeKind::FastBegins && kind != HolyTimeKind::FastEnds))
+    return std::string(holyTimeName(kind));
+  return std::string(fastName) + (kind == HolyTimeKind::FastBegins ? " begins" : " ends");
+}
+
 bool isCandleMinutesChoice(int32_t minutes) {
   return minutes >= 0 && minutes <= kMostCandleMinutes;
 }
@@ -171,6 +177,7 @@ DayHolyTimes HolyTimes::findOwnTimes(const CalendarDay& day) {
   CalendarDay next = day;
   next.nextDay();
   const Fast fast = fastOf(day);
+  const std::string_view fastName = fast == Fast::None ? std::string_view() : fastNameOf(day);
 
   // Kept in order as they are found: by the part of the day, then by the instant.
   const auto order = [](const Found& time) {
@@ -178,8 +185,9 @@ DayHolyTimes HolyTimes::findOwnTimes(const CalendarDay& day) {
   };
   std::array<Found, DayHolyTimes::kCapacity> found{};
   std::size_t count = 0;
-  const auto add = [&](Part part, HolyTimeKind kind, HolyTimeMark mark, Instant instant) {
-    const Found time{part, {date, kind, instant, mark}};
+  const auto add = [&](Part part, HolyTimeKind kind, HolyTimeMark mark, Instant instant,
+                       std::string_view name = {}) {
+    const Found time{part, {date, kind, instant, mark, name}};
     std::size_t at = count++;
     for (; at > 0 && order(time) < order(found[at - 1]); --at) found[at] = found[at - 1];
     found[at] = time;
@@ -187,17 +195,18 @@ DayHolyTimes HolyTimes::findOwnTimes(const CalendarDay& day) {
   if (fast == Fast::DawnToNightfall) {
     add(Part::Dawn, HolyTimeKind::FastBegins, HolyTimeMark::Dawn,
         minuteOnClock(
-            sun_.crossingsAround(date, zenithAtDepression(kDawnDepression), *zone_).rising,
-            *zone_));
+            sun_.crossingsAround(date, zenithAtDepression(kDawnDepression), *zone_).rising, *zone_),
+        fastName);
     add(Part::AfterSunset, HolyTimeKind::FastEnds, HolyTimeMark::FastNightfall,
-        nearestOnClock(setting(date, zenithAtDepression(kFastEndDepression)), *zone_));
+        nearestOnClock(setting(date, zenithAtDepression(kFastEndDepression)), *zone_), fastName);
   } else if (fast == Fast::EveToNightfall) {
     add(Part::AfterSunset, HolyTimeKind::FastEnds, HolyTimeMark::FastNightfall,
-        nearestOnClock(setting(date, zenithAtDepression(kTishaBavEndDepression)), *zone_));
+        nearestOnClock(setting(date, zenithAtDepression(kTishaBavEndDepression)), *zone_),
+        fastName);
   }
   if (fastOf(next) == Fast::EveToNightfall)
     add(Part::Sunset, HolyTimeKind::FastBegins, HolyTimeMark::Sunset,
-        minuteOnClock(setting(date, kSunriseZenith), *zone_));
+        minuteOnClock(setting(date, kSunriseZenith), *zone_), fastNameOf(next));
   switch (eveningOf(day)) {
     case Evening::None:
       break;

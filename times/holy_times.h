@@ -25,6 +25,10 @@ enum class HolyTimeKind : uint8_t { CandleLighting, Havdalah, FastBegins, FastEn
 std::string_view holyTimeName(HolyTimeKind kind);
 // "Candles", "Havdalah", "Fast begins", "Fast ends": before the time in a day's box or cell.
 std::string_view holyTimeShortName(HolyTimeKind kind);
+// "Candle lighting", "Havdalah", and a fast's beginning and end by the fast's name, given in the
+// form the output shows it: "Tzom Tevet begins", "Tzom Tevet ends". A fast without a name takes
+// holyTimeName.
+std::string holyTimeNameWith(HolyTimeKind kind, std::string_view fastName);
 
 // The most minutes before sunset the user may choose to light candles.
 inline constexpr int32_t kMostCandleMinutes = 90;
@@ -71,6 +75,8 @@ struct HolyTime {
   // summer).
   std::optional<std::chrono::sys_seconds> instant;
   HolyTimeMark mark = HolyTimeMark::Sunset;
+  // A fast's beginning and end: the fast's name as the day's rules spell it ("Tzom Tevet").
+  std::string_view fast = {};
 
   bool operator==(const HolyTime&) const = default;
 };

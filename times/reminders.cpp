@@ -12,7 +12,9 @@ namespace tevorin {
 
 namespace {
 
+using std::chrono::days;
 using std::chrono::seconds;
+using std::chrono::sys_days;
 using std::chrono::sys_seconds;
 
 constexpr std::string_view kFastWord = "fast";
@@ -35,19 +37,19 @@ std::optional<std::tuple<std::string_view, int>> orderOf(std::string_view key) {
   return std::nullopt;
 }
 
-std::string reminderText(const HolyTime& time, sys_seconds now, std::string_view placeName,
-                         const ZoneClock& zone) {
+Reminder reminderOf(const HolyTime& time, sys_seconds now, std::string_view placeName,
+                    const ZoneClock& zone) {
+  Reminder reminder{reminderKey(time), holyTimeNameWith(time.kind, time.fast), {}};
   // Whole minutes still to go, a part of one counted as one: "in 30 minutes" until the 30th
   // minute before has passed.
   const auto left = std::chrono::ceil<std::chrono::minutes>(*time.instant - now).count();
-  std::string text(holyTimeName(time.kind));
-  text += " in " + std::to_string(left) + (left == 1 ? " minute" : " minutes");
-  text += ", at " + clockText(time.instant, zone);
+  reminder.title += " in " + std::to_string(left) + (left == 1 ? " minute" : " minutes");
+  reminder.body = "At " + clockText(time.instant, zone);
   if (!placeName.empty()) {
-    text += " \u2014 ";
-    text += placeName;
+    reminder.body += " in ";
+    reminder.body += placeName;
   }
-  return text;
+  return reminder;
 }
 
 }  // namespace
@@ -65,12 +67,24 @@ std::string reminderKey(const HolyTime& time) {
   return key;
 }
 
+bool isKeyFromAWrongClock(std::string_view lastKey, sys_seconds now, const ZoneClock& zone) {
+  const auto order = orderOf(lastKey);
+  if (!order) return false;
+  const std::string_view date = std::get<0>(*order);
+  const sys_days latest = std::chrono::floor<days>(now + zone.offsetAt(now)) + days(1);
+  const std::chrono::year_month_day ymd(latest);
+  const std::string latestText =
+      isoDateText({int{ymd.year()}, static_cast<int32_t>(unsigned{ymd.month()}),
+                   static_cast<int32_t>(unsigned{ymd.day()})});
+  return date > std::string_view(latestText);
+}
+
 std::optional<Reminder> dueReminder(sys_seconds now, std::span<const HolyTime> times,
                                     int32_t leadMinutes, std::string_view lastKey,
                                     std::string_view placeName, const ZoneClock& zone) {
-  if (leadMinutes <= 0) return std::nullopt;
+  if (leadMinutes <= 0 || isKeptAt(now, times, zone)) return std::nullopt;
   const seconds lead = std::chrono::minutes(leadMinutes);
-  const auto given = orderOf(lastKey);
+  const auto given = isKeyFromAWrongClock(lastKey, now, zone) ? std::nullopt : orderOf(lastKey);
   const HolyTime* due = nullptr;
   for (const HolyTime& time : times) {
     if (!isReminded(time.kind) || !time.instant || now >= *time.instant ||
@@ -81,7 +95,18 @@ std::optional<Reminder> dueReminder(sys_seconds now, std::span<const HolyTime> t
     if (due == nullptr || *time.instant < *due->instant) due = &time;
   }
   if (due == nullptr) return std::nullopt;
-  return Reminder{reminderKey(*due), reminderText(*due, now, placeName, zone)};
+  return reminderOf(*due, now, placeName, zone);
+}
+
+ReminderCheck giveDueReminder(sys_seconds now, std::span<const HolyTime> times, int32_t leadMinutes,
+                              std::string_view lastKey, std::string_view placeName,
+                              const ZoneClock& zone, ReminderOutlet& notifications,
+                              ReminderOutlet& balloon) {
+  ReminderCheck check{std::string(lastKey), false};
+  if (isKeyFromAWrongClock(lastKey, now, zone)) check = {std::string(), true};
+  const auto due = dueReminder(now, times, leadMinutes, check.lastKey, placeName, zone);
+  if (due && (notifications.show(*due) || balloon.show(*due))) check = {due->key, true};
+  return check;
 }
 
 }  // namespace tevorin

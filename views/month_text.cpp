@@ -120,7 +120,8 @@ std::string holyTimesText(std::span<const DayItem> items) {
   for (const DayItem& item : items) {
     if (!isHolyTimeItem(item.kind)) continue;
     if (!text.empty()) text += "; ";
-    text += std::string(holyTimeName(holyTimeKindOf(item.kind))) + " " + item.text;
+    // A Hebrew fast's name keeps its order inside the English line.
+    text += holyTimeNameWith(holyTimeKindOf(item.kind), isolatedText(item.fast)) + " " + item.text;
   }
   return text;
 }

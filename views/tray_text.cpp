@@ -1,9 +1,12 @@
 // The text of the notification-area icon for a day.
 #include "views/tray_text.h"
 
+#include <initializer_list>
+
 #include "calendar/date_text.h"
 #include "common/number_text.h"
 #include "sun/location_list.h"
+#include "times/clock_text.h"
 
 namespace tevorin {
 
@@ -31,6 +34,45 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
   full += " @ ";
   full += placeOwnName(placeDisplayText);
   return characterCount(full) <= kMaxTrayTextLength ? full : dateLine;
+}
+
+std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
+                     std::string_view placeDisplayText, std::string_view holyTime) {
+  if (holyTime.empty()) return trayText(day, hebrewDate, sunTimes, placeDisplayText);
+  const std::string place = placeOwnName(placeDisplayText);
+  const std::string holy(holyTime);
+  const std::string plainDate = hebrewDateText(day);
+  for (const std::string_view date : {hebrewDate, std::string_view(plainDate)}) {
+    const std::string dateLine = trayDateLine(day, date) + '\r';
+    for (const std::string& line :
+         {holy + ", " + std::string(sunTimes) + " @ " + place, holy + " @ " + place, holy}) {
+      if (characterCount(dateLine) + characterCount(line) <= kMaxTrayTextLength)
+        return dateLine + line;
+    }
+  }
+  return trayText(day, hebrewDate, sunTimes, placeDisplayText);
+}
+
+std::string trayHolyTimeText(std::chrono::sys_seconds now, std::chrono::sys_days today,
+                             std::span<const HolyTime> times, const ZoneClock& zone) {
+  const HolyTime* candles = nullptr;
+  for (const HolyTime& time : times) {
+    if (time.kind == HolyTimeKind::CandleLighting && time.date == today &&
+        time.mark == HolyTimeMark::Sunset && time.instant)
+      candles = &time;
+  }
+  if (candles == nullptr) return {};
+  if (now < *candles->instant) return "Candles " + clockText(candles->instant, zone);
+  for (const HolyTime& time : times) {
+    if (time.kind != HolyTimeKind::Havdalah || time.date <= today) continue;
+    std::string text = "Havdalah ";
+    if (time.date > today + std::chrono::days(1)) {
+      text += weekdayNameOf(static_cast<int32_t>(std::chrono::weekday(time.date).c_encoding()) + 1);
+      text += ' ';
+    }
+    return text + holyTimeText(time, zone, kHavdalahMinutesChoice);
+  }
+  return {};
 }
 
 std::size_t characterCount(std::string_view utf8) {

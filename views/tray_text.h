@@ -2,11 +2,15 @@
 
 // The notification-area icon's text: today's dates and sun times within the area's length.
 
+#include <chrono>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calendar/calendar_day.h"
+#include "sun/zone_clock.h"
+#include "times/holy_times.h"
 
 namespace tevorin {
 
@@ -27,6 +31,24 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 // Tevet 5787, from sunset 4 Tevet").
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
                      std::string_view placeDisplayText);
+
+// With a holy time ("Candles 16:15", trayHolyTimeText) before the sun times: the date line, one
+// carriage return and the first of "HOLY, SUN @ PLACE", "HOLY @ PLACE" and "HOLY" that keeps the
+// text within kMaxTrayTextLength; else the same with the plain date line (hebrewDateText) in
+// place of the evening's; else as without a holy time. An empty holyTime is none.
+std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
+                     std::string_view placeDisplayText, std::string_view holyTime);
+
+// The holy time the tooltip gives on a day whose evening lights candles before sunset (a Friday,
+// a festival's eve): its candle lighting until the candles are lit ("Candles 16:15"), then the
+// Havdalah that ends the day of rest ("Havdalah 17:23"; "Havdalah Saturday 19:24" where it falls
+// after the next day). Empty on any other day and where the sun gives the day no candle lighting.
+// times are those of today's civil date on the place's clock and of the three days after it.
+std::string trayHolyTimeText(std::chrono::sys_seconds now, std::chrono::sys_days today,
+                             std::span<const HolyTime> times, const ZoneClock& zone);
+
+// The days after today whose times trayHolyTimeText needs: two festival days and Shabbat.
+inline constexpr int kTrayHolyDaysAfter = 3;
 
 // Characters, not bytes, of UTF-8 text: what the notification area counts.
 std::size_t characterCount(std::string_view utf8);

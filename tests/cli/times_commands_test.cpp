@@ -51,9 +51,10 @@ TEST(CliZmanim, EndsWithTheDaysCandlesHavdalahAndFast) {
       {"zmanim 2026-09-20 --israel --candle-minutes 18", "Candle lighting\t18:20\n"},
       {"zmanim 2025-04-12 --israel", "Candle lighting\t19:43\n"},
       {"zmanim 2025-04-13 --israel", "Havdalah\t19:44\n"},
-      {"zmanim 2025-04-10 --israel --more-days", "Fast begins\t5:02\nFast ends\t19:35\n"},
+      {"zmanim 2025-04-10 --israel --more-days",
+       "Ta'anit Bechorot begins\t5:02\nTa'anit Bechorot ends\t19:35\n"},
       {"zmanim 2025-04-10 --israel", ""},
-      {"zmanim 2024-10-06 --place 7615", "Fast begins\t5:37\nFast ends\t19:02\n"},
+      {"zmanim 2024-10-06 --place 7615", "Tzom Gedalia begins\t5:37\nTzom Gedalia ends\t19:02\n"},
       // 72 minutes after sunset falls after midnight: on the Sunday.
       {"zmanim 2026-06-20 --havdalah-minutes 72 --lat 60.1708 --lon 24.9375 --utc 2 --zone "
        "Europe/Helsinki",
@@ -64,7 +65,7 @@ TEST(CliZmanim, EndsWithTheDaysCandlesHavdalahAndFast) {
       {"zmanim 2026-06-20 --lat 60.1708 --lon 24.9375 --utc 2 --zone Europe/Helsinki",
        "Havdalah\tno nightfall (choose --havdalah-minutes)\n"},
       // London on 17 Tammuz: no dawn at 16.1 degrees, but nightfall at 7.083.
-      {"zmanim 2026-07-02 --place 6261", "Fast begins\tno dawn\nFast ends\t22:19\n"},
+      {"zmanim 2026-07-02 --place 6261", "Tzom Tammuz begins\tno dawn\nTzom Tammuz ends\t22:19\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arguments);
@@ -101,8 +102,8 @@ TEST(CliCandles, ListsEveryTimeOfTheDaysInOrder) {
             "2024-10-03\tCandle lighting\t19:14\n"
             "2024-10-04\tCandle lighting\t18:13\n"
             "2024-10-05\tHavdalah\t19:11\n"
-            "2024-10-06\tFast begins\t5:37\n"
-            "2024-10-06\tFast ends\t19:02\n");
+            "2024-10-06\tTzom Gedalia begins\t5:37\n"
+            "2024-10-06\tTzom Gedalia ends\t19:02\n");
 
   // A place of one's own with its zone, and a night without nightfall.
   const CliRun helsinki = runCli(std::string("candles 2026-06-19 2026-06-20 ") + kHelsinki);
@@ -247,17 +248,20 @@ TEST_F(CliIcsCandles, AddTimedEventsWithAlarms) {
   ASSERT_GE(timed.size(), 6U);
   EXPECT_EQ(timed[0],
             "Candle lighting 20241002T221700Z 20241002T221800Z New York\\, United States -PT30M");
+  // The second night of Rosh Hashanah: its alarm would ring on the first day.
   EXPECT_EQ(timed[1],
-            "Candle lighting 20241003T231400Z 20241003T231500Z New York\\, United States -PT30M");
+            "Candle lighting 20241003T231400Z 20241003T231500Z New York\\, United States -");
   EXPECT_EQ(timed[3], "Havdalah 20241005T231100Z 20241005T231200Z New York\\, United States -");
-  EXPECT_EQ(timed[4],
-            "Fast begins 20241006T093700Z 20241006T093800Z New York\\, United States -PT30M");
-  EXPECT_EQ(timed[5], "Fast ends 20241006T230200Z 20241006T230300Z New York\\, United States -");
+  EXPECT_EQ(
+      timed[4],
+      "Tzom Gedalia begins 20241006T093700Z 20241006T093800Z New York\\, United States -PT30M");
+  EXPECT_EQ(timed[5],
+            "Tzom Gedalia ends 20241006T230200Z 20241006T230300Z New York\\, United States -");
 
   const std::string uid = "UID:20241004-candle-lighting-diaspora-sephardi-";
   EXPECT_NE(run.out.find(uid), std::string::npos);
   EXPECT_NE(run.out.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT30M\r\n"
-                         "DESCRIPTION:Fast begins in 30 minutes\r\nEND:VALARM\r\n"),
+                         "DESCRIPTION:Tzom Gedalia begins in 30 minutes\r\nEND:VALARM\r\n"),
             std::string::npos);
 
   // The same UIDs with other minutes, so that a newer file moves the events; --clock changes
@@ -338,7 +342,7 @@ TEST(CliHtmlCandles, ClockTimeCellsCarryTheTimes) {
   const std::string document = testing::readFile(html);
   EXPECT_NE(document.find("<BR>Candles 18:13</font></TD>"), std::string::npos);
   EXPECT_NE(document.find("<BR>Havdalah 19:11</font></TD></TR>"), std::string::npos);
-  EXPECT_NE(document.find("<BR>Fast begins 5:37<BR>Fast ends 19:02</font></TD>"),
+  EXPECT_NE(document.find("<BR>Tzom Gedalia begins 5:37<BR>Tzom Gedalia ends 19:02</font></TD>"),
             std::string::npos);
 
   // With the minutes given on the command line, and on the day after midnight.

@@ -76,6 +76,30 @@ TEST(CliToday, TheEveningOnThePlacesClockNamesTheNextHebrewDay) {
   }
 }
 
+// On the place's clock a Friday gives its candles (Jerusalem's custom, 40 minutes before sunset)
+// until they are lit, then the Havdalah, as the icon does; other days their sun times.
+TEST(CliToday, OnAFridayTheClockGivesTheCandlesThenTheHavdalah) {
+  if (!haveFaketime()) GTEST_SKIP() << "faketime is not installed (make test installs it)";
+  const struct {
+    const char* clock;
+    const char* printed;
+  } cases[] = {
+      {"2026-12-18 12:00:00", "December 18, 2026 - 8 Tevet 5787\nCandles 15:58 @ Jerusalem\n"},
+      {"2026-12-18 16:00:00", "December 18, 2026 - 8 Tevet 5787\nHavdalah 17:18 @ Jerusalem\n"},
+      {"2026-12-18 20:00:00", "December 18, 2026 - 8 Tevet 5787\nHavdalah 17:18 @ Jerusalem\n"},
+      {"2026-12-17 12:00:00", "December 17, 2026 - 7 Tevet 5787\n6:33/16:38 @ Jerusalem\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clock);
+    const CliRun run = runCli("today --clock", TEVORIN_BIN_DIR,
+                              std::string("ASAN_OPTIONS=verify_asan_link_order=0 "
+                                          "TZ=Asia/Jerusalem faketime '") +
+                                  c.clock + "' ");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, c.printed);
+  }
+}
+
 TEST(CliToday, RefusesWhatItCannotFollow) {
   struct Case {
     const char* arguments;

@@ -130,8 +130,8 @@ TEST_F(TimesTest, TheBoxesCarryTheHolyTimesInClockTime) {
   const CliRun candles = runCli("candles 2026-09-11 2026-09-14 --place 4935");
   EXPECT_EQ(candles.out,
             "2026-09-11\tCandle lighting\t18:10\n2026-09-12\tCandle lighting\t19:26\n"
-            "2026-09-13\tHavdalah\t19:24\n2026-09-14\tFast begins\t5:09\n"
-            "2026-09-14\tFast ends\t19:16\n");
+            "2026-09-13\tHavdalah\t19:24\n2026-09-14\tTzom Gedalia begins\t5:09\n"
+            "2026-09-14\tTzom Gedalia ends\t19:16\n");
   const struct {
     bool clockTime;
     int day;

@@ -31,6 +31,7 @@
 #include "pages/tray_display.h"
 #include "tests/support/find_control.h"
 #include "tests/support/window_fixture.h"
+#include "times/reminders.h"
 
 namespace tevorin {
 namespace {
@@ -39,6 +40,22 @@ namespace {
 bool eventually(const std::function<bool()>& condition) {
   return QTest::qWaitFor(condition, 5000);
 }
+
+// Stands for the desktop's notifications or the icon's balloon: keeps "title / body" of each
+// reminder it is given, and takes it or not.
+class RecordingOutlet : public ReminderOutlet {
+ public:
+  RecordingOutlet(std::vector<std::string>& shown, bool takes = true)
+      : shown_(shown), takes_(takes) {}
+  bool show(const Reminder& reminder) override {
+    shown_.push_back(reminder.title + " / " + reminder.body);
+    return takes_;
+  }
+
+ private:
+  std::vector<std::string>& shown_;
+  bool takes_;
+};
 
 // Lets deferred work finish, a restore waiting in vain for the window's activation included.
 void settle() {
@@ -67,6 +84,9 @@ class TrayTest : public testing::WindowTest {
     form->services.today = [this] { return today; };
     tray = form->Tray;
     page = form->ScrollBox1;
+    // No test reaches the desktop's own notifications.
+    tray->notifications = std::make_unique<RecordingOutlet>(notified);
+    tray->balloon = std::make_unique<RecordingOutlet>(balloons);
   }
 
   // As plain text, which the test framework prints readably.
@@ -100,6 +120,9 @@ class TrayTest : public testing::WindowTest {
   std::unique_ptr<TForm1> form;
   TrayDisplay* tray = nullptr;
   MonthPage* page = nullptr;
+  // What reached the desktop's notifications and the icon's balloon.
+  std::vector<std::string> notified;
+  std::vector<std::string> balloons;
 };
 
 TEST_F(TrayTest, FirstTickShowsTodayThenEveryThirtySeconds) {
@@ -139,6 +162,43 @@ TEST_F(TrayTest, ClockTimeReachesTheTooltip) {
   now = sys_days{2026y / 12 / 15} + 14h;
   tray->Timer1Timer();
   EXPECT_EQ(tooltip(), "December 15, 2026 - 5 Tevet 5787\n7:13/16:29 @ New York");
+  EXPECT_TRUE(errors.empty());
+}
+
+// In clock time on a Friday or a festival's eve the tooltip gives the candles until they are lit,
+// then the Havdalah that ends the day of rest. New York.
+TEST_F(TrayTest, OnAFridayTheTooltipGivesTheCandlesThenTheHavdalah) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  writeFile("tvrn.ini", "[Location]\nListCountry=7615\n[Times]\nClockTime=1\n");
+  openWindow();
+  sys_seconds now{};
+  form->services.now = [&] { return now; };
+  const struct {
+    GregorianDate today;
+    sys_seconds now;
+    const char* tooltip;
+  } steps[] = {
+      {{2026, 12, 18},
+       sys_days{2026y / 12 / 18} + 20h,
+       "December 18, 2026 - 8 Tevet 5787\nCandles 16:12 @ New York"},
+      {{2026, 12, 18},
+       sys_days{2026y / 12 / 18} + 21h + 12min,
+       "December 18, 2026 - 8 Tevet 5787\nHavdalah 17:16 @ New York"},
+      // Rosh Hashanah on Shabbat and Sunday, lit on Friday.
+      {{2026, 9, 11},
+       sys_days{2026y / 9 / 11} + 23h,
+       "September 11, 2026 - 29 Elul 5786\nHavdalah Sunday 19:49"},
+      {{2026, 12, 17},
+       sys_days{2026y / 12 / 17} + 20h,
+       "December 17, 2026 - 7 Tevet 5787\n7:14/16:30 @ New York"},
+  };
+  for (const auto& step : steps) {
+    today = step.today;
+    now = step.now;
+    tray->Timer1Timer();
+    EXPECT_EQ(tooltip(), step.tooltip);
+  }
   EXPECT_TRUE(errors.empty());
 }
 
@@ -191,7 +251,7 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
   const auto open = [&] {
     openWindow();
     form->services.now = [&] { return now; };
-    tray->notify = [&](const std::string& text) { given.push_back(text); };
+    tray->notifications = std::make_unique<RecordingOutlet>(given);
   };
   const struct {
     bool restart;
@@ -217,8 +277,8 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
     EXPECT_EQ(given.size(), step.given);
   }
   ASSERT_EQ(given.size(), 2u);
-  EXPECT_EQ(given[0], "Candle lighting in 30 minutes, at 18:10 \u2014 Jerusalem");
-  EXPECT_EQ(given[1], "Fast begins in 19 minutes, at 5:09 \u2014 Jerusalem");
+  EXPECT_EQ(given[0], "Candle lighting in 30 minutes / At 18:10 in Jerusalem");
+  EXPECT_EQ(given[1], "Tzom Gedalia begins in 19 minutes / At 5:09 in Jerusalem");
   EXPECT_NE(readFile("tvrn.ini").find("LastReminder=2026-09-14 fast"), std::string::npos);
 
   // Standard time reminds of nothing.
@@ -231,25 +291,80 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
   EXPECT_TRUE(errors.empty());
 }
 
-// The second day of a festival has its own candle lighting in the diaspora only: switching to the
-// diaspora reminds of it at once, not at the next tick.
+// The Friday after the first day of Pesach 5786 (3 April 2026) is a festival day in the diaspora
+// only, on which no reminder rings: switching to Israel reminds of Shabbat's candles at once, not
+// at the next tick.
 TEST_F(TrayTest, SwitchingIsraelOrTheDiasporaUpdatesTheRemindersAtOnce) {
   using namespace std::chrono;
   copyShippedPlaces();
-  // Jerusalem, on the first day of Pesach 5786 (Thursday 2 April 2026), a lead of a day.
-  writeFile("tvrn.ini", "[Times]\nClockTime=1\nReminderMinutes=1440\n[Rules]\nInIsrael=1\n");
+  // Jerusalem, 17:49 IDT: candles at 18:19.
+  writeFile("tvrn.ini", "[Times]\nClockTime=1\n[Rules]\nInIsrael=0\n");
   openWindow();
   std::vector<std::string> given;
-  form->services.now = [] { return sys_days{2026y / 4 / 2} + 12h; };
-  tray->notify = [&](const std::string& text) { given.push_back(text); };
+  form->services.now = [] { return sys_days{2026y / 4 / 3} + 14h + 49min; };
+  tray->notifications = std::make_unique<RecordingOutlet>(given);
   tray->Timer1Timer();
   ASSERT_TRUE(given.empty()) << given.front();
   QTest::mouseClick(
       testing::control<QRadioButton>(
-          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "DiasporaRadioButton"),
+          testing::control<RulesGroup>(form->ScrollBox3, "RulesGroupBox"), "IsraelRadioButton"),
       Qt::LeftButton);
   EXPECT_EQ(given,
-            std::vector<std::string>{"Candle lighting in 276 minutes, at 19:36 \u2014 Jerusalem"});
+            std::vector<std::string>{"Candle lighting in 30 minutes / At 18:19 in Jerusalem"});
+  EXPECT_TRUE(errors.empty());
+}
+
+// Without a notification service the reminder comes as the icon's balloon; a key stored under a
+// clock set to 2030 holds nothing back and is written healed at the first tick, a reminder or not.
+TEST_F(TrayTest, RemindersReachThePersonWithoutAServiceAndAfterAWrongClock) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  writeFile("tvrn.ini", "[Times]\nClockTime=1\nLastReminder=2030-01-04 candles\n");
+  openWindow();
+  sys_seconds now = sys_days{2026y / 9 / 11} + 10h;
+  form->services.now = [&] { return now; };
+  tray->notifications = std::make_unique<RecordingOutlet>(notified, false);
+  tray->balloon = std::make_unique<RecordingOutlet>(balloons);
+  tray->Timer1Timer();
+  EXPECT_TRUE(balloons.empty());
+  EXPECT_NE(readFile("tvrn.ini").find("LastReminder=\r\n"), std::string::npos);
+  now = sys_days{2026y / 9 / 11} + 14h + 40min;
+  tray->Timer1Timer();
+  EXPECT_EQ(notified.size(), 1U);
+  EXPECT_EQ(balloons,
+            std::vector<std::string>{"Candle lighting in 30 minutes / At 18:10 in Jerusalem"});
+  EXPECT_NE(readFile("tvrn.ini").find("LastReminder=2026-09-11 candles"), std::string::npos);
+  EXPECT_TRUE(errors.empty());
+}
+
+// Without a notification area the window minimises to the taskbar and says why once a run; the
+// reminders still come as notifications.
+TEST_F(TrayTest, WithoutANotificationAreaTheWindowSaysOnceWhyItStays) {
+  copyShippedPlaces();
+  openWindow();
+  showActive();
+  tray->trayAvailable = [] { return false; };
+  for (int i = 0; i < 2; ++i) {
+    form->setWindowState(Qt::WindowMinimized);
+    settle();
+    EXPECT_TRUE(form->isVisible());
+    form->setWindowState(Qt::WindowNoState);
+    settle();
+  }
+  ASSERT_EQ(notified.size(), 1U);
+  EXPECT_EQ(notified[0].rfind("Tevorin stays in the taskbar / ", 0), 0U) << notified[0];
+  EXPECT_TRUE(balloons.empty());
+
+  // Without a notification service either, the message bar says it.
+  form.reset();
+  notified.clear();
+  openWindow();
+  showActive();
+  tray->trayAvailable = [] { return false; };
+  tray->notifications = std::make_unique<RecordingOutlet>(notified, false);
+  form->setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(eventually([&] { return message().starts_with("Tevorin stays in the taskbar: "); }))
+      << message();
   EXPECT_TRUE(errors.empty());
 }
 

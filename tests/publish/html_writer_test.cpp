@@ -395,10 +395,11 @@ TEST_F(HtmlWriterTest, ClockTimeCellsCarryCandlesHavdalahAndFasts) {
         times.push_back(std::to_string(cellDay(cell)) + " " + sun.substr(sun.find("<BR>")));
     }
   }
-  EXPECT_THAT(times, ::testing::IsSupersetOf({"2 <BR>Candles 18:17", "3 <BR>Candles 19:14",
-                                              "4 <BR>Candles 18:13", "5 <BR>Havdalah 19:11",
-                                              "6 <BR>Fast begins 5:37<BR>Fast ends 19:02",
-                                              "11 <BR>Candles 18:02", "12 <BR>Havdalah 19:00"}));
+  EXPECT_THAT(times,
+              ::testing::IsSupersetOf({"2 <BR>Candles 18:17", "3 <BR>Candles 19:14",
+                                       "4 <BR>Candles 18:13", "5 <BR>Havdalah 19:11",
+                                       "6 <BR>Tzom Gedalia begins 5:37<BR>Tzom Gedalia ends 19:02",
+                                       "11 <BR>Candles 18:02", "12 <BR>Havdalah 19:00"}));
   EXPECT_EQ(times.size(), 15U);  // and the evenings of Sukkot and Shmini Atzeret
 
   clock.holyTimes = {20, 72};
@@ -409,6 +410,12 @@ TEST_F(HtmlWriterTest, ClockTimeCellsCarryCandlesHavdalahAndFasts) {
   standard.holyTimes = {20, 72};
   ASSERT_EQ(run(standard), RunOutcome::Written);
   EXPECT_THAT(readFile(output), Not(HasSubstr("Candles")));
+
+  // In Hebrew letters the fast's name is a run of Hebrew of its own.
+  clock.rules.names = NameForm::Hebrew;
+  ASSERT_EQ(run(clock), RunOutcome::Written);
+  EXPECT_THAT(readFile(output), HasSubstr("<BR><span dir=\"rtl\" lang=\"he\">\u05e6\u05d5\u05dd "
+                                          "\u05d2\u05d3\u05dc\u05d9\u05d4</span> begins 5:37"));
 }
 
 TEST_F(HtmlWriterTest, EveryLineEndsInCrLf) {

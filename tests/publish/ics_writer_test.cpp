@@ -340,16 +340,19 @@ TEST_F(IcsWriterTest, HolyTimesAreTimedEventsWithTheirAlarms) {
   EXPECT_THAT(eventsOfDay(file, "20241011"),
               ElementsAre("Holiday or fast: Erev Yom Kippur",
                           "Shabbat and festival times: Candle lighting 20241011T220200Z"));
-  EXPECT_THAT(eventsOfDay(file, "20241006"), ElementsAre("Holiday or fast: Tzom Gedalia",
-                                                         "Fast times: Fast begins 20241006T093700Z",
-                                                         "Fast times: Fast ends 20241006T230200Z"));
+  EXPECT_THAT(eventsOfDay(file, "20241006"),
+              ElementsAre("Holiday or fast: Tzom Gedalia",
+                          "Fast times: Tzom Gedalia begins 20241006T093700Z",
+                          "Fast times: Tzom Gedalia ends 20241006T230200Z"));
   const testing::IcsEvent candles = eventNamed(file, "20241011-candle-lighting-");
   EXPECT_EQ(candles.at("DTEND"), "20241011T220300Z");
   EXPECT_EQ(unescapedText(candles.at("LOCATION")), "New York, United States");
   EXPECT_EQ(candles.at("VALARM/ACTION"), "DISPLAY");
   EXPECT_EQ(candles.at("VALARM/TRIGGER"), "-PT45M");
   EXPECT_EQ(candles.at("VALARM/DESCRIPTION"), "Candle lighting in 45 minutes");
-  EXPECT_EQ(eventNamed(file, "20241006-fast-begins-").at("VALARM/TRIGGER"), "-PT45M");
+  const testing::IcsEvent fast = eventNamed(file, "20241006-fast-begins-");
+  EXPECT_EQ(fast.at("VALARM/TRIGGER"), "-PT45M");
+  EXPECT_EQ(fast.at("VALARM/DESCRIPTION"), "Tzom Gedalia begins in 45 minutes");
   EXPECT_EQ(eventNamed(file, "20241012-havdalah-").count("VALARM/TRIGGER"), 0U);
   EXPECT_EQ(eventNamed(file, "20241006-fast-ends-").count("VALARM/TRIGGER"), 0U);
 
@@ -361,6 +364,68 @@ TEST_F(IcsWriterTest, HolyTimesAreTimedEventsWithTheirAlarms) {
   auto noZone = run;
   noZone.zone = nullptr;
   EXPECT_EQ(generate(noZone), plain);
+}
+
+// An alarm that would ring while Shabbat or a festival day is kept, from its candles to its
+// Havdalah, is left out; one before the candles that begin it stays. New York: Rosh Hashanah 5787
+// on Shabbat and Sunday, Pesach 5786 from a Wednesday evening, and Tisha B'av 5785 put off to
+// Sunday, its fast beginning at sunset as Shabbat goes out.
+TEST_F(IcsWriterTest, NoAlarmRingsWhileShabbatOrAFestivalIsKept) {
+  const struct {
+    int32_t month;
+    int32_t year;
+    std::string uid;
+    bool alarm;
+  } cases[] = {
+      {9, 2026, "20260911-candle-lighting-", true},   // Friday, the eve of Rosh Hashanah
+      {9, 2026, "20260912-candle-lighting-", false},  // the second night, as Shabbat goes out
+      {9, 2026, "20260914-fast-begins-", true},       // Tzom Gedalia at dawn on Monday
+      {9, 2026, "20260918-candle-lighting-", true},   // Friday, the eve of Shabbat Shuva
+      {4, 2026, "20260401-candle-lighting-", true},   // Wednesday, the eve of Pesach
+      {4, 2026, "20260402-candle-lighting-", false},  // the second night
+      {4, 2026, "20260403-candle-lighting-", false},  // Friday, a festival day itself
+      {8, 2025, "20250801-candle-lighting-", true},
+      {8, 2025, "20250802-fast-begins-", false},  // Tisha B'av, at sunset on Shabbat
+  };
+  for (const auto& row : cases) {
+    auto run = request(row.month, row.year, "1");
+    run.placeName = "New York, United States";
+    run.place = {40.6943, -73.9249, -5};
+    run.sunClock = SunClock::Clock;
+    run.zone = std::make_shared<testing::StepZone>(-4 * 3600);
+    run.holyTimeEvents = true;
+    run.alarmMinutes = 30;
+    const testing::IcsEvent event = eventNamed(generate(run), row.uid);
+    EXPECT_EQ(event.count("VALARM/TRIGGER"), row.alarm ? 1U : 0U) << row.uid;
+  }
+}
+
+// A fast's beginning and end name the fast, in the run's name form and letters.
+TEST_F(IcsWriterTest, FastTimesNameTheirFast) {
+  const struct {
+    NameForm names;
+    std::string begins;
+    std::string ends;
+  } cases[] = {
+      {NameForm::Sephardi, "Tzom Tevet begins", "Tzom Tevet ends"},
+      {NameForm::Ashkenazi, "Tzom Teves begins", "Tzom Teves ends"},
+      {NameForm::Hebrew, "\u05e2\u05e9\u05e8\u05d4 \u05d1\u05d8\u05d1\u05ea begins",
+       "\u05e2\u05e9\u05e8\u05d4 \u05d1\u05d8\u05d1\u05ea ends"},
+  };
+  for (const auto& row : cases) {
+    auto run = request(12, 2026, "1");
+    run.rules.names = row.names;
+    run.place = kJerusalem;
+    run.sunClock = SunClock::Clock;
+    run.zone = std::make_shared<testing::StepZone>(2 * 3600);
+    run.holyTimeEvents = true;
+    run.alarmMinutes = 20;
+    const std::string file = generate(run);
+    const testing::IcsEvent begins = eventNamed(file, "20261220-fast-begins-");
+    EXPECT_EQ(unescapedText(begins.at("SUMMARY")), row.begins);
+    EXPECT_EQ(unescapedText(begins.at("VALARM/DESCRIPTION")), row.begins + " in 20 minutes");
+    EXPECT_EQ(unescapedText(eventNamed(file, "20261220-fast-ends-").at("SUMMARY")), row.ends);
+  }
 }
 
 TEST_F(IcsWriterTest, FileIsOneCalendarFromHeadToEnd) {

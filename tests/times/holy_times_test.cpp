@@ -77,7 +77,7 @@ std::string shown(const DayHolyTimes& times, const ZoneClock& zone) {
   std::string text;
   for (const HolyTime& time : times) {
     if (!text.empty()) text += "; ";
-    text += std::string(holyTimeName(time.kind)) + ' ' + clockText(time.instant, zone);
+    text += holyTimeNameWith(time.kind, time.fast) + ' ' + clockText(time.instant, zone);
   }
   return text;
 }
@@ -159,46 +159,48 @@ INSTANTIATE_TEST_SUITE_P(
     Fasts, HolyTimesOfADay,
     ::testing::Values(
         DayCase{kNewYork, kEdt, "2024-10-06", kDiaspora, false, k18,
-                "Fast begins 5:37; Fast ends 19:02", "Tzom Gedalia moved to Sunday"},
+                "Tzom Gedalia begins 5:37; Tzom Gedalia ends 19:02",
+                "Tzom Gedalia moved to Sunday"},
         DayCase{kNewYork, kEdt, "2019-08-10", kDiaspora, false, k18,
-                "Fast begins 20:00; Havdalah 20:45",
+                "Tisha B'av begins 20:00; Havdalah 20:45",
                 "the eve of Tisha B'av on Shabbat: the fast begins at the minute of sunset "
                 "(20:00:36), before Havdalah"},
-        DayCase{kNewYork, kEdt, "2019-08-11", kDiaspora, false, k18, "Fast ends 20:32",
+        DayCase{kNewYork, kEdt, "2019-08-11", kDiaspora, false, k18, "Tisha B'av ends 20:32",
                 "Tisha B'av on Sunday ends at 6.45 degrees"},
         DayCase{kNewYork, kEst, "2020-12-25", kDiaspora, false, k18,
-                "Fast begins 5:49; Candle lighting 16:16; Fast ends 17:11",
+                "Tzom Tevet begins 5:49; Candle lighting 16:16; Tzom Tevet ends 17:11",
                 "Tzom Tevet on a Friday is kept to nightfall; dawn at 5:49:49"},
         DayCase{kNewYork, kEdt, "2025-04-10", kDiaspora, kMoreDays, k18,
-                "Fast begins 4:59; Fast ends 20:04", "the firstborn's fast moved to Thursday"},
+                "Ta'anit Bechorot begins 4:59; Ta'anit Bechorot ends 20:04",
+                "the firstborn's fast moved to Thursday"},
         DayCase{kNewYork, kEdt, "2025-04-10", kDiaspora, false, k18, "",
                 "the firstborn's fast is not named"},
         DayCase{kNewYork, kEdt, "2020-04-08", kDiaspora, kMoreDays, k18,
-                "Fast begins 5:02; Candle lighting 19:10; Fast ends 20:02",
+                "Ta'anit Bechorot begins 5:02; Candle lighting 19:10; Ta'anit Bechorot ends 20:02",
                 "the firstborn's fast on Erev Pesach"},
         DayCase{kJerusalem, kIdt, "2025-04-10", kIsrael, kMoreDays, k40,
-                "Fast begins 5:02; Fast ends 19:35", "the firstborn's fast in Israel"},
+                "Ta'anit Bechorot begins 5:02; Ta'anit Bechorot ends 19:35",
+                "the firstborn's fast in Israel"},
         DayCase{kLondon, kBst, "2026-07-02", kDiaspora, false, k18,
-                "Fast begins --:--; Fast ends 22:19",
+                "Tzom Tammuz begins --:--; Tzom Tammuz ends 22:19",
                 "17 Tammuz without dawn at 16.1 degrees: its beginning still comes first"}));
 
 // Above 60 degrees in June the sun does not sink to 8.5, 7.083 or 16.1 degrees.
 INSTANTIATE_TEST_SUITE_P(
     WhiteNights, HolyTimesOfADay,
-    ::testing::Values(DayCase{kHelsinki, kEest, "2026-06-20", kDiaspora, false, k18,
-                              "Havdalah --:--", "no nightfall"},
-                      DayCase{kHelsinki, kEest, "2026-06-20", kDiaspora, false,
-                              HolyTimeRules{18, 72}, "",
-                              "72 minutes after the sunset there is falls past midnight"},
-                      DayCase{kHelsinki, kEest, "2026-06-21", kDiaspora, false,
-                              HolyTimeRules{18, 72}, "Havdalah 0:02",
-                              "the Havdalah of the night before, on the day it falls on"},
-                      DayCase{kReykjavik, kGmt, "2027-08-07", kDiaspora, false, k18, "",
-                              "Shabbat ends after midnight"},
-                      DayCase{kReykjavik, kGmt, "2027-08-08", kDiaspora, false, k18,
-                              "Havdalah 0:24", "on the Sunday, its time's own day"},
-                      DayCase{kHelsinki, kEest, "2026-07-02", kDiaspora, false, k18,
-                              "Fast begins --:--; Fast ends --:--", "no dawn and no nightfall"}));
+    ::testing::Values(
+        DayCase{kHelsinki, kEest, "2026-06-20", kDiaspora, false, k18, "Havdalah --:--",
+                "no nightfall"},
+        DayCase{kHelsinki, kEest, "2026-06-20", kDiaspora, false, HolyTimeRules{18, 72}, "",
+                "72 minutes after the sunset there is falls past midnight"},
+        DayCase{kHelsinki, kEest, "2026-06-21", kDiaspora, false, HolyTimeRules{18, 72},
+                "Havdalah 0:02", "the Havdalah of the night before, on the day it falls on"},
+        DayCase{kReykjavik, kGmt, "2027-08-07", kDiaspora, false, k18, "",
+                "Shabbat ends after midnight"},
+        DayCase{kReykjavik, kGmt, "2027-08-08", kDiaspora, false, k18, "Havdalah 0:24",
+                "on the Sunday, its time's own day"},
+        DayCase{kHelsinki, kEest, "2026-07-02", kDiaspora, false, k18,
+                "Tzom Tammuz begins --:--; Tzom Tammuz ends --:--", "no dawn and no nightfall"}));
 
 // Where the day lacks a time, its text says what it lacks, and where fixed minutes after sunset
 // would give one, how to choose them.

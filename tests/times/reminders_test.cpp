@@ -23,7 +23,8 @@ class Reminders : public ::testing::Test {
  protected:
   const StepZone zone{3 * 3600};
   const std::vector<HolyTime> times{
-      {isoDay("2026-04-03"), HolyTimeKind::FastBegins, utcInstant("2026-04-03 01:59:00")},
+      {isoDay("2026-04-03"), HolyTimeKind::FastBegins, utcInstant("2026-04-03 01:59:00"),
+       HolyTimeMark::Dawn, "Ta'anit Bechorot"},
       {isoDay("2026-04-03"), HolyTimeKind::CandleLighting, utcInstant("2026-04-03 15:15:00")},
       {isoDay("2026-04-03"), HolyTimeKind::FastEnds, utcInstant("2026-04-03 16:35:00")},
       {isoDay("2026-04-04"), HolyTimeKind::Havdalah, utcInstant("2026-04-04 16:23:00")},
@@ -38,22 +39,21 @@ TEST_F(Reminders, ComeWithinTheLeadBeforeTheTime) {
   const auto reminder = at("2026-04-03 14:45:00");
   ASSERT_TRUE(reminder);
   EXPECT_EQ(reminder->key, "2026-04-03 candles");
-  EXPECT_EQ(reminder->text, "Candle lighting in 30 minutes, at 18:15 \u2014 Jerusalem");
+  EXPECT_EQ(reminder->title, "Candle lighting in 30 minutes");
+  EXPECT_EQ(reminder->body, "At 18:15 in Jerusalem");
 
   const auto fast = at("2026-04-03 01:29:00");
   ASSERT_TRUE(fast);
   EXPECT_EQ(fast->key, "2026-04-03 fast");
-  EXPECT_EQ(fast->text, "Fast begins in 30 minutes, at 4:59 \u2014 Jerusalem");
+  EXPECT_EQ(fast->title, "Ta'anit Bechorot begins in 30 minutes");
+  EXPECT_EQ(fast->body, "At 4:59 in Jerusalem");
 }
 
 TEST_F(Reminders, SayTheMinutesLeftWhenLate) {
-  EXPECT_EQ(at("2026-04-03 15:03:00")->text,
-            "Candle lighting in 12 minutes, at 18:15 \u2014 Jerusalem");
+  EXPECT_EQ(at("2026-04-03 15:03:00")->title, "Candle lighting in 12 minutes");
   // A part of a minute counts as one.
-  EXPECT_EQ(at("2026-04-03 15:13:59")->text,
-            "Candle lighting in 2 minutes, at 18:15 \u2014 Jerusalem");
-  EXPECT_EQ(at("2026-04-03 15:14:30")->text,
-            "Candle lighting in 1 minute, at 18:15 \u2014 Jerusalem");
+  EXPECT_EQ(at("2026-04-03 15:13:59")->title, "Candle lighting in 2 minutes");
+  EXPECT_EQ(at("2026-04-03 15:14:30")->title, "Candle lighting in 1 minute");
 }
 
 TEST_F(Reminders, NeverBeforeTheLeadNorForATimePast) {
@@ -78,7 +78,7 @@ TEST_F(Reminders, ComeOncePerTimeAlsoAfterARestart) {
   EXPECT_TRUE(at("2026-04-03 15:10:00", "2026-03-27 candles"));
   // A later one holds back an earlier one of the same day: its reminder was given before it.
   EXPECT_FALSE(at("2026-04-03 01:40:00", "2026-04-03 candles"));
-  EXPECT_FALSE(at("2026-04-03 15:10:00", "2026-04-10 candles"));
+  EXPECT_FALSE(at("2026-04-03 15:10:00", "2026-04-04 candles"));
 }
 
 TEST_F(Reminders, AKeptTextThatIsNoKeyHoldsNothingBack) {
@@ -96,8 +96,127 @@ TEST_F(Reminders, ComeInTheOrderOfTheirTimes) {
   const auto second = at("2026-04-03 01:00:00", first->key, 24 * 60);
   ASSERT_TRUE(second);
   EXPECT_EQ(second->key, "2026-04-03 candles");
-  EXPECT_EQ(second->text, "Candle lighting in 855 minutes, at 18:15 \u2014 Jerusalem");
+  EXPECT_EQ(second->title, "Candle lighting in 855 minutes");
   EXPECT_FALSE(at("2026-04-03 01:00:00", second->key, 24 * 60));
+}
+
+// A key more than a day ahead of the place's date was stored under a clock set into the future:
+// it holds nothing back. One a day ahead is a reminder given the evening before, and holds.
+TEST_F(Reminders, AKeyFromAWrongClockIsSetAside) {
+  EXPECT_TRUE(at("2026-04-03 14:50:00", "2030-01-04 candles"));
+  EXPECT_TRUE(at("2026-04-03 14:50:00", "2026-04-05 fast"));
+  const struct {
+    const char* key;
+    const char* now;  // UTC, three hours behind the clock
+    bool wrong;
+  } cases[] = {
+      {"2030-01-04 candles", "2026-04-03 14:50:00", true},
+      {"2026-04-05 fast", "2026-04-03 20:59:59", true},
+      {"2026-04-05 fast", "2026-04-03 21:00:00", false},  // the clock's 4 April has begun
+      {"2026-04-04 candles", "2026-04-03 00:00:00", false},
+      {"2026-04-03 candles", "2026-04-03 14:50:00", false},
+      {"garbage", "2026-04-03 14:50:00", false},
+      {"", "2026-04-03 14:50:00", false},
+  };
+  for (const auto& row : cases)
+    EXPECT_EQ(isKeyFromAWrongClock(row.key, utcInstant(row.now), zone), row.wrong) << row.key;
+}
+
+// A reminder does not ring while Shabbat or a festival day is kept: not before the second night's
+// candles, nor before a fast that begins as Shabbat goes out; the one before Friday's candles
+// rings before Shabbat begins. On a clock at UTC.
+TEST(Reminder, NoneWhileShabbatOrAFestivalIsKept) {
+  const StepZone zone(0);
+  const std::vector<HolyTime> times{
+      // Rosh Hashanah on Shabbat and Sunday, lit on Friday.
+      {isoDay("2026-09-11"), HolyTimeKind::CandleLighting, utcInstant("2026-09-11 18:53:00")},
+      {isoDay("2026-09-12"), HolyTimeKind::CandleLighting, utcInstant("2026-09-12 19:51:00")},
+      {isoDay("2026-09-13"), HolyTimeKind::Havdalah, utcInstant("2026-09-13 19:50:00")},
+      // Tisha B'av put off to Sunday: its fast begins at sunset on Shabbat.
+      {isoDay("2025-08-01"), HolyTimeKind::CandleLighting, utcInstant("2025-08-01 19:50:00")},
+      {isoDay("2025-08-02"), HolyTimeKind::FastBegins, utcInstant("2025-08-02 20:07:00")},
+      {isoDay("2025-08-02"), HolyTimeKind::Havdalah, utcInstant("2025-08-02 20:52:00")},
+  };
+  const struct {
+    const char* now;
+    const char* key;  // of the reminder given, "" for none
+  } cases[] = {
+      {"2026-09-11 18:23:00", "2026-09-11 candles"},
+      {"2026-09-12 19:21:00", ""},
+      {"2025-08-01 19:20:00", "2025-08-01 candles"},
+      {"2025-08-02 19:37:00", ""},
+  };
+  for (const auto& row : cases) {
+    const auto reminder = dueReminder(utcInstant(row.now), times, 30, "", "", zone);
+    EXPECT_EQ(reminder ? reminder->key : "", row.key) << row.now;
+  }
+}
+
+// Stands for the desktop's notifications or the icon's balloon: records what it was given and
+// answers whether it took it.
+class FakeOutlet : public ReminderOutlet {
+ public:
+  explicit FakeOutlet(bool takes) : takes_(takes) {}
+  bool show(const Reminder& reminder) override {
+    shown.push_back(reminder.title);
+    return takes_;
+  }
+  std::vector<std::string> shown;
+
+ private:
+  bool takes_;
+};
+
+// Given once through the desktop's notifications; where no service takes it, as the balloon; where
+// nothing takes it, its key is not kept and the next check tries again.
+TEST_F(Reminders, AreGivenOnceThroughTheDesktopOrTheBalloon) {
+  const struct {
+    bool notificationsTake;
+    bool balloonTakes;
+    std::size_t toBalloon;
+    const char* kept;
+  } cases[] = {
+      {true, true, 0, "2026-04-03 candles"},
+      {false, true, 1, "2026-04-03 candles"},
+      {false, false, 1, ""},
+  };
+  for (const auto& row : cases) {
+    FakeOutlet notifications(row.notificationsTake);
+    FakeOutlet balloon(row.balloonTakes);
+    std::string key;
+    for (const char* now : {"2026-04-03 14:45:00", "2026-04-03 14:45:30"}) {
+      const ReminderCheck check = giveDueReminder(utcInstant(now), times, 30, key, "Jerusalem",
+                                                  zone, notifications, balloon);
+      EXPECT_EQ(check.changed, check.lastKey != key);
+      key = check.lastKey;
+    }
+    EXPECT_EQ(key, row.kept);
+    const std::size_t checks = *row.kept == '\0' ? 2 : 1;
+    EXPECT_EQ(notifications.shown,
+              std::vector<std::string>(checks, "Candle lighting in 30 minutes"));
+    EXPECT_EQ(balloon.shown.size(), row.toBalloon * checks);
+  }
+}
+
+// A key from a wrong clock is set aside at the first check, also when no reminder is due then, so
+// that the settings are written healed; the next reminder comes as usual.
+TEST_F(Reminders, AKeyFromAWrongClockIsHealedAtTheFirstCheck) {
+  FakeOutlet notifications(true);
+  FakeOutlet balloon(true);
+  ReminderCheck check = giveDueReminder(utcInstant("2026-04-03 10:00:00"), times, 30,
+                                        "2030-01-04 candles", "", zone, notifications, balloon);
+  EXPECT_TRUE(check.changed);
+  EXPECT_EQ(check.lastKey, "");
+  EXPECT_TRUE(notifications.shown.empty());
+  check = giveDueReminder(utcInstant("2026-04-03 14:45:00"), times, 30, "2030-01-04 candles", "",
+                          zone, notifications, balloon);
+  EXPECT_EQ(check.lastKey, "2026-04-03 candles");
+  EXPECT_EQ(notifications.shown.size(), 1U);
+  // A key that holds is no change.
+  check = giveDueReminder(utcInstant("2026-04-03 10:00:00"), times, 30, "2026-04-03 fast", "", zone,
+                          notifications, balloon);
+  EXPECT_FALSE(check.changed);
+  EXPECT_EQ(check.lastKey, "2026-04-03 fast");
 }
 
 TEST(ReminderKeys, NameTheDayAndTheKind) {
@@ -115,7 +234,8 @@ TEST(Reminder, WithoutAPlaceEndsAtTheTimeAndSkipsTimesTheSunDoesNotReach) {
   };
   const auto reminder = dueReminder(utcInstant("2026-07-03 19:45:00"), times, 30, "", "", zone);
   ASSERT_TRUE(reminder);
-  EXPECT_EQ(reminder->text, "Candle lighting in 15 minutes, at 20:00");
+  EXPECT_EQ(reminder->title, "Candle lighting in 15 minutes");
+  EXPECT_EQ(reminder->body, "At 20:00");
 }
 
 }  // namespace

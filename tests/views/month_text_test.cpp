@@ -282,5 +282,28 @@ TEST(MonthText, SpokenDayAndMonth) {
             "September 2007, Elul-Tishri 5767-5768");
 }
 
+// The day's line names the fast whose times it gives; a name in Hebrew letters keeps its order
+// between isolates inside the English line.
+TEST(MonthText, HolyTimesNameTheirFast) {
+  const struct {
+    std::string_view fast;
+    std::string expected;
+  } cases[] = {
+      {"Tzom Tevet", "Tzom Tevet begins 5:12; Tzom Tevet ends 17:41"},
+      {"\u05e2\u05e9\u05e8\u05d4 \u05d1\u05d8\u05d1\u05ea",
+       "\u2067\u05e2\u05e9\u05e8\u05d4 \u05d1\u05d8\u05d1\u05ea\u2069 begins 5:12; "
+       "\u2067\u05e2\u05e9\u05e8\u05d4 \u05d1\u05d8\u05d1\u05ea\u2069 ends 17:41"},
+  };
+  for (const auto& row : cases) {
+    std::vector<DayItem> items(2);
+    items[0].kind = DayItemKind::FastBegins;
+    items[0].text = "5:12";
+    items[1].kind = DayItemKind::FastEnds;
+    items[1].text = "17:41";
+    for (DayItem& item : items) item.fast = row.fast;
+    EXPECT_EQ(holyTimesText(items), row.expected);
+  }
+}
+
 }  // namespace
 }  // namespace tevorin

@@ -6,9 +6,16 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "tests/support/step_zone.h"
 
 namespace tevorin {
 namespace {
+
+using testing::isoDay;
+using testing::StepZone;
+using testing::utcInstant;
 
 struct TextCase {
   const char* what;
@@ -157,6 +164,99 @@ TEST(TrayText, GivesTheDatesTheSunTimesAndThePlacesOwnName) {
             "September 17, 2007 - 5 Tishri 5768\r5:25/17:41 @ Jerusalem");
   EXPECT_EQ(trayText(CalendarDay(3, 7, 2008), "--:--/--:--", "Zyryanovsk, Kazakhstan"),
             "March 7, 2008 - 30 Adar I 5768\r--:--/--:-- @ Zyryanovsk");
+}
+
+// On a Friday or a festival's eve in clock time the candles come before the sun times, then the
+// Havdalah; what does not fit drops the sun times, then the place, then the evening's date.
+TEST(TrayText, GivesTheHolyTimeBeforeTheSunTimes) {
+  const struct {
+    const char* what;
+    GregorianDate date;
+    const char* hebrewDate;
+    const char* place;
+    const char* holy;
+    const char* expected;
+  } cases[] = {
+      {"all of it",
+       {2026, 5, 1},
+       "14 Iyar 5786",
+       "Paris, France",
+       "Candles 16:39",
+       "May 1, 2026 - 14 Iyar 5786\rCandles 16:39, 8:41/16:57 @ Paris"},
+      {"without the sun times",
+       {2026, 12, 18},
+       "8 Tevet 5787",
+       "New York, United States",
+       "Candles 16:14",
+       "December 18, 2026 - 8 Tevet 5787\rCandles 16:14 @ New York"},
+      {"without the place",
+       {2026, 12, 18},
+       "8 Tevet 5787",
+       "Abcdefghijklmnopqrstuvwx, Nowhere",
+       "Candles 16:14",
+       "December 18, 2026 - 8 Tevet 5787\rCandles 16:14"},
+      {"the evening's date gives way",
+       {2026, 12, 18},
+       "8 Tevet 5787, from sunset 9 Tevet",
+       "New York, United States",
+       "Havdalah 17:23",
+       "December 18, 2026 - 8 Tevet 5787\rHavdalah 17:23 @ New York"},
+      {"none",
+       {2026, 12, 18},
+       "8 Tevet 5787, from sunset 9 Tevet",
+       "New York, United States",
+       "",
+       "December 18, 2026 - 8 Tevet 5787, from sunset 9 Tevet"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    const CalendarDay day(row.date.month, row.date.day, row.date.year);
+    const std::string text = trayText(day, row.hebrewDate, "8:41/16:57", row.place, row.holy);
+    EXPECT_EQ(text, row.expected);
+    EXPECT_LE(characterCount(text), kMaxTrayTextLength);
+  }
+}
+
+// Which holy time a day gives, and when: New York's clock in winter, five hours behind UTC.
+TEST(TrayText, TheCandlesUntilTheyAreLitThenTheHavdalah) {
+  const StepZone zone(-5 * 3600);
+  const std::vector<HolyTime> times{
+      // Wednesday 30 December 2026: an ordinary day, then a Friday.
+      {isoDay("2027-01-01"), HolyTimeKind::CandleLighting, utcInstant("2027-01-01 21:20:00")},
+      {isoDay("2027-01-02"), HolyTimeKind::Havdalah, utcInstant("2027-01-02 22:29:00"),
+       HolyTimeMark::Nightfall},
+      // A festival from Wednesday evening into Shabbat, and the second night's candles.
+      {isoDay("2027-01-06"), HolyTimeKind::CandleLighting, utcInstant("2027-01-06 21:25:00")},
+      {isoDay("2027-01-07"), HolyTimeKind::CandleLighting, utcInstant("2027-01-07 22:33:00"),
+       HolyTimeMark::Nightfall},
+      {isoDay("2027-01-08"), HolyTimeKind::CandleLighting, utcInstant("2027-01-08 21:27:00")},
+      {isoDay("2027-01-09"), HolyTimeKind::Havdalah, utcInstant("2027-01-09 22:36:00"),
+       HolyTimeMark::Nightfall},
+  };
+  const struct {
+    const char* today;
+    const char* now;
+    const char* expected;
+  } cases[] = {
+      {"2026-12-30", "2026-12-30 18:00:00", ""},
+      {"2027-01-01", "2027-01-01 15:00:00", "Candles 16:20"},
+      {"2027-01-01", "2027-01-01 21:19:59", "Candles 16:20"},
+      {"2027-01-01", "2027-01-01 21:20:00", "Havdalah 17:29"},
+      {"2027-01-02", "2027-01-02 15:00:00", ""},
+      {"2027-01-06", "2027-01-06 22:00:00", "Havdalah Saturday 17:36"},
+      {
+          "2027-01-07",
+          "2027-01-07 15:00:00",
+          "",
+      },  // lit at nightfall, not a festival's eve
+  };
+  for (const auto& row : cases) {
+    std::vector<HolyTime> coming;
+    for (const HolyTime& time : times)
+      if (time.date >= isoDay(row.today)) coming.push_back(time);
+    EXPECT_EQ(trayHolyTimeText(utcInstant(row.now), isoDay(row.today), coming, zone), row.expected)
+        << row.now;
+  }
 }
 
 }  // namespace
