@@ -153,6 +153,9 @@ void TForm1::connectPages() {
   connect(ScrollBox3, &AboutPage::rulesChosen, this, [this](const Rules& rules) {
     reportErrorsOf([this, &rules] { RulesGroupBoxChange(rules); });
   });
+  connect(ScrollBox3, &AboutPage::learningChosen, this, [this](const LearningCycles& cycles) {
+    reportErrorsOf([this, &cycles] { LearningGroupBoxChange(cycles); });
+  });
   connect(ScrollBox1, &MonthPage::monthShown, this, [this](int32_t month, int32_t year) {
     services.state.month = month;
     services.state.year = year;
@@ -222,6 +225,7 @@ void TForm1::readSettings() {
 // First the rules, so that the month drawn by the later values already follows them.
 void TForm1::showSettings(const Settings& settings) {
   services.state.rules = settings.rules;
+  services.state.learning = settings.learning;
   services.state.times = settings.times;
   services.state.place =
       ScrollBox3->selectStoredPlace(settings.placeIndex.value_or(kDefaultPlaceIndex));
@@ -237,6 +241,13 @@ void TForm1::RulesGroupBoxChange(const Rules& rules) {
   ScrollBox3->showState(services.state);
   ScrollBox1->redraw();
   ScrollBox4->showDates();
+  Tray->Timer1Timer();
+}
+
+void TForm1::LearningGroupBoxChange(const LearningCycles& cycles) {
+  services.state.learning = cycles;
+  ScrollBox3->showState(services.state);
+  ScrollBox1->redraw();
   Tray->Timer1Timer();
 }
 
@@ -321,6 +332,7 @@ Settings TForm1::shownSettings() const {
   settings.month = month.month;
   settings.year = month.year;
   settings.rules = services.state.rules;
+  settings.learning = services.state.learning;
   settings.times = services.state.times;
   return settings;
 }

@@ -52,6 +52,8 @@ class TForm1 : public QWidget {
   // The user chose the rules or the name forms: the month page and the dates page are drawn again
   // with them, and the notification area follows at once: its reminders depend on the rules too.
   void RulesGroupBoxChange(const Rules& rules);
+  // The daily learning chosen: the month page and the notification area follow it at once.
+  void LearningGroupBoxChange(const LearningCycles& cycles);
   // The user chose the clock or the minutes of the times: the month page, the note and the
   // notification area follow at once.
   void TimesGroupBoxChange(TimesChoice chosen);

@@ -13,13 +13,13 @@ namespace tevorin::cli {
 // and other exceptions for what it could not do; main reports them in one line, a command line
 // it cannot follow with the command's usage after it.
 
-// days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE]
+// days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE] [--learning KEYS]
 // [--place INDEX | --lat X --lon Y --utc Z]: one tab-separated line per day.
 int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] [--more-days]
-//      [--dates FILE] [--place INDEX | --lat X --lon Y --utc Z]: writes an HTML calendar, its log
-//      lines on err.
+//      [--dates FILE] [--learning KEYS] [--place INDEX | --lat X --lon Y --utc Z]: writes an HTML
+//      calendar, its log lines on err.
 int runHtml(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // pdf --month M --year Y --months N --out PATH [--paper a4|letter] and html's options: checks the
@@ -31,9 +31,9 @@ int runPdf(std::span<const std::string_view> args, std::ostream& out, std::ostre
 inline constexpr char kPdfWriterName[] = "tevorin-cli-pdf";
 
 // ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] [--more-days]
-//     [--dates FILE] [--place INDEX | --lat X --lon Y --utc Z] [--no-holidays] [--no-portions]
-//     [--no-omer] [--sun] [--hebrew-dates]: writes an iCalendar file, or to out for "-", its log
-//     lines on err.
+//     [--dates FILE] [--learning KEYS] [--place INDEX | --lat X --lon Y --utc Z] [--no-holidays]
+//     [--no-portions] [--no-omer] [--sun] [--hebrew-dates]: writes an iCalendar file, or to out
+//     for "-", its log lines on err.
 int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // today [--hebrew] [--place INDEX | --lat X --lon Y --utc Z]: the notification area's text for
@@ -66,5 +66,9 @@ int runAnniversary(std::span<const std::string_view> args, std::ostream& out, st
 // molad YEAR [TO-YEAR] [--hebrew] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]: one
 // line per month of the Hebrew years from Tishri, its molad and the bounds of Kiddush Levana.
 int runMolad(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// learning FROM TO [--schedule KEYS] [--hebrew]: YYYY-MM-DD<TAB>cycle title<TAB>reading for
+// every day and chosen cycle that has a reading, the cycles in their order.
+int runLearning(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace tevorin::cli

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dates_option.h"
+#include "cli/learning_option.h"
 #include "day/day_items.h"
 #include "sun/place_sun_times.h"
 #include "views/bidi_text.h"
@@ -22,8 +23,8 @@ namespace {
 
 // Lines are gathered and written in large blocks; a whole span of centuries is millions of lines.
 constexpr std::size_t kBlockSize = 1 << 16;
-// Every text of a line but the user's dates is a short constant or number, in Hebrew letters too;
-// a line without dates is well below this.
+// Every text of a line but the user's dates and the daily learning is a short constant or number,
+// in Hebrew letters too; a line without them is well below this.
 constexpr std::size_t kLongestLine = 256;
 
 // The two isolates around a user's name that holds right-to-left text.
@@ -33,8 +34,9 @@ char* put(char* out, std::string_view text) {
   return std::copy(text.begin(), text.end(), out);
 }
 
-// The columns of a day: its dates, its names, the Omer count, the portion and the sun times.
-char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) {
+// The columns of a day: its dates, its names, the Omer count, the portion, the sun times and, when
+// chosen, the daily learning.
+char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items, bool learning) {
   out = writeIsoDate(out, day.gregorianYear(), day.gregorianMonth(), day.gregorianDay());
   *out++ = '\t';
   out = put(out, day.weekdayName());
@@ -43,6 +45,7 @@ char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) 
   std::string_view omer;
   std::string_view portion;
   std::string_view sun;
+  std::span<const DayItem> readings;
   for (const DayItem& item : items) {
     switch (item.kind) {
       case DayItemKind::HebrewDate:
@@ -62,6 +65,12 @@ char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) 
       case DayItemKind::Portion:
         portion = item.text;
         break;
+      case DayItemKind::Learning:
+        if (readings.empty())
+          readings = {&item, 1};
+        else
+          readings = {readings.data(), readings.size() + 1};
+        break;
       case DayItemKind::SunTimes:
         sun = item.text;
         break;
@@ -80,6 +89,13 @@ char* putDay(char* out, const CalendarDay& day, std::span<const DayItem> items) 
   out = put(out, portion);
   *out++ = '\t';
   out = put(out, sun);
+  if (learning) {
+    *out++ = '\t';
+    for (const DayItem& reading : readings) {
+      if (&reading != readings.data()) out = put(out, "; ");
+      out = put(out, reading.text);
+    }
+  }
   *out++ = '\n';
   return out;
 }
@@ -89,7 +105,8 @@ std::size_t lineBound(std::span<const DayItem> items) {
   std::size_t bound = kLongestLine;
   for (const DayItem& item : items) {
     if (item.kind == DayItemKind::MyDate) bound += item.text.size() + kIsolateBytes + 2;
-    if (item.kind == DayItemKind::Molad) bound += item.text.size() + 2;
+    if (item.kind == DayItemKind::Molad || item.kind == DayItemKind::Learning)
+      bound += item.text.size() + 2;
   }
   return bound;
 }
@@ -97,7 +114,7 @@ std::size_t lineBound(std::span<const DayItem> items) {
 }  // namespace
 
 int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-  const OptionValues taken = takeOptionValues(args, {"--place", "--dates"});
+  const OptionValues taken = takeOptionValues(args, {"--place", "--dates", "--learning"});
   const CommandLine line = parseCommandLine(taken.rest);
   if (line.operands.size() != 2) throw UsageError("needs two dates, FROM and TO (YYYY-MM-DD)");
   const auto placeIndex = placeIndexOption(taken, line);
@@ -115,7 +132,11 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
   PlaceSunTimes sun(place.numbers, line.clock ? SunClock::Clock : SunClock::Standard,
                     sunTimesZone(line, place, "tevorin-cli days", err));
   const std::vector<DateEntry> entries = datesOption(taken, "tevorin-cli days", err);
-  DayItems items({.sunText = true}, keptEntries(entries), std::move(sun));
+  LearningCycles learning;
+  if (const auto keys = taken.value("--learning"))
+    learning = parseLearningKeys("--learning", *keys);
+  const bool withLearning = taken.value("--learning").has_value();
+  DayItems items({.sunText = true, .learning = learning}, keptEntries(entries), std::move(sun));
 
   std::vector<char> block(kBlockSize + kLongestLine);
   char* end = block.data();
@@ -126,13 +147,14 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
   for (;;) {
     const std::span<const DayItem> dayItems = items.on(day);
     // A name of the user's may be longer than a block.
-    const std::size_t bound = items.hasMyDates() ? lineBound(dayItems) : kLongestLine;
+    const std::size_t bound =
+        items.hasMyDates() || withLearning ? lineBound(dayItems) : kLongestLine;
     if (block.size() - static_cast<std::size_t>(end - block.data()) < bound) {
       writeBlock();
       if (block.size() < bound) block.resize(bound);
       end = block.data();
     }
-    end = putDay(end, day, dayItems);
+    end = putDay(end, day, dayItems, withLearning);
     if (day.absoluteDay() == last) break;
     if (static_cast<std::size_t>(end - block.data()) >= kBlockSize) writeBlock();
     day.nextDay();

@@ -39,7 +39,7 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
   request.kinds.hebrewDates = run.given("--hebrew-dates");
   const IcsEventKinds& kinds = request.kinds;
   if (!kinds.holidays && !kinds.portions && !kinds.omer && !kinds.sunTimes && !kinds.hebrewDates &&
-      run.months.myDates.empty() && !candles)
+      run.months.myDates.empty() && run.months.learning.empty() && !candles)
     throw UsageError("--no-holidays, --no-portions and --no-omer leave no events to write");
   static_cast<MonthRun&>(request) = run.months;
   request.holyTimeEvents = candles;

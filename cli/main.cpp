@@ -23,6 +23,7 @@ using tevorin::cli::runConvert;
 using tevorin::cli::runDays;
 using tevorin::cli::runHtml;
 using tevorin::cli::runIcs;
+using tevorin::cli::runLearning;
 using tevorin::cli::runMolad;
 using tevorin::cli::runPdf;
 using tevorin::cli::runPlaces;
@@ -80,6 +81,24 @@ constexpr char kRuleHelp[] =
     "  --more-days               Rosh Chodesh, the special Shabbatot, Israel's modern days and\n"
     "                            the minor observances besides the holidays and fasts\n";
 
+constexpr char kLearningKeysHelp[] =
+    "                            daf-yomi     the Babylonian Talmud, a page a day (from\n"
+    "                                         1923-09-11)\n"
+    "                            yerushalmi   the Jerusalem Talmud, Vilna edition (from\n"
+    "                                         1980-02-02)\n"
+    "                            mishna-yomit two mishnayot a day (from 1947-05-20)\n"
+    "                            nach-yomi    the Prophets and Writings, a chapter a day\n"
+    "                                         (from 2007-11-01)\n"
+    "                            rambam-1     the Mishneh Torah, a chapter a day (from\n"
+    "                                         1984-04-29)\n"
+    "                            rambam-3     the same, three chapters a day\n"
+    "                            tehillim     the Psalms by the day of the Hebrew month\n";
+
+constexpr char kLearningOptionHelp[] =
+    "  --learning KEYS           the readings of these daily learning cycles, comma-separated\n"
+    "                            (daf-yomi, yerushalmi, mishna-yomit, nach-yomi, rambam-1,\n"
+    "                            rambam-3, tehillim; `tevorin-cli help learning` tells them)\n";
+
 constexpr char kDatesHelp[] =
     "  --dates FILE              the yahrzeits, birthdays and anniversaries of a dates file, one\n"
     "                            \"KIND; NAME; DATE\" a line (Yahrzeit; Miriam; 1998-03-14 after\n"
@@ -92,7 +111,7 @@ const std::string kDaysHelp =
         "Hebrew date, holiday or fast, Omer count, weekly portion (on Saturdays),\n"
         "sunrise/sunset. A day of several names (--more-days, --dates) joins them with \"; \",\n"
         "the holiday or fast first and the user's dates (\"Yahrzeit: Miriam\") last.\n") +
-    kRuleHelp + kDatesHelp + kClockHelp + kPlaceHelp;
+    kRuleHelp + kDatesHelp + kLearningOptionHelp + kClockHelp + kPlaceHelp;
 
 const std::string kHtmlHelp =
     std::string(
@@ -103,7 +122,7 @@ const std::string kHtmlHelp =
         "lighting, Havdalah and the fasts' beginning and end (\"Candles 16:15\", \"Havdalah\n"
         "17:23\"), as candles gives them; --candle-minutes and --havdalah-minutes need "
         "--clock.\n") +
-    kRuleHelp + kDatesHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
+    kRuleHelp + kDatesHelp + kLearningOptionHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kPdfHelp =
     std::string(
@@ -119,7 +138,7 @@ const std::string kPdfHelp =
         "                            with a table of their Saturdays and festivals, each with\n"
         "                            its Hebrew date, portion or name, candle lighting and\n"
         "                            Havdalah; needs --clock and the place's time zone\n") +
-    kRuleHelp + kDatesHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
+    kRuleHelp + kDatesHelp + kLearningOptionHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kIcsHelp =
     std::string(
@@ -150,7 +169,7 @@ const std::string kIcsHelp =
     kRuleHelp +
     "  --dates FILE              as for days: each day an entry of the file is kept on is an\n"
     "                            event, whatever else is left out\n" +
-    kHolyTimesHelp + kPlaceHelp;
+    kLearningOptionHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kTodayHelp =
     std::string(
@@ -229,6 +248,18 @@ const std::string kAnniversaryHelp =
     kAfterSunsetHelp + "  --from YEAR --to YEAR     the Gregorian years, within 1..9999\n" +
     "  --hebrew                  the Hebrew dates in Hebrew letters\n";
 
+const std::string kLearningHelp =
+    std::string(
+        "The day's reading of each chosen daily learning cycle from FROM to TO, both included,\n"
+        "one line a day and cycle: YYYY-MM-DD<TAB>cycle title<TAB>reading (\"Menachot 63\",\n"
+        "\"Meilah 3:2-3\", \"Judges 8\", \"Sabbath 12-14\", \"Psalms 119:97-176\").\n"
+        "A day before a cycle began, and the Yerushalmi's Yom Kippur and Tisha B'Av, have no\n"
+        "line for it.\n"
+        "  --schedule KEYS           the cycles, comma-separated (else daf-yomi):\n") +
+    kLearningKeysHelp +
+    "  --hebrew                  the names in Hebrew letters and the numbers as Hebrew\n"
+    "                            numerals (מנחות ס״ג)\n";
+
 const std::string kMoladHelp =
     std::string(
         "One tab-separated line per month of the Hebrew years YEAR to TO-YEAR (within\n"
@@ -244,24 +275,27 @@ const std::string kMoladHelp =
 
 const Command kCommands[] = {
     {"days",
-     "days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE] [--clock] "
+     "days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE] "
+     "[--learning KEYS] [--clock] "
      "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kDaysHelp, runDays},
     {"html",
      "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] "
-     "[--more-days] [--dates FILE] [--clock [--candle-minutes N] [--havdalah-minutes M]] "
+     "[--more-days] [--dates FILE] [--learning KEYS] [--clock [--candle-minutes N] "
+     "[--havdalah-minutes M]] "
      "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kHtmlHelp, runHtml},
     {"pdf",
      "pdf --month M --year Y --months N --out PATH [--paper a4|letter] [--year-page] [--israel] "
      "[--ashkenazi] "
-     "[--hebrew] [--more-days] [--dates FILE] [--clock [--candle-minutes N] "
+     "[--hebrew] [--more-days] [--dates FILE] [--learning KEYS] [--clock [--candle-minutes N] "
      "[--havdalah-minutes M]] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kPdfHelp, runPdf},
     {"ics",
      "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] "
-     "[--more-days] [--dates FILE] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] "
-     "[--no-holidays] [--no-portions] [--no-omer] [--sun] [--clock] [--hebrew-dates] "
+     "[--more-days] [--dates FILE] [--learning KEYS] [--place INDEX | --lat X --lon Y --utc Z "
+     "[--zone NAME]] [--no-holidays] [--no-portions] [--no-omer] [--sun] [--clock] "
+     "[--hebrew-dates] "
      "[--candles [--alarm MINUTES] [--candle-minutes N] [--havdalah-minutes M]]",
      kIcsHelp, runIcs},
     {"today", "today [--hebrew] [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
@@ -277,6 +311,7 @@ const Command kCommands[] = {
     {"molad",
      "molad YEAR [TO-YEAR] [--hebrew] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kMoladHelp, runMolad},
+    {"learning", "learning FROM TO [--schedule KEYS] [--hebrew]", kLearningHelp, runLearning},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
     {"convert", "convert DATE [--after-sunset] [--hebrew]", kConvertHelp, runConvert},
     {"anniversary",

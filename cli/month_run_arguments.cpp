@@ -7,6 +7,7 @@
 
 #include "calendar/calendar_day.h"
 #include "cli/dates_option.h"
+#include "cli/learning_option.h"
 #include "cli/times_arguments.h"
 #include "common/number_text.h"
 #include "publish/month_run.h"
@@ -38,7 +39,7 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
   MonthRunArguments run;
   run.options = takeOptionValues(args,
                                  {"--month", "--year", "--months", "--out", "--place", "--dates",
-                                  kCandleMinutesOption, kHavdalahMinutesOption},
+                                  "--learning", kCandleMinutesOption, kHavdalahMinutesOption},
                                  ownOptions);
   const OptionValues& options = run.options;
   // Taken after the values, so that a flag can be the value of an option, as a path may be.
@@ -75,6 +76,8 @@ MonthRunArguments parseMonthRunArguments(std::span<const std::string_view> args,
     months.zone = sunTimesZone(line, place, command, err);
   }
   months.myDates = datesOption(options, command, err);
+  if (const auto keys = options.value("--learning"))
+    months.learning = parseLearningKeys("--learning", *keys);
   return run;
 }
 

@@ -29,7 +29,8 @@ struct MonthRunArguments {
 };
 
 // --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] [--more-days]
-// [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] [--dates FILE]
+// [--clock] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]] [--dates FILE] [--learning
+// KEYS]
 // [--candle-minutes N] [--havdalah-minutes M], each of the command's own flags at most once and its
 // own options with a value. clockFlag, one of the own flags, asks for times only given on the
 // place's clock: given, the run is in clock time and its zone is required (requiredZone). Throws

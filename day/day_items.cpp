@@ -55,6 +55,7 @@ DayItem& DayItems::next(DayItemKind kind) {
   item.fast = {};
   item.number = 0;
   item.entry = nullptr;
+  item.cycle = {};
   return item;
 }
 
@@ -87,6 +88,16 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
   }
   if (choice_.portion) {
     if (const auto portion = shownWeeklyPortion(day)) next(DayItemKind::Portion).text = *portion;
+  }
+  for (const LearningCycle cycle : kLearningCyclesInOrder) {
+    if (!choice_.learning.has(cycle)) continue;
+    DayItem& item = next(DayItemKind::Learning);
+    if (!appendLearning(item.text, cycle, day)) {
+      --count_;
+      continue;
+    }
+    item.cycle = cycle;
+    item.key = learningKey(cycle);
   }
   if (sun_ && choice_.sunText) {
     sun_->assignText(next(DayItemKind::SunTimes).text, day.gregorianYear(), day.gregorianMonth(),

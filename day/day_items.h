@@ -1,10 +1,10 @@
 #pragma once
 
 // What a day says, once for every output: its Hebrew date, its names, the user's dates kept on it,
-// the Omer count, the weekly portion, the sun's times and the times of Shabbat, the festivals and
-// the fasts, each as an item of a kind with its text in the day's name form and letters, and its
-// instant where it has one. The window, the tray, the documents, the calendar file and the command
-// line render these items and keep only their own format.
+// the Omer count, the weekly portion, the chosen daily learning, the sun's times and the times of
+// Shabbat, the festivals and the fasts, each as an item of a kind with its text in the day's name
+// form and letters, and its instant where it has one. The window, the tray, the documents, the
+// calendar file and the command line render these items and keep only their own format.
 
 #include <chrono>
 #include <cstddef>
@@ -18,6 +18,7 @@
 #include "calendar/calendar_day.h"
 #include "calendar/day_names.h"
 #include "calendar/my_dates.h"
+#include "learning/learning_cycles.h"
 #include "sun/place_sun_times.h"
 #include "times/holy_times.h"
 
@@ -40,6 +41,7 @@ enum class DayItemKind : uint8_t {
   MyDate,    // "Yahrzeit: Miriam", one item for each entry kept on the day, in the file's order
   Omer,      // "Omer 12", "Lag B'Omer"; number is the count
   Portion,   // the weekly portion read on a Saturday
+  Learning,  // "Menachot 63", one item for each chosen cycle that has a reading on the day
   SunTimes,  // "6:06/17:36", as the run's clock gives it
   Sunrise,   // the instants of the sun times
   Sunset,
@@ -90,6 +92,7 @@ struct DayItem {
   // A fast's beginning or end: the fast's name in the day's name form and letters ("Tzom Tevet").
   std::string_view fast = {};
   int32_t number = 0;                // the Omer's count
+  LearningCycle cycle{};             // a Learning item's cycle; key is its key
   const KeptEntry* entry = nullptr;  // the user's date of a MyDate item
 };
 
@@ -99,8 +102,9 @@ struct DayItemChoice {
   bool names = true;
   bool omer = true;
   bool portion = true;
-  bool sunText = false;      // needs a PlaceSunTimes
-  bool sunInstants = false;  // needs a PlaceSunTimes
+  bool sunText = false;       // needs a PlaceSunTimes
+  bool sunInstants = false;   // needs a PlaceSunTimes
+  LearningCycles learning{};  // none unless chosen
   // The choice that would give a missing Havdalah a time, as the output names it.
   std::string_view fixedMinutesChoice = kHavdalahMinutesChoice;
 };

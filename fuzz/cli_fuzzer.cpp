@@ -1,8 +1,8 @@
 // The command line run in-process, with the place files of the build beside the target: a date
-// read back prints the same, every line of `days` has its seven columns and its date, and the
-// dates follow each other day by day; a command line that cannot be followed prints nothing on
-// stdout and its fault fits one line; the place search's key folds once and for all, and every name
-// finds itself.
+// read back prints the same, every line of `days` has its seven columns (eight with --learning) and
+// its date, and the dates follow each other day by day; a command line that cannot be followed
+// prints nothing on stdout and its fault fits one line; the place search's key folds once and for
+// all, and every name finds itself.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -92,9 +92,10 @@ void checkDates(FuzzedDataProvider& in) {
   FUZZ_CHECK(isoDate(read) == written);
 }
 
-// The lines of a days run that ended well: seven columns, a date that reads back as written, and
-// one day after the other from the first to the last.
-void checkDaysOutput(const std::string& out) {
+// The lines of a days run that ended well: seven columns (eight with the daily learning, whose
+// texts may make a line long), a date that reads back as written, and one day after the other from
+// the first to the last.
+void checkDaysOutput(const std::string& out, bool learning) {
   FUZZ_CHECK(!out.empty() && out.back() == '\n');
   std::string_view rest = out;
   std::optional<tevorin::AbsoluteDay> last;
@@ -102,8 +103,8 @@ void checkDaysOutput(const std::string& out) {
     const std::size_t end = rest.find('\n');
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end + 1);
-    FUZZ_CHECK(line.size() < kLongestLine);
-    FUZZ_CHECK(std::count(line.begin(), line.end(), '\t') == 6);
+    FUZZ_CHECK(learning || line.size() < kLongestLine);
+    FUZZ_CHECK(std::count(line.begin(), line.end(), '\t') == (learning ? 7 : 6));
     const std::string_view dateText = line.substr(0, line.find('\t'));
     const GregorianDate date = tevorin::cli::parseIsoDate(dateText);
     FUZZ_CHECK(isoDate(date) == dateText);
@@ -151,6 +152,11 @@ void checkDays(FuzzedDataProvider& in) {
   if (in.ConsumeBool()) arguments.push_back("--ashkenazi");
   if (in.ConsumeBool()) arguments.push_back("--hebrew");
   if (in.ConsumeBool()) arguments.push_back("--more-days");
+  const bool learning = in.ConsumeBool();
+  if (learning) {
+    arguments.push_back("--learning");
+    arguments.push_back("daf-yomi,yerushalmi,mishna-yomit,nach-yomi,rambam-1,rambam-3,tehillim");
+  }
   switch (in.ConsumeIntegralInRange<int>(0, 2)) {
     case 1:
       arguments.push_back("--place");
@@ -165,7 +171,7 @@ void checkDays(FuzzedDataProvider& in) {
   }
   std::string printed;
   if (run(tevorin::cli::runDays, arguments, printed)) {
-    checkDaysOutput(printed);
+    checkDaysOutput(printed, learning);
     FUZZ_CHECK(printed.starts_with(arguments[0] + "\t"));
     FUZZ_CHECK(printed.find("\n" + arguments[1] + "\t") != std::string::npos ||
                printed.starts_with(arguments[1] + "\t"));
@@ -214,7 +220,12 @@ constexpr const char* kTokens[] = {"--israel",
                                    "--hebrew",
                                    "--more-days",
                                    "5787",
-                                   "6260"};
+                                   "6260",
+                                   "--learning",
+                                   "--schedule",
+                                   "daf-yomi,rambam-1",
+                                   "yerushalmi",
+                                   "tehillim,nach-yomi"};
 constexpr std::size_t kTokenCount = std::size(kTokens);
 
 // pdf's command line as tevorin-cli reads it; its writer would take the fuzzer's process over.
@@ -223,10 +234,11 @@ int readPdfCommandLine(std::span<const std::string_view> args, std::ostream&, st
   return 0;
 }
 
-constexpr Command kCommands[] = {
-    tevorin::cli::runDays,   tevorin::cli::runToday,   tevorin::cli::runPlaces,
-    tevorin::cli::runIcs,    tevorin::cli::runHtml,    readPdfCommandLine,
-    tevorin::cli::runZmanim, tevorin::cli::runCandles, tevorin::cli::runMolad};
+constexpr Command kCommands[] = {tevorin::cli::runDays,   tevorin::cli::runToday,
+                                 tevorin::cli::runPlaces, tevorin::cli::runIcs,
+                                 tevorin::cli::runHtml,   readPdfCommandLine,
+                                 tevorin::cli::runZmanim, tevorin::cli::runCandles,
+                                 tevorin::cli::runMolad,  tevorin::cli::runLearning};
 
 // The files a run may write stay in the scratch folder: every output but stdout is a name there,
 // and no run writes more than two months.
@@ -264,8 +276,10 @@ void checkCommand(FuzzedDataProvider& in) {
   }
   keepInScratchFolder(arguments);
   std::string printed;
-  if (run(kCommands[which], arguments, printed) && kCommands[which] == tevorin::cli::runDays)
-    checkDaysOutput(printed);
+  if (run(kCommands[which], arguments, printed) && kCommands[which] == tevorin::cli::runDays) {
+    checkDaysOutput(printed,
+                    std::find(arguments.begin(), arguments.end(), "--learning") != arguments.end());
+  }
   emptyScratchFolder();
 }
 

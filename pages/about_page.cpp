@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "common/product.h"
+#include "pages/learning_group.h"
 #include "pages/location_group.h"
 #include "pages/rules_group.h"
 #include "pages/times_group.h"
@@ -70,8 +71,11 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
   TimesGroupBox = new TimesGroup(GroupBox1);
   TimesGroupBox->setGeometry(14, 100, 603, 54);
 
+  // The rules and the daily learning share a row of two groups.
   RulesGroupBox = new RulesGroup(this);
-  RulesGroupBox->setGeometry(16, 262, 631, 68);
+  RulesGroupBox->setGeometry(16, 262, 290, 68);
+  LearningGroupBox = new LearningGroup(this);
+  LearningGroupBox->setGeometry(312, 262, 335, 68);
 
   Bevel2 = rule(336, this);
 
@@ -89,6 +93,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     connect(link, &LinkLabel::openRequested, this, &AboutPage::webPageRequested);
   connect(GroupBox1, &LocationGroup::placeChosen, this, &AboutPage::placeChosen);
   connect(RulesGroupBox, &RulesGroup::rulesChosen, this, &AboutPage::rulesChosen);
+  connect(LearningGroupBox, &LearningGroup::learningChosen, this, &AboutPage::learningChosen);
   connect(TimesGroupBox, &TimesGroup::timesChosen, this, &AboutPage::timesChosen);
 }
 
@@ -107,6 +112,7 @@ Place AboutPage::selectStoredPlace(int index) {
 
 void AboutPage::showState(const WindowState& state) {
   RulesGroupBox->setChoice(state.rules);
+  LearningGroupBox->setChoice(state.learning);
   TimesGroupBox->setChoice(state.times);
   TimesGroupBox->showCustomMinutes(state.place.candleMinutes);
   GroupBox1->showNoteFor(state.times.clockTime);

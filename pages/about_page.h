@@ -13,13 +13,15 @@ class QLabel;
 
 namespace tevorin {
 
+class LearningGroup;
 class LinkLabel;
 class LocationGroup;
 class RulesGroup;
 class TimesGroup;
 
 // The third page, "Location & About": title, version, the location group with its sun times, the
-// calendar rules, the features and the program's web address, whose two links ask for the web page.
+// calendar rules with the daily learning beside them, the features and the program's web address,
+// whose two links ask for the web page.
 class AboutPage : public QWidget {
   Q_OBJECT
 
@@ -32,8 +34,8 @@ class AboutPage : public QWidget {
   const Places& places() const;
   // Selects a stored place as LocationGroup::selectStoredPlace does, and gives it.
   Place selectStoredPlace(int index);
-  // Shows the rules and the times of the state, the note of its clock and its place's custom
-  // minutes; announces nothing.
+  // Shows the rules, the daily learning and the times of the state, the note of its clock and its
+  // place's custom minutes; announces nothing.
   void showState(const WindowState& state);
 
  signals:
@@ -42,6 +44,7 @@ class AboutPage : public QWidget {
   // The user's choices, as the values they make.
   void placeChosen(const tevorin::Place& place);
   void rulesChosen(const tevorin::Rules& rules);
+  void learningChosen(const tevorin::LearningCycles& cycles);
   void timesChosen(const tevorin::TimesChoice& times);
 
  private:
@@ -54,6 +57,7 @@ class AboutPage : public QWidget {
   // Inside the location group, below its note.
   TimesGroup* TimesGroupBox = nullptr;
   RulesGroup* RulesGroupBox = nullptr;
+  LearningGroup* LearningGroupBox = nullptr;
   QFrame* Bevel2 = nullptr;
   QLabel* FeaturesLabel = nullptr;
   std::array<QLabel*, 6> FeatureLines{};

@@ -70,6 +70,8 @@ constexpr LineStyle kQuietNameLine{qRgb(0x33, 0x66, 0x99), false, 0, Qt::AlignLe
 // The user's own dates, in a violet of their own: 9.4:1 on white, 9.2:1 on the tooltip yellow.
 constexpr LineStyle kMyDateLine{qRgb(0x6a, 0x1b, 0x9a), false, 0, Qt::AlignLeft};
 constexpr LineStyle kOmerLine{qRgb(0, 0, 0), false, 0, Qt::AlignLeft};
+// The daily learning, in a dark teal: 7.5:1 on white, 7.4:1 on the tooltip yellow.
+constexpr LineStyle kLearningLine{qRgb(0x00, 0x5f, 0x5f), false, 0, Qt::AlignLeft};
 // Candle lighting, Havdalah and the fasts' times in clock time, in navy: 14.7:1 on white.
 constexpr LineStyle kHolyTimeLine{qRgb(0, 0, 128), false, 0, Qt::AlignLeft, true};
 // "+2 more" below the lines a box shows when it cannot show them all: 7.5:1 on white.
@@ -87,6 +89,8 @@ constexpr const LineStyle& styleOf(BoxLineKind kind) {
       return kHolyTimeLine;
     case BoxLineKind::MyDate:
       return kMyDateLine;
+    case BoxLineKind::Learning:
+      return kLearningLine;
     case BoxLineKind::Omer:
       break;
   }
@@ -762,8 +766,11 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   std::optional<std::chrono::sys_seconds> todaySunset;
   if (times.zone() && today.month == gregorianMonth && today.year == gregorianYear)
     todaySunset = times.sunset(civilDate(CalendarDay(today.month, today.day, today.year, rules)));
-  DayItems items = std::move(times).dayItems(
-      {.hebrewDate = false, .portion = false, .sunText = true}, keptEntries(myDates));
+  DayItems items = std::move(times).dayItems({.hebrewDate = false,
+                                              .portion = false,
+                                              .sunText = true,
+                                              .learning = services_.state.learning},
+                                             keptEntries(myDates));
 
   for (int32_t d = 1; d <= days; ++d) {
     const std::span<const DayItem> dayItems = items.on(day);
@@ -778,7 +785,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
     box->show();
     if (yieldOvertaken(render)) return;
 
-    const std::vector<BoxLine> lines = dayBoxLines(dayItems);
+    const std::vector<BoxLine> lines = dayBoxLines(day, dayItems);
     const bool named =
         std::ranges::any_of(lines, [](const BoxLine& line) { return isNameLine(line.kind); });
     for (const BoxLine& line : lines)

@@ -30,24 +30,24 @@ RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(" Calendar rules ", parent) 
 
   // The columns of the two rows line up: the rules beside their names, More days above Hebrew.
   DiasporaRadioButton =
-      groupChoice<QRadioButton>("DiasporaRadioButton", "&Diaspora", QRect(150, 18, 90, 20), this);
+      groupChoice<QRadioButton>("DiasporaRadioButton", "&Diaspora", QRect(56, 18, 72, 20), this);
   IsraelRadioButton =
-      groupChoice<QRadioButton>("IsraelRadioButton", "&Israel", QRect(250, 18, 90, 20), this);
+      groupChoice<QRadioButton>("IsraelRadioButton", "&Israel", QRect(130, 18, 72, 20), this);
   MoreDaysCheckBox =
-      groupChoice<QCheckBox>("MoreDaysCheckBox", "Mo&re days", QRect(350, 18, 100, 20), this);
+      groupChoice<QCheckBox>("MoreDaysCheckBox", "Mo&re days", QRect(204, 18, 80, 20), this);
   MoreDaysCheckBox->setToolTip(
       "Rosh Chodesh, the special Shabbatot, Israel's modern days and the minor observances too");
   RulesLabel =
-      groupCaption("RulesLabel", "Rules:", DiasporaRadioButton, QRect(14, 18, 134, 20), this);
+      groupCaption("RulesLabel", "Rules:", DiasporaRadioButton, QRect(10, 18, 44, 20), this);
   SephardiRadioButton =
-      groupChoice<QRadioButton>("SephardiRadioButton", "&Sephardi", QRect(150, 42, 90, 20), this);
+      groupChoice<QRadioButton>("SephardiRadioButton", "&Sephardi", QRect(56, 42, 72, 20), this);
   AshkenaziRadioButton =
-      groupChoice<QRadioButton>("AshkenaziRadioButton", "As&hkenazi", QRect(250, 42, 90, 20), this);
+      groupChoice<QRadioButton>("AshkenaziRadioButton", "As&hkenazi", QRect(130, 42, 72, 20), this);
   HebrewRadioButton =
-      groupChoice<QRadioButton>("HebrewRadioButton", "He&brew", QRect(350, 42, 100, 20), this);
+      groupChoice<QRadioButton>("HebrewRadioButton", "He&brew", QRect(204, 42, 80, 20), this);
   HebrewRadioButton->setToolTip("Hebrew dates and names in Hebrew letters");
   NamesLabel =
-      groupCaption("NamesLabel", "Names:", SephardiRadioButton, QRect(14, 42, 134, 20), this);
+      groupCaption("NamesLabel", "Names:", SephardiRadioButton, QRect(10, 42, 44, 20), this);
   exclusive(this, {DiasporaRadioButton, IsraelRadioButton});
   exclusive(this, {SephardiRadioButton, AshkenaziRadioButton, HebrewRadioButton});
   // clicked: only the user's choice, by mouse or keyboard; setChecked from code runs nothing.

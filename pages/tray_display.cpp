@@ -130,7 +130,8 @@ void TrayDisplay::Timer1Timer() {
         times->zone() ? eveningHebrewDateText(day, times->sunset(civilDate(day)), services_.now())
                       : hebrewDateText(day);
     text = trayText(day, hebrewDate, times->sunTimes(today.year, today.month, today.day),
-                    services_.state.place.name, holyTimeText(*times, day));
+                    services_.state.place.name, holyTimeText(*times, day),
+                    trayLearningLine(day, services_.state.learning));
   } catch (const std::exception& error) {
     // Once a message, not one a second: what failed may well fail at every tick.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);

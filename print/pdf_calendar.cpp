@@ -42,8 +42,8 @@ void paintMonthRun(QPagedPaintDevice& device, const MonthRun& run, int32_t month
   const std::string basis = printedBasisText(run.placeName, sun.clock(), run.holyTimes);
   std::optional<HolyTimes> holy;
   if (sun.clock() == SunClock::Clock) holy.emplace(run.place, run.zone, run.holyTimes);
-  DayItems items({.hebrewDate = false, .sunText = true}, keptEntries(run.myDates), std::move(sun),
-                 std::move(holy));
+  DayItems items({.hebrewDate = false, .sunText = true, .learning = run.learning},
+                 keptEntries(run.myDates), std::move(sun), std::move(holy));
   const QRectF page(QPointF(0, 0),
                     device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
   QPainter painter(&device);

@@ -20,6 +20,7 @@
 #include "common/replacement_file.h"
 #include "common/text_file.h"
 #include "day/day_items.h"
+#include "learning/learning_cycles.h"
 #include "sun/place_sun_times.h"
 #include "times/holy_times.h"
 
@@ -84,6 +85,9 @@ constexpr std::string_view kOmerClosing = "</font></i>";
 constexpr std::string_view kPortionOpeningAfterLine = "<BR><font size=\"2\">";
 constexpr std::string_view kPortionOpening = "<font size=\"2\">";
 constexpr std::string_view kPortionClosing = "</font>";
+constexpr std::string_view kLearningOpeningAfterLine = "<BR><font size=\"2\" color=\"#5B3A8C\">";
+constexpr std::string_view kLearningOpening = "<font size=\"2\" color=\"#5B3A8C\">";
+constexpr std::string_view kLearningClosing = "</font>";
 constexpr std::string_view kSunTimesOpening = "<font size=\"2\"><BR>";
 constexpr std::string_view kSaturdayCellClosing = "</font></TD></TR>\r\n<TR VALIGN=\"TOP\">";
 constexpr std::string_view kOtherCellClosing = "</font></TD>";
@@ -160,7 +164,8 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
   out += hebrewMonthDayText(day);
   out += kHebrewDateClosing;
 
-  // The day's names, then the user's dates, the Omer and the portion, each on a line of its own.
+  // The day's names, then the user's dates, the Omer, the portion and the daily learning, each on a
+  // line of its own.
   bool lineBefore = false;
   for (const DayItem& item : items) {
     switch (item.kind) {
@@ -191,6 +196,14 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
         appendOpening(out, lineBefore ? kPortionOpeningAfterLine : kPortionOpening, hebrew);
         out += item.text;
         out += kPortionClosing;
+        lineBefore = true;
+        break;
+      case DayItemKind::Learning:
+        appendOpening(out, lineBefore ? kLearningOpeningAfterLine : kLearningOpening, hebrew);
+        out += learningTitle(item.cycle, hebrew);
+        out += ": ";
+        out += item.text;
+        out += kLearningClosing;
         lineBefore = true;
         break;
       case DayItemKind::SunTimes:
@@ -303,8 +316,8 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   std::optional<HolyTimes> holy;
   if (sun.clock() == SunClock::Clock) holy.emplace(request.place, request.zone, request.holyTimes);
   // The document's cells say the Hebrew date as month and day, from the day itself.
-  DayItems items({.hebrewDate = false, .sunText = true}, keptEntries(request.myDates),
-                 std::move(sun), std::move(holy));
+  DayItems items({.hebrewDate = false, .sunText = true, .learning = request.learning},
+                 keptEntries(request.myDates), std::move(sun), std::move(holy));
   const bool hebrew = request.rules.names == NameForm::Hebrew;
   std::string out(kDocumentOpening);
   if (hebrew || !request.myDates.empty()) out += kUtf8Declaration;

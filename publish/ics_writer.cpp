@@ -21,6 +21,7 @@
 #include "common/product.h"
 #include "common/replacement_file.h"
 #include "day/day_items.h"
+#include "learning/learning_cycles.h"
 #include "sun/place_sun_times.h"
 #include "times/holy_times.h"
 #include "times/kept_time.h"
@@ -58,6 +59,7 @@ enum EventKind {
   Havdalah,
   FastBegins,
   FastEnds,
+  Learning,
 };
 
 // Per kind: the part of its UIDs and its category.
@@ -76,6 +78,7 @@ constexpr KindNames kKindNames[] = {
     {"havdalah", "Shabbat and festival times"},
     {"fast-begins", "Fast times"},
     {"fast-ends", "Fast times"},
+    {"learning", "Daily learning"},
 };
 
 // "Parashat", as a Hebrew calendar heads the portion of the week.
@@ -326,6 +329,16 @@ class EventWriter {
     appendClosing(out, kind, entryText(entry, request_.rules.names));
   }
 
+  // The day's reading of a daily learning cycle, its category the cycle; its UID names the cycle.
+  void appendLearningEvent(std::string& out, sys_days date, const DayItem& reading, bool hebrew) {
+    appendOpening(out, date, Learning, reading.key);
+    appendWholeDay(out, date);
+    std::string summary(learningTitle(reading.cycle, hebrew));
+    summary += ": ";
+    summary += reading.text;
+    appendClosing(out, learningTitle(reading.cycle, false), summary);
+  }
+
   // A sunrise or sunset of date's cell at the minute shown, as long as a minute (a calendar may not
   // end an event where it starts, and some give one without an end an hour).
   void appendSunEvent(std::string& out, sys_days date, EventKind kind, sys_seconds moment) {
@@ -453,6 +466,9 @@ void appendDayEvents(std::string& out, EventWriter& events, const CalendarDay& d
                               hebrew ? std::string(kHebrewPortionHeading) + item.text
                                      : item.text + " (weekly portion)");
         break;
+      case DayItemKind::Learning:
+        events.appendLearningEvent(out, date, item, hebrew);
+        break;
       case DayItemKind::Sunrise:
         events.appendSunEvent(out, date, Sunrise, *item.instant);
         break;
@@ -490,7 +506,8 @@ void writeMonths(const IcsCalendarRequest& request, int32_t monthCount, const Ic
                   .names = kinds.holidays,
                   .omer = kinds.omer,
                   .portion = kinds.portions,
-                  .sunInstants = kinds.sunTimes},
+                  .sunInstants = kinds.sunTimes,
+                  .learning = request.learning},
                  distinctEntries(request.myDates),
                  PlaceSunTimes(request.place, request.sunClock, request.zone), std::move(holy));
   sys_days date = std::chrono::year(request.startYear) / request.startMonth / 1;

@@ -14,6 +14,7 @@
 
 #include "calendar/my_dates.h"
 #include "calendar/rules.h"
+#include "learning/learning_cycles.h"
 #include "sun/location_list.h"
 #include "sun/place_sun_times.h"
 #include "sun/zone_clock.h"
@@ -35,6 +36,8 @@ struct MonthRun {
   std::shared_ptr<const ZoneClock> zone;
   // The user's yahrzeits, birthdays and anniversaries, named on the days they are kept.
   std::vector<DateEntry> myDates;
+  // The daily learning cycles whose readings the days carry; none unless chosen.
+  LearningCycles learning;
   // In clock time the documents' cells carry candle lighting, Havdalah and the fasts' times,
   // counted by these minutes.
   HolyTimeRules holyTimes;

@@ -31,6 +31,8 @@ constexpr Key kAshkenaziNames{"Rules", "AshkenaziNames"};
 // Written once chosen, or when the file holds them: a file of a run without them stays as it was.
 constexpr Key kMoreDays{"Rules", "MoreDays"};
 constexpr Key kHebrewNames{"Rules", "HebrewNames"};  // AshkenaziNames is ignored while it is 1
+// The cycles' keys joined with ","; written, as MoreDays is, once chosen or when the file holds it.
+constexpr Key kLearning{"Rules", "Learning"};
 // Written, as MoreDays is, once chosen or when the file holds them.
 constexpr Key kClockTime{"Times", "ClockTime"};
 constexpr Key kCandleMinutes{"Times", "CandleMinutes"};  // absent: the place's custom
@@ -82,6 +84,20 @@ class Reader {
     if (!stored || *stored == "0" || *stored == "1") return stored == "1";
     fault(key, *stored, "not 0 or 1", "0");
     return false;
+  }
+
+  // The cycles of a list of keys; absent or empty, none. A key that names no cycle is a fault, and
+  // is left out.
+  LearningCycles learningCycles(const Key& key) {
+    const auto stored = text(key);
+    if (!stored || stored->empty()) return {};
+    const LearningKeys read = learningCyclesOfKeys(*stored);
+    for (const std::string& unknown : read.unknown) {
+      faults.push_back("[" + std::string(key.section) + "] " + std::string(key.name) + "=" +
+                       *stored + ": '" + unknown + "' is not a daily learning cycle (" +
+                       learningKeyList() + "); it is left out");
+    }
+    return read.cycles;
   }
 
   std::vector<std::string> faults;
@@ -156,6 +172,7 @@ SettingsRead readSettings(const SettingsFile& file) {
   values.rules.names = read.checkedFlag(kAshkenaziNames) ? NameForm::Ashkenazi : NameForm::Sephardi;
   values.rules.moreDays = read.checkedFlag(kMoreDays);
   if (read.checkedFlag(kHebrewNames)) values.rules.names = NameForm::Hebrew;
+  values.learning = read.learningCycles(kLearning);
   TimesChoice& times = values.times;
   times.clockTime = read.checkedFlag(kClockTime);
   // Empty as well as absent: the custom.
@@ -191,6 +208,7 @@ void storeSettings(const Settings& settings, SettingsFile& file) {
   put(file, kAshkenaziNames, settings.rules.names == NameForm::Ashkenazi ? "1" : "0");
   putChoice(file, kMoreDays, settings.rules.moreDays);
   putChoice(file, kHebrewNames, settings.rules.names == NameForm::Hebrew);
+  putValue(file, kLearning, learningKeysText(settings.learning), "");
   const TimesChoice& times = settings.times;
   putChoice(file, kClockTime, times.clockTime);
   // Back to the place's custom: the key stays, empty, which reads as the custom again.

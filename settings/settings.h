@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/rules.h"
+#include "learning/learning_cycles.h"
 #include "settings/settings_file.h"
 #include "times/reminders.h"
 
@@ -49,6 +50,8 @@ struct Settings {
   int32_t month = 2;
   int32_t year = 2007;
   Rules rules;
+  // The daily learning cycles the month page, the notification area and the documents carry.
+  LearningCycles learning;
   TimesChoice times;
 };
 

@@ -17,6 +17,8 @@ struct WindowState {
   // The chosen place; the place of no line when none could be loaded.
   Place place = noPlace();
   Rules rules;
+  // The daily learning cycles the month page and the notification area show; none unless chosen.
+  LearningCycles learning;
   TimesChoice times;
   // The entries of the user's dates file, as the dates page keeps them.
   std::vector<DateEntry> myDates;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Reminders as the desktop's own notifications (the freedesktop.org Desktop Notifications
-// Specification over D-Bus): they stay in the notification service's history until dismissed,
-// where a notification-area balloon is gone after a few seconds.
+// Reminders as the desktop's own notifications (org.freedesktop.Notifications over D-Bus): they
+// stay in the notification service's history until dismissed, where a notification-area balloon is
+// gone after a few seconds.
 
 #include "times/reminders.h"
 

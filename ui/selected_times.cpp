@@ -65,6 +65,7 @@ MonthRun monthRunOf(const WindowServices& services, int32_t month, int32_t year,
   run.place = *place.location;
   run.rules = services.state.rules;
   run.myDates = services.state.myDates;
+  run.learning = services.state.learning;
   run.zone = timesBasisOf(services).zone;
   if (run.zone) {
     run.sunClock = SunClock::Clock;

@@ -67,8 +67,8 @@ class SelectedTimes {
 HolyTimeRules holyTimeRulesOf(const TimesChoice& times, const Place& place);
 
 // The months from month/year that the window's choices give: the place, the rules, the user's
-// dates and, in clock time, the place's clock and its candle lighting, Havdalah and fasts. Throws
-// ConversionError when the place's numbers cannot be used.
+// dates, the daily learning and, in clock time, the place's clock and its candle lighting, Havdalah
+// and fasts. Throws ConversionError when the place's numbers cannot be used.
 MonthRun monthRunOf(const WindowServices& services, int32_t month, int32_t year,
                     std::string monthCountText);
 

@@ -49,6 +49,19 @@ std::string listText(const std::vector<std::string_view>& texts, bool isolated) 
   return text;
 }
 
+// " - Daf Yomi: Menachot 63; Rambam: Sabbath 12", empty for none.
+std::string learningText(const CalendarDay& day, std::span<const DayItem> items, bool isolated) {
+  std::string text;
+  for (const DayItem& item : items) {
+    if (item.kind != DayItemKind::Learning) continue;
+    text += text.empty() ? " - " : "; ";
+    const std::string reading =
+        std::string(learningTitle(item.cycle, day.hebrewNames())) + ": " + item.text;
+    text += isolated && day.hebrewNames() ? isolatedText(reading) : reading;
+  }
+  return text;
+}
+
 std::string_view itemText(std::span<const DayItem> items, DayItemKind kind) {
   for (const DayItem& item : items)
     if (item.kind == kind) return item.text;
@@ -97,7 +110,7 @@ std::string dayDatesText(const CalendarDay& day) {
   return datesText(day, true);
 }
 
-std::vector<BoxLine> dayBoxLines(std::span<const DayItem> items) {
+std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem> items) {
   std::vector<BoxLine> lines;
   const std::string_view omer = itemText(items, DayItemKind::Omer);
   bool omerNamed = false;
@@ -112,6 +125,12 @@ std::vector<BoxLine> dayBoxLines(std::span<const DayItem> items) {
   for (const DayItem& item : items)
     if (item.kind == DayItemKind::MyDate) lines.push_back({item.text, BoxLineKind::MyDate});
   if (!omer.empty() && !omerNamed) lines.push_back({std::string(omer), BoxLineKind::Omer});
+  for (const DayItem& item : items) {
+    if (item.kind != DayItemKind::Learning) continue;
+    lines.push_back(
+        {std::string(learningShortTitle(item.cycle, day.hebrewNames())) + ": " + item.text,
+         BoxLineKind::Learning});
+  }
   return lines;
 }
 
@@ -132,7 +151,7 @@ std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items
   const bool withEntries = std::ranges::any_of(
       items, [](const DayItem& item) { return item.kind == DayItemKind::MyDate; });
   if (day.rules().moreDays || withEntries) text += listText(namesAndEntries(items), true);
-  return text + sunAndPlaceText(items, placeName, sunNote);
+  return text + sunAndPlaceText(items, placeName, sunNote) + learningText(day, items, true);
 }
 
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
@@ -140,7 +159,7 @@ std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items
   std::string text = datesText(day, false) + listText(namesAndEntries(items), false);
   if (const std::string_view omer = itemText(items, DayItemKind::Omer); !omer.empty())
     text += " - " + std::string(omer);
-  return text + sunAndPlaceText(items, placeName, sunNote);
+  return text + sunAndPlaceText(items, placeName, sunNote) + learningText(day, items, false);
 }
 
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay) {

@@ -32,6 +32,7 @@ enum class BoxLineKind : uint8_t {
   HolyTime,   // "Candles 16:15"
   MyDate,     // one of the user's dates
   Omer,
+  Learning,  // "Daf: Menachot 63", a chosen daily learning cycle's reading
 };
 
 // The day's names, which give a box the named days' background.
@@ -49,10 +50,11 @@ struct BoxLine {
 // The lines of a day box below its Hebrew date: the day's names (its holiday or fast first), its
 // holy times ("Candles 16:15", "Fast 5:12", "Ends 17:41": shorter than in the documents' cells, as
 // a box is too narrow for "Fast begins 5:12" and the fast's name stands above them), the user's
-// dates kept on it ("Yahrzeit: Miriam"), then the Omer count. A full box keeps its first lines,
-// so the times stay whole before the user's dates and the Omer. A name that says what the Omer
+// dates kept on it ("Yahrzeit: Miriam"), the Omer count, then the chosen daily learning, each
+// cycle by its short name ("Daf: Menachot 63"). A full box keeps its first lines, so the times
+// stay whole before the user's dates, the Omer and the learning. A name that says what the Omer
 // line would say (Lag B'Omer) stands for it: the box says it once.
-std::vector<BoxLine> dayBoxLines(std::span<const DayItem> items);
+std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem> items);
 
 // "Candle lighting 16:15; Havdalah 17:23": the day's holy times for its detail line; empty for
 // none.
@@ -66,7 +68,9 @@ std::string dayDatesText(const CalendarDay& day);
 // Israel": a day's detail line, as the message bar shows it, its sun times those of its SunTimes
 // item followed by sunNote. With Rules::moreDays, or when the user has dates kept on the day, the
 // day's names and those dates follow the Hebrew date, joined by "; ": a box may then be too small
-// for them all. The day's holyTimesText, when it has any, comes before the sun times. Hebrew runs
+// for them all. The day's holyTimesText, when it has any, comes before the sun times. The chosen
+// daily learning comes last ("Daf Yomi: Menachot 63; Rambam: Sabbath 12"), so that a line too
+// long for the message bar keeps the sun times and the place in view. Hebrew runs
 // (the date and names of NameForm::Hebrew, a name the user wrote in Hebrew) stand between
 // directional isolates, so that the English line keeps its order. In the evening (from the day's
 // sunset on the place's clock) the Hebrew date is followed by the day that began at sunset.
@@ -77,7 +81,7 @@ std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
 // the user's dates (joined by "; "), the Omer count and the holy times come after the dates when
-// the day has them. Speech reads in logical order: no isolates.
+// the day has them, the daily learning after the place. Speech reads in logical order: no isolates.
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
                           std::string_view placeName, std::string_view sunNote = {});
 

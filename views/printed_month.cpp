@@ -22,6 +22,8 @@ constexpr uint32_t colourOf(BoxLineKind kind) {
       return kPrintedHolyTime;
     case BoxLineKind::MyDate:
       return kPrintedMyDate;
+    case BoxLineKind::Learning:
+      return kPrintedLearning;
     case BoxLineKind::Omer:
       break;
   }
@@ -37,7 +39,7 @@ PrintedLine line(std::string text, uint32_t colour) {
 std::vector<PrintedLine> cellLines(const CalendarDay& day, std::span<const DayItem> items) {
   std::vector<PrintedLine> lines;
   lines.push_back(line(boxHebrewDateText(day), kPrintedHebrewDate));
-  const std::vector<BoxLine> boxLines = dayBoxLines(items);
+  const std::vector<BoxLine> boxLines = dayBoxLines(day, items);
   for (const BoxLine& box : boxLines)
     if (isNameLine(box.kind)) lines.push_back(line(box.text, colourOf(box.kind)));
   for (const DayItem& item : items) {

@@ -21,6 +21,7 @@ inline constexpr uint32_t kPrintedHebrewDate = 0x0000ff;
 inline constexpr uint32_t kPrintedHoliday = 0xff0000;
 inline constexpr uint32_t kPrintedQuietName = 0x336699;
 inline constexpr uint32_t kPrintedMyDate = 0x6a1b9a;
+inline constexpr uint32_t kPrintedLearning = 0x005f5f;
 inline constexpr uint32_t kPrintedHolyTime = 0x000080;
 inline constexpr uint32_t kPrintedQuietText = 0x555555;
 // The tooltip yellow of Saturdays and named days.
@@ -42,7 +43,7 @@ struct PrintedCell {
   int32_t row = 0;
   bool shaded = false;  // a Saturday or a named day
   // The Hebrew date first, then the day's names, the molad, the portion, the holy times, the
-  // user's dates, the Omer and the sun times.
+  // user's dates, the Omer, the daily learning and the sun times.
   std::vector<PrintedLine> lines;
 };
 

@@ -2,6 +2,7 @@
 #include "views/tray_text.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "calendar/date_text.h"
 #include "common/number_text.h"
@@ -37,20 +38,44 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
 }
 
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
-                     std::string_view placeDisplayText, std::string_view holyTime) {
-  if (holyTime.empty()) return trayText(day, hebrewDate, sunTimes, placeDisplayText);
+                     std::string_view placeDisplayText, std::string_view holyTime,
+                     std::string_view learningLine) {
   const std::string place = placeOwnName(placeDisplayText);
+  const std::string sun(sunTimes);
   const std::string holy(holyTime);
+  // The second line in the order it gives way: on a day of holy times they come first and the
+  // evening's date gives way last; on other days the date stays as it is.
+  const std::vector<std::string> timesLines =
+      holy.empty()
+          ? std::vector<std::string>{sun + " @ " + place, sun, ""}
+          : std::vector<std::string>{holy + ", " + sun + " @ " + place, holy + " @ " + place, holy};
   const std::string plainDate = hebrewDateText(day);
-  for (const std::string_view date : {hebrewDate, std::string_view(plainDate)}) {
-    const std::string dateLine = trayDateLine(day, date) + '\r';
-    for (const std::string& line :
-         {holy + ", " + std::string(sunTimes) + " @ " + place, holy + " @ " + place, holy}) {
-      if (characterCount(dateLine) + characterCount(line) <= kMaxTrayTextLength)
-        return dateLine + line;
+  std::vector<std::string_view> dates{hebrewDate};
+  if (!holy.empty()) dates.push_back(plainDate);
+  for (const bool withLearning : {true, false}) {
+    if (withLearning && learningLine.empty()) continue;
+    for (const std::string_view date : dates) {
+      const std::string dateLine = trayDateLine(day, date);
+      for (const std::string& line : timesLines) {
+        if (!withLearning && holy.empty()) break;
+        std::string text = dateLine;
+        if (!line.empty()) text += '\r' + line;
+        if (withLearning) text += '\r' + std::string(learningLine);
+        if (characterCount(text) <= kMaxTrayTextLength) return text;
+      }
     }
   }
   return trayText(day, hebrewDate, sunTimes, placeDisplayText);
+}
+
+std::string trayLearningLine(const CalendarDay& day, const LearningCycles& cycles) {
+  for (const LearningCycle cycle : kLearningCyclesInOrder) {
+    if (!cycles.has(cycle)) continue;
+    std::string line(learningShortTitle(cycle, day.hebrewNames()));
+    line += ": ";
+    if (appendLearning(line, cycle, day)) return line;
+  }
+  return {};
 }
 
 std::string trayHolyTimeText(std::chrono::sys_seconds now, std::chrono::sys_days today,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/calendar_day.h"
+#include "learning/learning_cycles.h"
 #include "sun/zone_clock.h"
 #include "times/holy_times.h"
 
@@ -36,8 +37,16 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
 // carriage return and the first of "HOLY, SUN @ PLACE", "HOLY @ PLACE" and "HOLY" that keeps the
 // text within kMaxTrayTextLength; else the same with the plain date line (hebrewDateText) in
 // place of the evening's; else as without a holy time. An empty holyTime is none.
+// A learning line (trayLearningLine) comes last, on a line of its own, while the text keeps within
+// kMaxTrayTextLength: the times' line gives way as far as it must (without a holy time: the
+// place's name, then the sun times); a learning line that fits nowhere is left out.
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
-                     std::string_view placeDisplayText, std::string_view holyTime);
+                     std::string_view placeDisplayText, std::string_view holyTime,
+                     std::string_view learningLine = {});
+
+// "Daf: Menachot 63": the day's reading of the first of the cycles that has one, by the cycle's
+// short name; empty for none.
+std::string trayLearningLine(const CalendarDay& day, const LearningCycles& cycles);
 
 // The holy time the tooltip gives on a day whose evening lights candles before sunset (a Friday,
 // a festival's eve): its candle lighting until the candles are lit ("Candles 16:15"), then the

@@ -176,6 +176,18 @@ TEST_F(CliPdfTest, HebrewLettersAreTextInTheirOrder) {
   EXPECT_THAT(text, HasSubstr("וישב"));
 }
 
+// The chosen daily learning is a line of every day's cell, as the month page's box has it.
+TEST_F(CliPdfTest, TheDailyLearningIsInEveryCell) {
+  ASSERT_EQ(
+      run("--month 12 --year 2026 --months 1 --out calendar.pdf --learning daf-yomi").exitCode, 0);
+  const std::string text = textOf(output);
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("Daf: "); at != std::string::npos;
+       at = text.find("Daf: ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 31u);
+}
+
 // The year page: the Saturdays and festivals of twelve months in one table on one page, with the
 // times candles gives.
 TEST_F(CliPdfTest, AYearOnOnePage) {

@@ -19,12 +19,18 @@ using testing::utcInstant;
 constexpr GeoLocation kJerusalem{31.78, 35.22, 2};
 constexpr HolyTimeRules kJerusalemCandles{40, 0};
 
+constexpr LearningCycles cyclesOf(std::initializer_list<LearningCycle> chosen) {
+  LearningCycles cycles;
+  for (const LearningCycle cycle : chosen) cycles.add(cycle);
+  return cycles;
+}
+
 // By DayItemKind.
 constexpr const char* kKindNames[] = {
     "HebrewDate",     "Holiday",          "ModernDay",   "MinorObservance", "SunBlessing",
     "SpecialShabbat", "ShabbatMevarchim", "RoshChodesh", "Molad",           "MyDate",
-    "Omer",           "Portion",          "SunTimes",    "Sunrise",         "Sunset",
-    "Candles",        "Havdalah",         "FastBegins",  "FastEnds"};
+    "Omer",           "Portion",          "Learning",    "SunTimes",        "Sunrise",
+    "Sunset",         "Candles",          "Havdalah",    "FastBegins",      "FastEnds"};
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(DayItemKind::FastEnds) + 1);
 
 // "KIND text" of each item, joined by " | "; the sun's instants by their kind alone.
@@ -134,6 +140,23 @@ TEST(DayItems, EveryKindInItsOrder) {
        {.hebrewDate = false, .sunInstants = true},
        {},
        "Holiday Chanukah | Sunrise | Sunset | Candles 15:55"},
+      {"the daily learning after the portion, the cycles in their order",
+       {2026, 12, 12},
+       {},
+       Clock::Standard,
+       {.sunText = true, .learning = cyclesOf({LearningCycle::Tehillim, LearningCycle::DafYomi})},
+       {},
+       "HebrewDate 2 Tevet 5787 | Holiday Chanukah | Portion Miketz | Learning Arachin 25 | "
+       "Learning Psalms 10-17 | SunTimes 6:31/16:34"},
+      {"a cycle without a reading on the day has no item",
+       {2024, 8, 13},
+       kHebrew,
+       Clock::Standard,
+       {.hebrewDate = false,
+        .names = false,
+        .learning = cyclesOf({LearningCycle::Yerushalmi, LearningCycle::NachYomi})},
+       {},
+       "Learning ישעיהו מ״ח"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -165,6 +188,22 @@ TEST(DayItems, ADayKeepsNothingOfTheDayBefore) {
   ASSERT_EQ(items.on(day).size(), 6u);
   day.nextDay();
   EXPECT_EQ(shown(items.on(day)), "HebrewDate 11 Tevet 5787 | SunTimes 6:35/16:39");
+}
+
+// A learning item says its cycle by key and value, for the outputs' titles and categories.
+TEST(DayItems, LearningItemsNameTheirCycle) {
+  DayItems items(
+      {.hebrewDate = false,
+       .names = false,
+       .learning = cyclesOf({LearningCycle::NachYomi, LearningCycle::RambamThreeChapters})},
+      {});
+  const auto day = items.on(CalendarDay(3, 20, 2026));
+  ASSERT_EQ(day.size(), 2u);
+  EXPECT_EQ(day[0].cycle, LearningCycle::NachYomi);
+  EXPECT_EQ(day[0].key, "nach-yomi");
+  EXPECT_EQ(day[1].cycle, LearningCycle::RambamThreeChapters);
+  EXPECT_EQ(day[1].key, "rambam-3");
+  EXPECT_EQ(day[1].text, "Sabbath 27-29");
 }
 
 }  // namespace

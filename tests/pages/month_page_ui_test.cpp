@@ -1272,7 +1272,7 @@ TEST_F(MonthPageTest, WithMoreDaysEveryDayShowsAllItsNamesOrKeepsThemInItsToolti
     std::map<std::string, std::pair<int, int>> monthOf;
     for (CalendarDay day(1, 1, 1600, rules); day.gregorianYear() <= 2500; day.nextDay()) {
       std::string kind = day.hebrewMonthName();
-      for (const BoxLine& line : dayBoxLines(items.on(day))) kind += " / " + line.text;
+      for (const BoxLine& line : dayBoxLines(day, items.on(day))) kind += " / " + line.text;
       monthOf.try_emplace(kind, day.gregorianMonth(), day.gregorianYear());
     }
     for (const auto& [kind, month] : monthOf) {
@@ -1284,7 +1284,7 @@ TEST_F(MonthPageTest, WithMoreDaysEveryDayShowsAllItsNamesOrKeepsThemInItsToolti
         expectEveryLineVisible(box(n));
         const CalendarDay day(month.first, n - first + 1, month.second, rules);
         const std::vector<Line> lines = linesOf(box(n));
-        const std::vector<BoxLine> expected = dayBoxLines(items.on(day));
+        const std::vector<BoxLine> expected = dayBoxLines(day, items.on(day));
         const QString tip = box(n)->toolTip();
         for (size_t i = 0; i < expected.size(); ++i) {
           const QString text = QString::fromStdString(expected[i].text);

@@ -145,6 +145,49 @@ TEST(Settings, MoreDaysAndHebrewLettersAreWrittenOnceChosenOrHeld) {
   EXPECT_EQ(faulty.value("Rules", "HebrewNames", "absent"), "absent");
 }
 
+// [Rules] Learning: absent or empty, no cycle; each key that names no cycle is one fault naming
+// the key, and is gone from the file once it is written again.
+TEST(Settings, TheDailyLearningIsReadAndAnUnknownKeyIsAFaultDroppedOnWriting) {
+  const std::string known =
+      "(daf-yomi, yerushalmi, mishna-yomit, nach-yomi, rambam-1, rambam-3, tehillim)";
+  LearningCycles dafAndRambam;
+  dafAndRambam.add(LearningCycle::DafYomi);
+  dafAndRambam.add(LearningCycle::RambamOneChapter);
+  const struct {
+    const char* file;
+    LearningCycles cycles;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"", {}, {}},
+      {"[Rules]\r\nLearning=\r\n", {}, {}},
+      {"[Rules]\r\nLearning=rambam-1,daf-yomi\r\n", dafAndRambam, {}},
+      {"[Rules]\r\nLearning=daf-yomi,daf,rambam-1,\r\n",
+       dafAndRambam,
+       {"[Rules] Learning=daf-yomi,daf,rambam-1,: 'daf' is not a daily learning cycle " + known +
+            "; it is left out",
+        "[Rules] Learning=daf-yomi,daf,rambam-1,: '' is not a daily learning cycle " + known +
+            "; it is left out"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    SettingsFile file = SettingsFile::parse(c.file);
+    const SettingsRead read = readSettings(file);
+    EXPECT_EQ(read.values.learning, c.cycles);
+    EXPECT_EQ(read.faults, c.faults);
+    storeSettings(read.values, file);
+    EXPECT_EQ(file.value("Rules", "Learning", "absent"),
+              std::string(c.file).empty() ? "absent" : learningKeysText(c.cycles));
+    EXPECT_TRUE(readSettings(file).faults.empty());
+  }
+  Settings chosen;
+  chosen.learning = dafAndRambam;
+  SettingsFile file;
+  storeSettings(chosen, file);
+  EXPECT_EQ(file.value("Rules", "Learning", ""), "daf-yomi,rambam-1");
+  storeSettings(Settings{}, file);
+  EXPECT_EQ(file.value("Rules", "Learning", "absent"), "");
+}
+
 // The times' choices: absent, each has its default (standard time, the place's custom, nightfall,
 // 30 minutes); a value that cannot be used is a fault once, and its default stands in.
 TEST(Settings, TheTimesChoicesAreReadAndABadValueIsAFault) {

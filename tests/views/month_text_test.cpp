@@ -159,7 +159,7 @@ TEST(MonthText, BoxLinesBelowTheDates) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(dayBoxLines(itemsOf(row.day, row.entries)), row.lines);
+    EXPECT_EQ(dayBoxLines(row.day, itemsOf(row.day, row.entries)), row.lines);
   }
 }
 
@@ -303,6 +303,45 @@ TEST(MonthText, HolyTimesNameTheirFast) {
     for (DayItem& item : items) item.fast = row.fast;
     EXPECT_EQ(holyTimesText(items), row.expected);
   }
+}
+
+// The chosen cycles' readings: a short line each at the foot of the box, and at the end of the
+// detail line and the spoken text by the cycles' full titles.
+TEST(MonthText, TheDailyLearningInTheBoxAndTheDetailLine) {
+  LearningCycles cycles;
+  cycles.add(LearningCycle::DafYomi);
+  cycles.add(LearningCycle::RambamOneChapter);
+  const auto learningItems = [&cycles](const CalendarDay& day) {
+    DayItems source({.hebrewDate = false, .portion = false, .learning = cycles}, {});
+    const std::span<const DayItem> found = source.on(day);
+    std::vector<DayItem> items(found.begin(), found.end());
+    DayItem& sun = items.emplace_back();
+    sun.kind = DayItemKind::SunTimes;
+    sun.text = "5:42/17:48";
+    return items;
+  };
+  const CalendarDay day = dayOf(2026, 3, 3);  // Purim
+  const std::vector<DayItem> items = learningItems(day);
+  EXPECT_EQ(dayBoxLines(day, items),
+            (std::vector<BoxLine>{{"Purim", kHoliday},
+                                  {"Daf: Menachot 51", BoxLineKind::Learning},
+                                  {"Rambam: Human Dispositions 7", BoxLineKind::Learning}}));
+  EXPECT_EQ(dayDetailText(day, items, "Jerusalem, Israel"),
+            " Tuesday, March 3, 2026 - 14 Adar 5786 - Sunrise/Sunset: 5:42/17:48 - Location: "
+            "Jerusalem, Israel - Daf Yomi: Menachot 51; Rambam: Human Dispositions 7");
+  EXPECT_EQ(daySpokenText(day, items, "Jerusalem, Israel"),
+            "Tuesday, March 3, 2026 - 14 Adar 5786 - Purim - Sunrise/Sunset: 5:42/17:48 - "
+            "Location: Jerusalem, Israel - Daf Yomi: Menachot 51; Rambam: Human Dispositions 7");
+  const CalendarDay hebrew = dayOf(2026, 3, 3, kHebrew);
+  const std::vector<DayItem> hebrewItems = learningItems(hebrew);
+  EXPECT_EQ(dayBoxLines(hebrew, hebrewItems),
+            (std::vector<BoxLine>{{"פורים", kHoliday},
+                                  {"דף: מנחות נ״א", BoxLineKind::Learning},
+                                  {"רמב״ם: הלכות דעות ז׳", BoxLineKind::Learning}}));
+  EXPECT_EQ(dayDetailText(hebrew, hebrewItems, "Jerusalem, Israel"),
+            " Tuesday, March 3, 2026 - " + isolated("י״ד אדר תשפ״ו") +
+                " - Sunrise/Sunset: 5:42/17:48 - Location: Jerusalem, Israel - " +
+                isolated("דף יומי: מנחות נ״א") + "; " + isolated("רמב״ם: הלכות דעות ז׳"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_text.h"
 #include "tests/support/step_zone.h"
 
 namespace tevorin {
@@ -217,6 +218,47 @@ TEST(TrayText, GivesTheHolyTimeBeforeTheSunTimes) {
   }
 }
 
+// The learning line comes after the sun times while all fits; as far as it must, the place's name
+// gives way, then the sun times; a line too long even beside the date alone is left out.
+TEST(TrayText, TheDailyLearningLineFitsWhereItCan) {
+  const CalendarDay may(5, 5, 2026);
+  const CalendarDay december(12, 13, 2026);
+  const struct {
+    const char* what;
+    const CalendarDay& day;
+    const char* place;
+    const char* learning;
+    const char* expected;
+  } cases[] = {
+      {"all fits", may, "Rome, Italy", "Daf: Menachot 63",
+       "May 5, 2026 - 18 Iyar 5786\r5:42/19:09 @ Rome\rDaf: Menachot 63"},
+      {"without the place", may, "Jerusalem, Israel", "Daf: Menachot 63",
+       "May 5, 2026 - 18 Iyar 5786\r5:42/19:09\rDaf: Menachot 63"},
+      {"without the sun times", december, "Jerusalem, Israel", "Tehillim: Psalms 49-54",
+       "December 13, 2026 - 3 Tevet 5787\rTehillim: Psalms 49-54"},
+      {"too long for any", december, "Jerusalem, Israel",
+       "Rambam: Foreign Worship and Customs of the Nations 10",
+       "December 13, 2026 - 3 Tevet 5787\r5:42/19:09 @ Jerusalem"},
+      {"none", may, "Jerusalem, Israel", "", "May 5, 2026 - 18 Iyar 5786\r5:42/19:09 @ Jerusalem"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text =
+        trayText(c.day, hebrewDateText(c.day), "5:42/19:09", c.place, "", c.learning);
+    EXPECT_EQ(text, c.expected);
+    EXPECT_LE(characterCount(text), kMaxTrayTextLength);
+  }
+  // On a Friday the candles keep their place before the learning line, which comes after them
+  // where it fits and is left out where it does not.
+  const CalendarDay friday(12, 18, 2026);
+  EXPECT_EQ(trayText(friday, "8 Tevet 5787", "7:16/16:31", "New York, United States",
+                     "Candles 16:14", "Daf: Gitin 5"),
+            "December 18, 2026 - 8 Tevet 5787\rCandles 16:14\rDaf: Gitin 5");
+  EXPECT_EQ(trayText(friday, "8 Tevet 5787", "7:16/16:31", "New York, United States",
+                     "Candles 16:14", "Rambam: Foreign Worship and Customs of the Nations 10"),
+            "December 18, 2026 - 8 Tevet 5787\rCandles 16:14 @ New York");
+}
+
 // Which holy time a day gives, and when: New York's clock in winter, five hours behind UTC.
 TEST(TrayText, TheCandlesUntilTheyAreLitThenTheHavdalah) {
   const StepZone zone(-5 * 3600);
@@ -257,6 +299,18 @@ TEST(TrayText, TheCandlesUntilTheyAreLitThenTheHavdalah) {
     EXPECT_EQ(trayHolyTimeText(utcInstant(row.now), isoDay(row.today), coming, zone), row.expected)
         << row.now;
   }
+}
+
+TEST(TrayText, TheLearningLineIsTheFirstChosenCycleThatHasAReading) {
+  LearningCycles cycles;
+  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026), cycles), "");
+  cycles.add(LearningCycle::Yerushalmi);
+  cycles.add(LearningCycle::Tehillim);
+  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026), cycles), "Yerushalmi: Kiddushin 5");
+  // Tisha B'Av 5784 has no page of the Yerushalmi.
+  EXPECT_EQ(trayLearningLine(CalendarDay(8, 13, 2024), cycles), "Tehillim: Psalms 49-54");
+  EXPECT_EQ(trayLearningLine(CalendarDay(3, 20, 2026, {.names = NameForm::Hebrew}), cycles),
+            "ירושלמי: קידושין ה׳");
 }
 
 }  // namespace
