@@ -13,7 +13,7 @@ FUZZ_SMOKE_SECONDS ?= 5
 BUILD_PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
                     libbenchmark-dev tzdata
 TEST_PACKAGES    := fonts-dejavu-core faketime clang libclang-rt-14-dev xvfb x11-utils \
-                    python3-icalendar desktop-file-utils appstream
+                    python3-icalendar desktop-file-utils appstream poppler-utils
 RUN_PACKAGES     := xauth xdotool imagemagick xdg-utils
 PACKAGE_PACKAGES := dpkg-dev file
 PACKAGES := $(BUILD_PACKAGES) $(TEST_PACKAGES) $(RUN_PACKAGES) $(PACKAGE_PACKAGES)

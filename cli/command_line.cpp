@@ -223,8 +223,22 @@ void finishOutput(std::ostream& out) {
   if (!out) throw std::runtime_error("the output could not be written");
 }
 
+namespace {
+
+std::optional<std::filesystem::path>& dataDirGiven() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
+}
+
+}  // namespace
+
 std::filesystem::path dataDir() {
+  if (dataDirGiven()) return *dataDirGiven();
   return dataFolder(programFolder());
+}
+
+void useDataDir(std::filesystem::path folder) {
+  dataDirGiven() = std::move(folder);
 }
 
 // An index past the files' end is refused rather than read as an empty place, and so are files that

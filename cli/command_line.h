@@ -107,8 +107,12 @@ std::optional<std::string_view> placeIndexOption(const OptionValues& options,
 // Flushes out; throws std::runtime_error when what was printed did not all reach it.
 void finishOutput(std::ostream& out);
 
-// The folder of the place files and the portions page: beside the program, or installed.
+// The folder of the place files and the portions page: beside the program, or installed; the one
+// useDataDir gave, once it has.
 std::filesystem::path dataDir();
+// For the PDF writer, which lies in a folder of its own once installed: the folder tevorin-cli
+// found.
+void useDataDir(std::filesystem::path folder);
 
 struct NamedPlace {
   GeoLocation numbers;

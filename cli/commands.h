@@ -22,6 +22,14 @@ int runDays(std::span<const std::string_view> args, std::ostream& out, std::ostr
 //      calendar, its log lines on err.
 int runHtml(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// pdf --month M --year Y --months N --out PATH [--paper a4|letter] and html's options: checks the
+//     command line, then runs the PDF writer (kPdfWriterName) in this process's place, which
+//     writes a PDF document of a page a month, its log lines on stderr.
+int runPdf(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// The program that writes the PDF document, beside tevorin-cli.
+inline constexpr char kPdfWriterName[] = "tevorin-cli-pdf";
+
 // ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] [--more-days]
 //     [--dates FILE] [--learning KEYS] [--place INDEX | --lat X --lon Y --utc Z] [--no-holidays]
 //     [--no-portions] [--no-omer] [--sun] [--hebrew-dates]: writes an iCalendar file, or to out

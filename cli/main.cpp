@@ -25,6 +25,7 @@ using tevorin::cli::runHtml;
 using tevorin::cli::runIcs;
 using tevorin::cli::runLearning;
 using tevorin::cli::runMolad;
+using tevorin::cli::runPdf;
 using tevorin::cli::runPlaces;
 using tevorin::cli::runToday;
 using tevorin::cli::runZmanim;
@@ -121,6 +122,22 @@ const std::string kHtmlHelp =
         "lighting, Havdalah and the fasts' beginning and end (\"Candles 16:15\", \"Havdalah\n"
         "17:23\"), as candles gives them; --candle-minutes and --havdalah-minutes need "
         "--clock.\n") +
+    kRuleHelp + kDatesHelp + kLearningOptionHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
+
+const std::string kPdfHelp =
+    std::string(
+        "Writes a PDF document of N months (1 to 1000) from month M of year Y to PATH, one\n"
+        "landscape page a month for printing: the Gregorian and Hebrew months, the place and\n"
+        "the basis of its times at the top, then a cell for every day with its Hebrew date,\n"
+        "its names, the portion, the user's dates, the Omer and the sun times, with --clock\n"
+        "also candle lighting, Havdalah and the fasts' times. A cell's text takes a smaller\n"
+        "size where it needs to; what still does not fit goes on at the page's foot. The file\n"
+        "is written whole or not at all; the progress goes to stderr. No display is needed.\n"
+        "  --paper a4|letter         the paper's size (A4 unless told)\n"
+        "  --year-page               instead of the months, a page for every twelve of them\n"
+        "                            with a table of their Saturdays and festivals, each with\n"
+        "                            its Hebrew date, portion or name, candle lighting and\n"
+        "                            Havdalah; needs --clock and the place's time zone\n") +
     kRuleHelp + kDatesHelp + kLearningOptionHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kIcsHelp =
@@ -268,6 +285,12 @@ const Command kCommands[] = {
      "[--havdalah-minutes M]] "
      "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kHtmlHelp, runHtml},
+    {"pdf",
+     "pdf --month M --year Y --months N --out PATH [--paper a4|letter] [--year-page] [--israel] "
+     "[--ashkenazi] "
+     "[--hebrew] [--more-days] [--dates FILE] [--learning KEYS] [--clock [--candle-minutes N] "
+     "[--havdalah-minutes M]] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
+     kPdfHelp, runPdf},
     {"ics",
      "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] "
      "[--more-days] [--dates FILE] [--learning KEYS] [--place INDEX | --lat X --lon Y --utc Z "

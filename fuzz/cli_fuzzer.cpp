@@ -21,6 +21,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/one_line.h"
+#include "cli/pdf_arguments.h"
 #include "cli/place_search.h"
 #include "common/number_text.h"
 #include "fuzz/fuzz_support.h"
@@ -211,6 +212,9 @@ constexpr const char* kTokens[] = {"--israel",
                                    "13",
                                    "calendar.ics",
                                    "calendar.html",
+                                   "calendar.pdf",
+                                   "--paper",
+                                   "letter",
                                    "zurich",
                                    "new york",
                                    "--hebrew",
@@ -224,10 +228,17 @@ constexpr const char* kTokens[] = {"--israel",
                                    "tehillim,nach-yomi"};
 constexpr std::size_t kTokenCount = std::size(kTokens);
 
-constexpr Command kCommands[] = {
-    tevorin::cli::runDays,    tevorin::cli::runToday, tevorin::cli::runPlaces,
-    tevorin::cli::runIcs,     tevorin::cli::runHtml,  tevorin::cli::runZmanim,
-    tevorin::cli::runCandles, tevorin::cli::runMolad, tevorin::cli::runLearning};
+// pdf's command line as tevorin-cli reads it; its writer would take the fuzzer's process over.
+int readPdfCommandLine(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
+  tevorin::cli::parsePdfArguments(args, err);
+  return 0;
+}
+
+constexpr Command kCommands[] = {tevorin::cli::runDays,   tevorin::cli::runToday,
+                                 tevorin::cli::runPlaces, tevorin::cli::runIcs,
+                                 tevorin::cli::runHtml,   readPdfCommandLine,
+                                 tevorin::cli::runZmanim, tevorin::cli::runCandles,
+                                 tevorin::cli::runMolad,  tevorin::cli::runLearning};
 
 // The files a run may write stay in the scratch folder: every output but stdout is a name there,
 // and no run writes more than two months.

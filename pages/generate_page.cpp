@@ -17,6 +17,7 @@
 #include "calendar/calendar_day.h"
 #include "common/number_text.h"
 #include "common/plain_text.h"
+#include "print/pdf_calendar.h"
 #include "publish/html_writer.h"
 #include "publish/ics_writer.h"
 #include "ui/error_report.h"
@@ -38,6 +39,7 @@ constexpr int kMonthRowHeight = 16;
 constexpr char kHtmlFilter[] = "HTML files (*.html)";
 constexpr char kHtmFilter[] = "HTM files (*.htm)";
 constexpr char kIcsFilter[] = "iCalendar files (*.ics)";
+constexpr char kPdfFilter[] = "PDF documents (*.pdf)";
 
 QLabel* label(const QString& text, const QRect& place, QWidget* parent, int pixels = 11,
               bool bold = false) {
@@ -63,8 +65,27 @@ QPushButton* button(const char* name, const char* caption, const QRect& place, Q
   return button;
 }
 
+bool endsIn(std::string_view path, std::string_view ending) {
+  return path.size() >= ending.size() &&
+         equalIgnoringCase(path.substr(path.size() - ending.size()), ending);
+}
+
 bool namesIcsFile(std::string_view path) {
-  return path.size() >= 4 && equalIgnoringCase(path.substr(path.size() - 4), ".ics");
+  return endsIn(path, ".ics");
+}
+
+bool namesPdfFile(std::string_view path) {
+  return endsIn(path, ".pdf");
+}
+
+// The same months on pages for printing, on the paper of the system's locale.
+PdfCalendarRequest pdfRequestFor(const HtmlCalendarRequest& document) {
+  PdfCalendarRequest request;
+  static_cast<MonthRun&>(request) = document;
+  request.outputPath = document.outputPath;
+  request.programDir = document.programDir;
+  request.paper = localPaper();
+  return request;
 }
 
 // The same months, place, rules and days' texts as the document: holidays, portions, the Omer and
@@ -246,32 +267,21 @@ void GeneratePage::GenerateBitBtn1Click() {
   if (year_.empty()) setYearText("2003");
 
   HtmlCalendarRequest request;
-  request.startYear = year_.wholeNumber();
-  request.startMonth = month_.wholeNumber();
-  request.monthCountText = monthCount_.text();
-  const Place& place = services_.state.place;
-  if (!place.location) throw ConversionError(place.fault);
-  request.placeName = place.name;
-  request.place = *place.location;
+  // In clock time the documents follow the window: the place's clock, and the candle lighting,
+  // Havdalah and fasts as timed events of a calendar file, without alarms.
+  static_cast<MonthRun&>(request) =
+      monthRunOf(services_, month_.wholeNumber(), year_.wholeNumber(), monthCount_.text());
+  request.holyTimeEvents = request.zone != nullptr;
   // The field shows the full path from here on, as the View button will open it.
   if (const auto full = fullOutputPath(path_); !full.empty()) setPathText(full.string());
   request.outputPath = path_;
-  request.rules = services_.state.rules;
-  request.myDates = services_.state.myDates;
-  request.learning = services_.state.learning;
   request.programDir = services_.dataDir;
-  // In clock time the documents follow the window: the place's clock, and the candle lighting,
-  // Havdalah and fasts as timed events of a calendar file, without alarms.
-  request.zone = timesBasisOf(services_).zone;
-  if (request.zone) {
-    request.sunClock = SunClock::Clock;
-    request.holyTimes = holyTimeRulesOf(services_.state.times, place);
-    request.holyTimeEvents = true;
-  }
 
   const LogLine log = [this](std::string_view line) { logLine(line); };
   if (namesIcsFile(path_))
     writeIcsCalendarFile(icsRequestFor(request), request.outputPath, request.programDir, log);
+  else if (namesPdfFile(path_))
+    writePdfCalendar(pdfRequestFor(request), log);
   else
     writeHtmlCalendar(request, log);
   logLine(kReady);
@@ -282,18 +292,25 @@ void GeneratePage::GenerateBitBtn1Click() {
 // file goes to the desktop's calendar program, not to the browser, and the log says so.
 void GeneratePage::ViewHTMLBitBtn1Click() {
   const bool calendarFile = namesIcsFile(path_);
-  logLine(calendarFile ? "Opening the calendar file..." : "Starting the browser...");
-  services_.openDocument(path_, [page = QPointer<GeneratePage>(this), calendarFile](bool opened) {
-    if (!page) return;
-    if (calendarFile) {
-      page->logLine(opened ? "The calendar file was opened in the desktop's calendar program"
-                           : "The calendar file could not be opened");
-    } else {
-      page->logLine(opened ? "The browser was started and the calendar page is displayed"
-                           : "The browser starting error");
-    }
-    page->logLine(kReady);
-  });
+  const bool pdf = namesPdfFile(path_);
+  logLine(calendarFile ? "Opening the calendar file..."
+          : pdf        ? "Opening the PDF document..."
+                       : "Starting the browser...");
+  services_.openDocument(
+      path_, [page = QPointer<GeneratePage>(this), calendarFile, pdf](bool opened) {
+        if (!page) return;
+        if (calendarFile) {
+          page->logLine(opened ? "The calendar file was opened in the desktop's calendar program"
+                               : "The calendar file could not be opened");
+        } else if (pdf) {
+          page->logLine(opened ? "The PDF document was opened in the desktop's viewer"
+                               : "The PDF document could not be opened");
+        } else {
+          page->logLine(opened ? "The browser was started and the calendar page is displayed"
+                               : "The browser starting error");
+        }
+        page->logLine(kReady);
+      });
 }
 
 // Made at the first Browse, not with the page: Qt's file dialog writes its history and view to
@@ -301,9 +318,9 @@ void GeneratePage::ViewHTMLBitBtn1Click() {
 void GeneratePage::makeSaveDialog() {
   SaveDialog1 = new QFileDialog(this, "Calendar HTML file generate in");
   SaveDialog1->setObjectName("SaveDialog1");
-  // A name typed without its ending under the iCalendar filter is still written as one.
+  // A name typed without its ending under the iCalendar or PDF filter is still written as one.
   connect(SaveDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-    SaveDialog1->setDefaultSuffix(filter == kIcsFilter ? "ics" : "");
+    SaveDialog1->setDefaultSuffix(filter == kIcsFilter ? "ics" : filter == kPdfFilter ? "pdf" : "");
   });
 }
 
@@ -313,7 +330,7 @@ void GeneratePage::BrowseBitBtn1Click() {
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setFileMode(QFileDialog::AnyFile);
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
-  SaveDialog1->setNameFilters({kHtmlFilter, kHtmFilter, kIcsFilter});
+  SaveDialog1->setNameFilters({kHtmlFilter, kHtmFilter, kIcsFilter, kPdfFilter});
   SaveDialog1->selectNameFilter(kHtmlFilter);
   SaveDialog1->setDefaultSuffix("");
   SaveDialog1->setDirectory(QDir::currentPath());

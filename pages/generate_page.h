@@ -23,7 +23,8 @@ class LinkLabel;
 class UpDown;
 
 // The Generate-calendar page: first month, year, number of months and output file of an HTML
-// calendar (an iCalendar file for a path ending in ".ics"), the run and its message log. The page
+// calendar (an iCalendar file for a path ending in ".ics", a PDF document of a page a month for
+// one ending in ".pdf"), the run and its message log. The page
 // keeps what its four fields hold as values; the fields show them and bring the user's edits to
 // them. Control names are the program's own (objectName too). Handlers throw ConversionError for a
 // number field that is not a whole number and FileError when the document or the portions page

@@ -2,14 +2,20 @@
 #include "pages/month_page.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyleOptionComplex>
+#include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
 #include <initializer_list>
@@ -17,11 +23,13 @@
 
 #include "calendar/calendar_day.h"
 #include "calendar/my_dates.h"
+#include "common/file_error.h"
 #include "common/number_text.h"
 #include "pages/day_box.h"
 #include "pages/go_to_date_dialog.h"
 #include "pages/hover_label.h"
 #include "pages/zmanim_dialog.h"
+#include "print/pdf_calendar.h"
 #include "sun/sun_times.h"
 #include "times/holy_times.h"
 #include "ui/drop_down.h"
@@ -46,6 +54,9 @@ constexpr QRect kMessageBar(13, 472, 631, 18);
 // In clock time the message bar leaves room for the Zmanim button at its right.
 constexpr int kZmanimButtonWidth = 74;
 constexpr int kZmanimButtonGap = 6;
+// In the gap between the month's fields and its header.
+constexpr QRect kPrintButton(210, 12, 22, 22);
+constexpr double kPrintMarginMillimetres = 10;
 // Width of the frame around the selected box; boxes stand 6 pixels apart.
 constexpr int kSelectionFrame = 2;
 
@@ -139,6 +150,22 @@ QString text(const std::string& value) {
   return QString::fromStdString(value);
 }
 
+// A printer, drawn: the desktop's icon theme may have none.
+QIcon printerIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 2));
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(9, 3, 14, 10));
+  painter.setBrush(QColor(0x90, 0x90, 0x90));
+  painter.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(9, 19, 14, 10));
+  return QIcon(pixmap);
+}
+
 // The desktop's tooltip background: Saturdays and holidays stand out in it.
 QColor infoBackground() {
   return QToolTip::palette().color(QPalette::ToolTipBase);
@@ -159,6 +186,7 @@ MonthPage::MonthPage(const WindowServices& services, QWidget* parent)
   createMessageBar();
   createGoToDate();
   createZmanim();
+  createPrinting();
 }
 
 void MonthPage::createMonthControls() {
@@ -327,8 +355,107 @@ void MonthPage::createZmanim() {
   connect(key, &QShortcut::activated, this, [this] { reportErrorsOf([this] { ZmanimClick(); }); });
 }
 
+void MonthPage::createPrinting() {
+  PrintButton = new QToolButton(this);
+  PrintButton->setObjectName("PrintButton");
+  PrintButton->setAccessibleName("Print");
+  PrintButton->setToolTip("Print the month (Ctrl+P) or save it as PDF (Ctrl+Shift+S)");
+  PrintButton->setIcon(printerIcon());
+  PrintButton->setGeometry(kPrintButton);
+  PrintButton->setPopupMode(QToolButton::InstantPopup);
+  // No stop of the Tab key, which keeps its round of the page; the keys reach its actions.
+  PrintButton->setFocusPolicy(Qt::NoFocus);
+  auto* menu = new QMenu(PrintButton);
+  menu->setObjectName("PrintMenu");
+  PrintAction = menu->addAction("&Print\u2026");
+  PrintAction->setObjectName("PrintAction");
+  PrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  PrintYearAction = menu->addAction("Print the &year's Shabbat times\u2026");
+  PrintYearAction->setObjectName("PrintYearAction");
+  SavePdfAction = menu->addAction("Save as P&DF\u2026");
+  SavePdfAction->setObjectName("SavePdfAction");
+  SavePdfAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  PrintButton->setMenu(menu);
+  connect(PrintAction, &QAction::triggered, this,
+          [this] { reportErrorsOf([this] { PrintClick(); }); });
+  connect(PrintYearAction, &QAction::triggered, this,
+          [this] { reportErrorsOf([this] { PrintYearClick(); }); });
+  connect(SavePdfAction, &QAction::triggered, this,
+          [this] { reportErrorsOf([this] { SavePdfClick(); }); });
+  // The page's own keys, as Ctrl+G and Ctrl+T are; the menu only shows them, and its actions take
+  // them only while it is open, so that no key has two owners.
+  for (QAction* action : {PrintAction, SavePdfAction}) {
+    action->setShortcutContext(Qt::WidgetShortcut);
+    auto* key = new QShortcut(action->shortcut(), this);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, action, &QAction::trigger);
+  }
+}
+
+void MonthPage::previewPages(const QString& title, const std::function<void(QPrinter&)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(title);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setPageMargins(QMarginsF(kPrintMarginMillimetres, kPrintMarginMillimetres,
+                                   kPrintMarginMillimetres, kPrintMarginMillimetres),
+                         QPageLayout::Millimeter);
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName("PrintPreview");
+  preview.setWindowTitle("Print " + title);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&paint](QPrinter* target) { reportErrorsOf([&] { paint(*target); }); });
+  preview.exec();
+}
+
+void MonthPage::PrintClick() {
+  if (!shown_) return;
+  const MonthRun run = monthRunOf(services_, shown_->month, shown_->year, "1");
+  previewPages(MonthLabel1->text(),
+               [&run](QPrinter& printer) { paintMonthRun(printer, run, 1, [](int32_t) {}); });
+}
+
+void MonthPage::PrintYearClick() {
+  if (!shown_) return;
+  const MonthRun run = monthRunOf(services_, 1, shown_->year, "12");
+  if (!run.zone) return;
+  previewPages(QString("Shabbat and festivals %1").arg(shown_->year),
+               [&run](QPrinter& printer) { paintYearPages(printer, run, 12, [](int32_t) {}); });
+}
+
+void MonthPage::SavePdfClick() {
+  if (!shown_) return;
+  if (PdfDialog == nullptr) {
+    PdfDialog = new QFileDialog(this, "Save the month as PDF");
+    PdfDialog->setObjectName("PdfDialog");
+    PdfDialog->setAcceptMode(QFileDialog::AcceptSave);
+    PdfDialog->setFileMode(QFileDialog::AnyFile);
+    PdfDialog->setNameFilter("PDF documents (*.pdf)");
+    PdfDialog->setDefaultSuffix("pdf");
+    PdfDialog->setDirectory(QDir::currentPath());
+  }
+  PdfDialog->selectFile(MonthLabel1->text() + ".pdf");
+  if (PdfDialog->exec() != QDialog::Accepted) return;
+  const QStringList chosen = PdfDialog->selectedFiles();
+  if (!chosen.isEmpty()) saveMonthAsPdf(chosen.constFirst().toLocal8Bit().toStdString());
+}
+
+void MonthPage::saveMonthAsPdf(const std::string& path) {
+  if (!shown_) return;
+  PdfCalendarRequest request;
+  static_cast<MonthRun&>(request) = monthRunOf(services_, shown_->month, shown_->year, "1");
+  request.outputPath = path;
+  request.programDir = services_.dataDir;
+  request.paper = localPaper();
+  std::string refusal;
+  const auto outcome = writePdfCalendar(request, [&](std::string_view line) {
+    if (line == kBadFilename || line == kYearOutOfRange) refusal = line;
+  });
+  if (outcome == RunOutcome::Refused) throw FileError(refusal + " '" + path + "'");
+}
+
 void MonthPage::showClockControls() {
   const bool clock = services_.state.times.clockTime;
+  PrintYearAction->setEnabled(timesBasisOf(services_).zone != nullptr);
   QRect bar = kMessageBar;
   if (clock) bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
   if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);

@@ -15,7 +15,10 @@
 #include "ui/field_text.h"
 
 class QComboBox;
+class QFileDialog;
 class QKeyEvent;
+class QPrinter;
+class QToolButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -78,6 +81,18 @@ class MonthPage : public QWidget {
   // Ctrl+T, or the Zmanim button: the dialog of the selected day's zmanim opens over the window,
   // of the first day of the month when none is selected.
   void ZmanimClick();
+  // Ctrl+P, or Print... of the printer button: the month on view as a printed page in a preview,
+  // whose Print button opens the system's print dialog.
+  void PrintClick();
+  // Print the year's Shabbat times... of the printer button, in clock time only: the Saturdays and
+  // festivals of the twelve months from January of the year on view, on one page in a preview.
+  void PrintYearClick();
+  // Ctrl+Shift+S, or Save as PDF... of the printer button: the month on view as a PDF document of
+  // a page, where the file dialog says.
+  void SavePdfClick();
+  // Writes the month on view as a PDF document of a page at path. Throws FileError when it cannot
+  // be written, ConversionError when the place's numbers cannot be used.
+  void saveMonthAsPdf(const std::string& path);
   // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
   // the month throws.
   void goToDay(const GregorianDate& day);
@@ -114,6 +129,9 @@ class MonthPage : public QWidget {
   void createMessageBar();
   void createGoToDate();
   void createZmanim();
+  void createPrinting();
+  // Shows the print preview titled title, whose pages paint draws.
+  void previewPages(const QString& title, const std::function<void(QPrinter&)>& paint);
   // The message bar and the Zmanim button as the chosen clock has them.
   void showClockControls();
 
@@ -193,6 +211,12 @@ class MonthPage : public QWidget {
   QWidget* SelectionFrame = nullptr;
   GoToDateDialog* GoToDate = nullptr;
   ZmanimDialog* Zmanim = nullptr;
+  // In the gap left of the month's header: its menu prints or saves the month on view.
+  QToolButton* PrintButton = nullptr;
+  QAction* PrintAction = nullptr;
+  QAction* PrintYearAction = nullptr;  // enabled where the times are on the place's clock
+  QAction* SavePdfAction = nullptr;
+  QFileDialog* PdfDialog = nullptr;  // from the first Save as PDF on
 };
 
 }  // namespace tevorin

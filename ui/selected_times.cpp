@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "common/number_text.h"
+
 namespace tevorin {
 
 TimesBasis timesBasisOf(const WindowServices& services) {
@@ -49,6 +51,27 @@ std::string_view SelectedTimes::sunNote() const {
 
 HolyTimeRules holyTimeRulesOf(const TimesChoice& times, const Place& place) {
   return {times.candleMinutes.value_or(place.candleMinutes), times.havdalahMinutes};
+}
+
+MonthRun monthRunOf(const WindowServices& services, int32_t month, int32_t year,
+                    std::string monthCountText) {
+  MonthRun run;
+  run.startYear = year;
+  run.startMonth = month;
+  run.monthCountText = std::move(monthCountText);
+  const Place& place = services.state.place;
+  if (!place.location) throw ConversionError(place.fault);
+  run.placeName = place.name;
+  run.place = *place.location;
+  run.rules = services.state.rules;
+  run.myDates = services.state.myDates;
+  run.learning = services.state.learning;
+  run.zone = timesBasisOf(services).zone;
+  if (run.zone) {
+    run.sunClock = SunClock::Clock;
+    run.holyTimes = holyTimeRulesOf(services.state.times, place);
+  }
+  return run;
 }
 
 }  // namespace tevorin

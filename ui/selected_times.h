@@ -12,6 +12,7 @@
 
 #include "calendar/calendar_day.h"
 #include "day/day_items.h"
+#include "publish/month_run.h"
 #include "sun/place_sun_times.h"
 #include "sun/sun_times.h"
 #include "times/holy_times.h"
@@ -64,6 +65,12 @@ class SelectedTimes {
 
 // The candle minutes of the choice: the user's, or the place's custom.
 HolyTimeRules holyTimeRulesOf(const TimesChoice& times, const Place& place);
+
+// The months from month/year that the window's choices give: the place, the rules, the user's
+// dates, the daily learning and, in clock time, the place's clock and its candle lighting, Havdalah
+// and fasts. Throws ConversionError when the place's numbers cannot be used.
+MonthRun monthRunOf(const WindowServices& services, int32_t month, int32_t year,
+                    std::string monthCountText);
 
 // " (standard time: zone unknown)": after the sun times of a place whose clock is not known.
 inline constexpr char kZoneUnknownNote[] = " (standard time: zone unknown)";

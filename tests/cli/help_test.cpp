@@ -13,8 +13,9 @@ using tevorin::testing::CliRun;
 using tevorin::testing::runCli;
 
 // help among them: the usage lists it as a command.
-constexpr const char* kCommands[] = {"days",    "html",   "ics",     "today",       "zmanim",
-                                     "candles", "places", "convert", "anniversary", "help"};
+constexpr const char* kCommands[] = {"days",    "html",        "pdf",     "ics",
+                                     "today",   "zmanim",      "candles", "places",
+                                     "convert", "anniversary", "help"};
 
 TEST(CliHelp, OverviewGoesToStdoutWithEveryCommand) {
   for (const char* arguments : {"--help", "-h", "help"}) {
@@ -52,7 +53,7 @@ TEST(CliHelp, CommandHelpStartsWithItsUsage) {
 
 // The name form changes the spelling of holiday and portion names; the months are the same in both.
 TEST(CliHelp, TheNameFormIsSaidToChangeHolidayAndPortionNames) {
-  for (const char* command : {"days", "html", "ics"}) {
+  for (const char* command : {"days", "html", "pdf", "ics"}) {
     SCOPED_TRACE(command);
     const CliRun run = runCli(std::string("help ") + command);
     const std::size_t option = run.out.find("\n  --ashkenazi ");
@@ -79,6 +80,8 @@ TEST(CliHelp, ACommandsRefusalIsFollowedByItsUsage) {
   const Row rows[] = {
       {"days", "days 2007-01-01", "tevorin-cli days: needs two dates, FROM and TO (YYYY-MM-DD)\n"},
       {"html", "html --month 1", "tevorin-cli html: --year is required\n"},
+      {"pdf", "pdf --month 1 --year 2027 --months 1 --out x.pdf --paper a5",
+       "tevorin-cli pdf: --paper: 'a5' is neither a4 nor letter\n"},
       {"ics", "ics --month 1 --year 2007 --months 1 --out - --sun --sun",
        "tevorin-cli ics: --sun is given twice\n"},
       {"today", "today soon", "tevorin-cli today: unexpected argument 'soon'\n"},

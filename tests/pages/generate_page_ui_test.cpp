@@ -411,6 +411,37 @@ TEST_F(GeneratePageTest, PathEndingInIcsWritesAnIcalendarFile) {
   icalendar.check();
 }
 
+// A path ending in .pdf gives the same months as a PDF document, a page a month, and View opens it.
+TEST_F(GeneratePageTest, APdfPathWritesAPageAMonth) {
+  testing::control<QLineEdit>(page, "PathEdit1")->setText("year.PDF");
+  testing::control<QLineEdit>(page, "NoMonthEdit1")->setText("2");
+  testing::control<QLineEdit>(page, "MonthEdit2")->setText("3");
+  page->GenerateBitBtn1Click();
+  EXPECT_THAT(log(), ElementsAre(kReady, "Starting to generate...", "1 of 2 months was generated",
+                                 "2 of 2 months was generated", "Generating process done", kReady));
+  const std::string document = readFile(here / "year.PDF");
+  EXPECT_EQ(document.substr(0, 5), "%PDF-");
+  EXPECT_THAT(document, HasSubstr("/Count 2"));
+  EXPECT_EQ(folderEntries(here), (std::set<std::string>{"program", "year.PDF"}));
+
+  const struct {
+    bool accepts;
+    const char* line;
+  } cases[] = {{true, "The PDF document was opened in the desktop's viewer"},
+               {false, "The PDF document could not be opened"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    answers.clear();
+    opened.clear();
+    testing::control<QPlainTextEdit>(page, "MessagesMemo1")->setPlainText(kReady);
+    page->ViewHTMLBitBtn1Click();
+    EXPECT_THAT(opened, ElementsAre((here / "year.PDF").string()));
+    ASSERT_EQ(answers.size(), 1u);
+    answers[0](c.accepts);
+    EXPECT_THAT(log(), ElementsAre(kReady, "Opening the PDF document...", c.line, kReady));
+  }
+}
+
 TEST_F(GeneratePageTest, OtherPathsWriteADocument) {
   for (const char* name : {"calendar.ics.html", "calendar.icsx", "ics", "calendar.htm"}) {
     SCOPED_TRACE(name);
@@ -606,7 +637,8 @@ TEST_F(GeneratePageTest, BrowseOffersANewFileNameInTheCurrentFolder) {
   EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile);
   EXPECT_FALSE(shown->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(shown->nameFilters(),
-            QStringList({"HTML files (*.html)", "HTM files (*.htm)", "iCalendar files (*.ics)"}));
+            QStringList({"HTML files (*.html)", "HTM files (*.htm)", "iCalendar files (*.ics)",
+                         "PDF documents (*.pdf)"}));
   EXPECT_EQ(shown->selectedNameFilter(), "HTML files (*.html)");
   EXPECT_EQ(shown->directory().absolutePath().toStdString(), here.string());
   EXPECT_EQ(text(testing::control<QLineEdit>(page, "PathEdit1")),
@@ -614,7 +646,7 @@ TEST_F(GeneratePageTest, BrowseOffersANewFileNameInTheCurrentFolder) {
 }
 
 // Under the iCalendar filter a name without an ending gets ".ics"; under the others it stays.
-TEST_F(GeneratePageTest, BrowseGivesANameTypedUnderTheIcalendarFilterItsEnding) {
+TEST_F(GeneratePageTest, BrowseGivesANameTypedUnderTheIcalendarOrPdfFilterItsEnding) {
   const struct {
     const char* filter;
     const char* typed;
@@ -622,6 +654,8 @@ TEST_F(GeneratePageTest, BrowseGivesANameTypedUnderTheIcalendarFilterItsEnding) 
   } cases[] = {
       {"iCalendar files (*.ics)", "events", "events.ics"},
       {"iCalendar files (*.ics)", "events.ics", "events.ics"},
+      {"PDF documents (*.pdf)", "pages", "pages.pdf"},
+      {"PDF documents (*.pdf)", "pages.pdf", "pages.pdf"},
       {"HTML files (*.html)", "events", "events"},
   };
   for (const auto& c : cases) {

@@ -6,10 +6,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -19,10 +23,13 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,12 +37,16 @@
 #include "calendar/calendar_day.h"
 #include "calendar/holidays.h"
 #include "calendar/omer.h"
+#include "common/file_error.h"
 #include "common/number_text.h"
 #include "pages/month_page.h"
 #include "sun/sun_times.h"
 #include "tests/support/error_recorder.h"
 #include "tests/support/find_control.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/step_zone.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 #include "views/month_text.h"
@@ -1375,6 +1386,141 @@ TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {
             QRect(559, 403, 85, 59));
   EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->toolTip(),
             "Select a day box for Sunrise/Sunset Time");
+}
+
+// The printer button takes the gap between the month's fields and its header: every control of the
+// page keeps its place and stays uncovered.
+TEST_F(MonthPageTest, ThePrinterButtonCoversNoControl) {
+  auto* printButton = testing::control<QToolButton>(page, "PrintButton");
+  auto* printAction = testing::control<QAction>(page, "PrintAction");
+  auto* printYearAction = testing::control<QAction>(page, "PrintYearAction");
+  auto* savePdfAction = testing::control<QAction>(page, "SavePdfAction");
+  const QRect button = printButton->geometry();
+  EXPECT_TRUE(page->rect().contains(button));
+  for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child == printButton || child->isWindow()) continue;
+    EXPECT_FALSE(child->geometry().intersects(button)) << child->objectName().toStdString();
+  }
+  const QList<QAction*> actions = printButton->menu()->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0], printAction);
+  EXPECT_EQ(actions[1], printYearAction);
+  EXPECT_EQ(actions[2], savePdfAction);
+  EXPECT_EQ(printAction->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(savePdfAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
+  EXPECT_EQ(printButton->focusPolicy(), Qt::NoFocus);
+}
+
+// Ctrl+P shows the month on view in the print preview, a landscape page.
+TEST_F(MonthPageTest, CtrlPShowsTheMonthInThePrintPreview) {
+  int pages = 0;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  QString title;
+  bool shown = false;
+  testing::whenModal([&](QWidget* modal) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+    if (preview != nullptr) {
+      shown = true;
+      title = preview->windowTitle();
+      auto* widget = preview->findChild<QPrintPreviewWidget*>();
+      if (widget != nullptr) {
+        widget->updatePreview();
+        pages = widget->pageCount();
+        orientation = widget->orientation() == QPageLayout::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait;
+      }
+    }
+    modal->close();
+  });
+  QTest::keyClick(box(7), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(orientation, QPageLayout::Landscape);
+  EXPECT_EQ(title, "Print February 2007");
+  EXPECT_TRUE(errors.empty());
+}
+
+// The year's Shabbat times need the place's clock: in standard time the choice is off; in clock
+// time it shows the year of the month on view, from January, on one page.
+TEST_F(MonthPageTest, TheYearsShabbatTimesAreOfferedInClockTime) {
+  EXPECT_FALSE(testing::control<QAction>(page, "PrintYearAction")->isEnabled());
+  services.state.times.clockTime = true;
+  services.state.place.zone = "Asia/Jerusalem";
+  services.zoneClock = [](const std::string&) -> std::shared_ptr<const ZoneClock> {
+    return std::make_shared<testing::StepZone>(2 * 3600);
+  };
+  page->redraw();
+  ASSERT_TRUE(testing::control<QAction>(page, "PrintYearAction")->isEnabled());
+  int pages = 0;
+  QString title;
+  testing::whenModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    if (auto* widget = modal->findChild<QPrintPreviewWidget*>()) {
+      widget->updatePreview();
+      pages = widget->pageCount();
+    }
+    modal->close();
+  });
+  testing::control<QAction>(page, "PrintYearAction")->trigger();
+  EXPECT_EQ(title, "Print Shabbat and festivals 2007");
+  EXPECT_EQ(pages, 1);
+  EXPECT_TRUE(errors.empty());
+}
+
+std::string pdfText(const std::filesystem::path& pdf) {
+  std::string text;
+  FILE* pipe = ::popen(("pdftotext -enc UTF-8 '" + pdf.string() + "' -").c_str(), "r");
+  if (pipe == nullptr) return text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  ::pclose(pipe);
+  return text;
+}
+
+// Save as PDF proposes the month's name and writes the month on view as a page.
+TEST_F(MonthPageTest, SaveAsPdfWritesTheMonthOnView) {
+  const testing::ScratchFolder scratch;
+  const auto path = scratch.path() / "february.pdf";
+  QString proposed;
+  testing::whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    proposed = dialog->selectedFiles().value(0);
+    dialog->selectFile(QString::fromStdString(path.string()));
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+  });
+  testing::control<QAction>(page, "SavePdfAction")->trigger();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(proposed.endsWith("/February 2007.pdf")) << proposed.toStdString();
+  const std::string text = pdfText(path);
+  EXPECT_NE(text.find("February 2007"), std::string::npos) << text;
+  EXPECT_NE(text.find("Shevat-Adar 5767"), std::string::npos) << text;
+  EXPECT_NE(text.find("Jerusalem, Israel - standard time"), std::string::npos) << text;
+}
+
+// A place where no file can be written is told with the system's reason, and nothing is left there.
+TEST_F(MonthPageTest, SaveAsPdfWhereNoFileCanBeIsRefused) {
+  const testing::ScratchFolder scratch;
+  std::filesystem::create_directory(scratch.path() / "taken.pdf");
+  const struct {
+    std::filesystem::path path;
+    std::string reason;
+  } cases[] = {
+      {scratch.path() / "missing" / "m.pdf", "No such file or directory"},
+      {scratch.path() / "taken.pdf", "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    try {
+      page->saveMonthAsPdf(c.path.string());
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Cannot create file '" + c.path.string() + "': " + c.reason);
+    }
+  }
+  EXPECT_EQ(testing::folderEntries(scratch.path()), std::set<std::string>{"taken.pdf"});
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.path() / "taken.pdf"));
 }
 
 }  // namespace

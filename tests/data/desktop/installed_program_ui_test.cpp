@@ -55,6 +55,7 @@ TEST_F(InstalledProgram, HoldsTheProgramsTheirDataAndTheDesktopFilesOnly) {
   std::set<std::string> expected = {
       "bin/tevorin",
       "bin/tevorin-cli",
+      "libexec/tevorin/tevorin-cli-pdf",
       "share/applications/" + id_ + ".desktop",
       "share/metainfo/" + id_ + ".metainfo.xml",
       "share/icons/hicolor/scalable/apps/" + id_ + ".svg",
