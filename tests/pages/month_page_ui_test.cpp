@@ -1486,7 +1486,9 @@ TEST_F(MonthPageTest, SaveAsPdfWritesTheMonthOnView) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     proposed = dialog->selectedFiles().value(0);
-    dialog->selectFile(QString::fromStdString(path.string()));
+    // Typed, as a user would: selectFile of another folder takes effect only once the dialog has
+    // read that folder, which may be after the accept.
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path.string()));
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
   });
   testing::control<QAction>(page, "SavePdfAction")->trigger();
