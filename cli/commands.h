@@ -59,4 +59,9 @@ int runAnniversary(std::span<const std::string_view> args, std::ostream& out, st
 // line per month of the Hebrew years from Tishri, its molad and the bounds of Kiddush Levana.
 int runMolad(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// reading DATE [--israel] [--hebrew]: the Torah reading of a Saturday or festival day,
+// YYYY-MM-DD<TAB>NAME, then LABEL<TAB>PASSAGE for each aliyah, the maftir and the haftarah;
+// nothing on a day without a reading of its own.
+int runReading(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 }  // namespace tevorin::cli

@@ -25,6 +25,7 @@ using tevorin::cli::runHtml;
 using tevorin::cli::runIcs;
 using tevorin::cli::runMolad;
 using tevorin::cli::runPlaces;
+using tevorin::cli::runReading;
 using tevorin::cli::runToday;
 using tevorin::cli::runZmanim;
 
@@ -222,6 +223,18 @@ const std::string kMoladHelp =
         "  --hebrew                  the months in Hebrew letters\n") +
     kPlaceHelp;
 
+constexpr char kReadingHelp[] =
+    "The Torah reading of DATE, a Saturday or a festival day of the years 1600 to 2500: a line\n"
+    "YYYY-MM-DD<TAB>NAME (the portion, or the festival, and what changes its reading: the four\n"
+    "portions of Adar and Nisan, Shabbat HaGadol and Shuva, Rosh Chodesh, Chanukah), then one\n"
+    "line a part, LABEL<TAB>PASSAGE: the aliyot 1 to 7 (5 or 6 on a festival's weekday),\n"
+    "maftir, haftarah as the Ashkenazi custom reads it and, where the Sephardi custom reads\n"
+    "another, haftarah-sephardi. A passage is written Book C:V-C:V, its pieces joined by \", \"\n"
+    "within a book and \"; \" between books. A day without a reading of its own prints\n"
+    "nothing.\n"
+    "  --israel                  the portions and festival days of Israel\n"
+    "  --hebrew                  the names and the books in Hebrew letters\n";
+
 const Command kCommands[] = {
     {"days",
      "days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE] [--clock] "
@@ -251,6 +264,7 @@ const Command kCommands[] = {
     {"molad",
      "molad YEAR [TO-YEAR] [--hebrew] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kMoladHelp, runMolad},
+    {"reading", "reading DATE [--israel] [--hebrew]", kReadingHelp, runReading},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
     {"convert", "convert DATE [--after-sunset] [--hebrew]", kConvertHelp, runConvert},
     {"anniversary",
