@@ -102,7 +102,10 @@ const std::string kHtmlHelp =
         "is a line of its own in the day's cell. With --clock the day cells also carry candle\n"
         "lighting, Havdalah and the fasts' beginning and end (\"Candles 16:15\", \"Havdalah\n"
         "17:23\"), as candles gives them; --candle-minutes and --havdalah-minutes need "
-        "--clock.\n") +
+        "--clock.\n"
+        "  --readings                each Saturday's and festival's haftarah under its portion\n"
+        "                            (\"Haftarah: Ezekiel 45:16-46:18\"), the Sephardi custom's\n"
+        "                            but with --ashkenazi or --hebrew\n") +
     kRuleHelp + kDatesHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kIcsHelp =
@@ -243,7 +246,7 @@ const Command kCommands[] = {
     {"html",
      "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] "
      "[--more-days] [--dates FILE] [--clock [--candle-minutes N] [--havdalah-minutes M]] "
-     "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
+     "[--readings] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kHtmlHelp, runHtml},
     {"ics",
      "ics --month M --year Y --months N --out PATH|- [--israel] [--ashkenazi] [--hebrew] "

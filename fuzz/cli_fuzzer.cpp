@@ -193,6 +193,8 @@ constexpr const char* kTokens[] = {"--israel",
                                    "",
                                    "2024-01-01",
                                    "2024-02-29",
+                                   "2025-12-20",
+                                   "--readings",
                                    "1",
                                    "12",
                                    "2024",
@@ -213,10 +215,10 @@ constexpr const char* kTokens[] = {"--israel",
                                    "6260"};
 constexpr std::size_t kTokenCount = std::size(kTokens);
 
-constexpr Command kCommands[] = {tevorin::cli::runDays,    tevorin::cli::runToday,
-                                 tevorin::cli::runPlaces,  tevorin::cli::runIcs,
-                                 tevorin::cli::runHtml,    tevorin::cli::runZmanim,
-                                 tevorin::cli::runCandles, tevorin::cli::runMolad};
+constexpr Command kCommands[] = {
+    tevorin::cli::runDays,    tevorin::cli::runToday, tevorin::cli::runPlaces,
+    tevorin::cli::runIcs,     tevorin::cli::runHtml,  tevorin::cli::runZmanim,
+    tevorin::cli::runCandles, tevorin::cli::runMolad, tevorin::cli::runReading};
 
 // The files a run may write stay in the scratch folder: every output but stdout is a name there,
 // and no run writes more than two months.

@@ -21,6 +21,7 @@
 #include "pages/day_box.h"
 #include "pages/go_to_date_dialog.h"
 #include "pages/hover_label.h"
+#include "pages/reading_dialog.h"
 #include "pages/zmanim_dialog.h"
 #include "sun/sun_times.h"
 #include "ui/drop_down.h"
@@ -45,6 +46,8 @@ constexpr QRect kMessageBar(13, 472, 631, 18);
 // In clock time the message bar leaves room for the Zmanim button at its right.
 constexpr int kZmanimButtonWidth = 74;
 constexpr int kZmanimButtonGap = 6;
+// The Reading button, always there: at the bar's right, or left of the Zmanim button.
+constexpr int kReadingButtonWidth = 78;
 // Width of the frame around the selected box; boxes stand 6 pixels apart.
 constexpr int kSelectionFrame = 2;
 
@@ -154,6 +157,7 @@ MonthPage::MonthPage(const WindowServices& services, QWidget* parent)
   createMessageBar();
   createGoToDate();
   createZmanim();
+  createReading();
 }
 
 void MonthPage::createMonthControls() {
@@ -322,21 +326,47 @@ void MonthPage::createZmanim() {
   connect(key, &QShortcut::activated, this, [this] { reportErrorsOf([this] { ZmanimClick(); }); });
 }
 
+void MonthPage::createReading() {
+  Reading = new ReadingDialog(this);
+  ReadingButton = new QPushButton("Reading\u2026", this);
+  ReadingButton->setObjectName("ReadingButton");
+  ReadingButton->setToolTip("The Torah reading of the selected day (Ctrl+R)");
+  connect(ReadingButton, &QPushButton::clicked, this,
+          [this] { reportErrorsOf([this] { ReadingClick(); }); });
+  auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+  key->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(key, &QShortcut::activated, this, [this] { reportErrorsOf([this] { ReadingClick(); }); });
+  showClockControls();
+}
+
 void MonthPage::showClockControls() {
   const bool clock = services_.state.times.clockTime;
   QRect bar = kMessageBar;
   if (clock) bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
+  const QRect reading(bar.right() + 1 - kReadingButtonWidth, kMessageBar.top() - 2,
+                      kReadingButtonWidth, kMessageBar.height() + 4);
+  bar.setRight(reading.left() - kZmanimButtonGap - 1);
   if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);
+  if (ReadingButton->geometry() != reading) ReadingButton->setGeometry(reading);
   ZmanimButton->setVisible(clock);
 }
 
-void MonthPage::ZmanimClick() {
-  if (!shown_) return;
+CalendarDay MonthPage::dialogDay() const {
   const int box = selected_ >= 1 ? selected_ : firstBox_;
   const int32_t days =
       CalendarDay(shown_->month, 1, shown_->year, services_.state.rules).gregorianMonthLength(0);
   const int32_t d = std::clamp(box - firstBox_ + 1, 1, days);
-  Zmanim->start(CalendarDay(shown_->month, d, shown_->year, services_.state.rules));
+  return CalendarDay(shown_->month, d, shown_->year, services_.state.rules);
+}
+
+void MonthPage::ZmanimClick() {
+  if (!shown_) return;
+  Zmanim->start(dialogDay());
+}
+
+void MonthPage::ReadingClick() {
+  if (!shown_) return;
+  Reading->start(dialogDay());
 }
 
 void MonthPage::GoToDateClick() {
@@ -628,7 +658,8 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   const std::vector<DateEntry> myDates = services_.state.myDates;
   const std::string_view sunNote = times.sunNote();
   DayItems items = std::move(times).dayItems(
-      {.hebrewDate = false, .portion = false, .sunText = true}, keptEntries(myDates));
+      {.hebrewDate = false, .portion = false, .haftarah = true, .sunText = true},
+      keptEntries(myDates));
 
   for (int32_t d = 1; d <= days; ++d) {
     const std::span<const DayItem> dayItems = items.on(day);

@@ -27,6 +27,7 @@ struct Rules;
 struct GregorianDate;
 struct WindowServices;
 class UpDown;
+class ReadingDialog;
 class ZmanimDialog;
 
 // The month page: one Gregorian month as a grid of 42 day boxes under two headers, with the month
@@ -77,6 +78,9 @@ class MonthPage : public QWidget {
   // Ctrl+T, or the Zmanim button: the dialog of the selected day's zmanim opens over the window,
   // of the first day of the month when none is selected.
   void ZmanimClick();
+  // Ctrl+R, or the Reading button: the dialog of the selected day's Torah reading, of the first day
+  // of the month when none is selected.
+  void ReadingClick();
   // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
   // the month throws.
   void goToDay(const GregorianDate& day);
@@ -107,6 +111,8 @@ class MonthPage : public QWidget {
   QPushButton* Generate = nullptr;
   // Beside the message bar in clock time only; its key opens the dialog in either clock.
   QPushButton* ZmanimButton = nullptr;
+  // Beside the message bar, at its right in standard time and left of Zmanim in clock time.
+  QPushButton* ReadingButton = nullptr;
   QLabel* MonthLabel1 = nullptr;
   QLabel* HebYearLabel1 = nullptr;
   QLabel* MessStaticText = nullptr;
@@ -118,6 +124,7 @@ class MonthPage : public QWidget {
   QWidget* SelectionFrame = nullptr;
   GoToDateDialog* GoToDate = nullptr;
   ZmanimDialog* Zmanim = nullptr;
+  ReadingDialog* Reading = nullptr;
 
  signals:
   // A month is on view whole.
@@ -131,7 +138,10 @@ class MonthPage : public QWidget {
   void createMessageBar();
   void createGoToDate();
   void createZmanim();
-  // The message bar and the Zmanim button as the chosen clock has them.
+  void createReading();
+  // The day the dialogs open with: the selected one, or the month's first.
+  CalendarDay dialogDay() const;
+  // The message bar and the Zmanim and Reading buttons as the chosen clock has them.
   void showClockControls();
 
  protected:

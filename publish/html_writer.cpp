@@ -148,7 +148,8 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
   out += hebrewMonthDayText(day);
   out += kHebrewDateClosing;
 
-  // The day's names, then the user's dates, the Omer and the portion, each on a line of its own.
+  // The day's names, then the user's dates, the Omer, the portion and its haftarah, each on a line
+  // of its own.
   bool lineBefore = false;
   for (const DayItem& item : items) {
     switch (item.kind) {
@@ -176,6 +177,7 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
         lineBefore = true;
         break;
       case DayItemKind::Portion:
+      case DayItemKind::Haftarah:
         appendOpening(out, lineBefore ? kPortionOpeningAfterLine : kPortionOpening, hebrew);
         out += item.text;
         out += kPortionClosing;
@@ -291,8 +293,8 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   std::optional<HolyTimes> holy;
   if (sun.clock() == SunClock::Clock) holy.emplace(request.place, request.zone, request.holyTimes);
   // The document's cells say the Hebrew date as month and day, from the day itself.
-  DayItems items({.hebrewDate = false, .sunText = true}, keptEntries(request.myDates),
-                 std::move(sun), std::move(holy));
+  DayItems items({.hebrewDate = false, .haftarah = request.readings, .sunText = true},
+                 keptEntries(request.myDates), std::move(sun), std::move(holy));
   const bool hebrew = request.rules.names == NameForm::Hebrew;
   std::string out(kDocumentOpening);
   if (hebrew || !request.myDates.empty()) out += kUtf8Declaration;

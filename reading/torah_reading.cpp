@@ -38,12 +38,14 @@ constexpr Passage kRoshChodeshMaftir("Numbers 28:9-15");
 constexpr Passage kRoshChodeshHaftarah("Isaiah 66:1-24");
 constexpr Passage kMacharChodesh("I Samuel 20:18-42");
 constexpr Passage kShabbatHaGadol("Malachi 3:4-24");
-constexpr Passage kShuva("Hosea 14:2-10; Joel 2:15-27");
-constexpr Passage kShuvaSephardi("Hosea 14:2-10; Micah 7:18-20");
+// Shuva's haftarah ends with Joel's call to the fast in the Ashkenazi custom when Ha'azinu is read,
+// with Micah's forgiveness in the Sephardi one and with Vayeilech in both.
+constexpr Passage kShuvaJoel("Hosea 14:2-10; Joel 2:15-27");
+constexpr Passage kShuvaMicah("Hosea 14:2-10; Micah 7:18-20");
 constexpr Passage kChanukahFirstShabbat("Zechariah 2:14-4:7");
 constexpr Passage kChanukahSecondShabbat("I Kings 7:40-50");
 // Ki Teitzei's haftarah with Re'eh's, which Rosh Chodesh Elul took from its Saturday.
-constexpr Passage kKiTeitzeiAfterRoshChodesh("Isaiah 54:1-55:5");
+constexpr Passage kKiTeitzeiAfterRoshChodesh("Isaiah 54:1-10, 54:11-55:5");
 
 // The offerings of the eight days of Chanukah (Numbers 7), by day.
 constexpr Passage kChanukahOfferings[] = {Passage("Numbers 7:1-17"),  Passage("Numbers 7:18-23"),
@@ -62,6 +64,11 @@ constexpr Passage kConsolation[] = {Passage("Isaiah 40:1-26"),    Passage("Isaia
                                     Passage("Isaiah 54:1-10"),    Passage("Isaiah 60:1-22"),
                                     Passage("Isaiah 61:10-63:9")};
 constexpr std::size_t kKiTeitzeiConsolation = 4;
+// Rosh Chodesh Av on a Saturday: the Sephardi custom adds the first and last verses of Rosh
+// Chodesh's haftarah to the three weeks' one.
+constexpr Passage kRoshChodeshAvSephardi("Jeremiah 2:4-28, 4:1-2; Isaiah 66:1, 66:23");
+// Indexes of portionNames.
+constexpr int32_t kHaAzinu = 52;
 
 int32_t purimMonth(const CalendarDay& day) {
   return day.isHebrewLeapYear(0) ? AdarII : Adar;
@@ -186,7 +193,9 @@ bool setSummerHaftarah(TorahReading& reading, const CalendarDay& day) {
   const int32_t days = day.absoluteDay() - tishaBAv;
   if (days <= 0 && days > -21) {
     const auto before = static_cast<std::size_t>(-days / 7);
-    setHaftarah(reading, kThreeWeeks[before], kThreeWeeksSephardi[before]);
+    const bool roshChodeshAv = day.hebrewMonth() == Av && day.hebrewDay() == 1;
+    setHaftarah(reading, kThreeWeeks[before],
+                roshChodeshAv ? kRoshChodeshAvSephardi : kThreeWeeksSephardi[before]);
     return true;
   }
   if (days <= 0) return false;
@@ -229,7 +238,7 @@ TorahReading weeklyReading(const CalendarDay& day, int32_t portion) {
     const Passage& haftarah = chanukah == 8 ? kChanukahSecondShabbat : kChanukahFirstShabbat;
     setHaftarah(reading, haftarah, haftarah);
   } else if (day.hebrewMonth() == Tishri && day.hebrewDay() < 10) {
-    setHaftarah(reading, kShuva, kShuvaSephardi);
+    setHaftarah(reading, portion == kHaAzinu ? kShuvaJoel : kShuvaMicah, kShuvaMicah);
   } else {
     if (roshChodesh) reading.maftir = kRoshChodeshMaftir;
     if (setSummerHaftarah(reading, day)) return reading;

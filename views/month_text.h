@@ -68,14 +68,15 @@ std::string dayDatesText(const CalendarDay& day);
 // day's names and those dates follow the Hebrew date, joined by "; ": a box may then be too small
 // for them all. The day's holyTimesText, when it has any, comes before the sun times. Hebrew runs
 // (the date and names of NameForm::Hebrew, a name the user wrote in Hebrew) stand between
-// directional isolates, so that the English line keeps its order.
+// directional isolates, so that the English line keeps its order. A day with a Haftarah item ends
+// with it (" - Haftarah: Ezekiel 45:16-46:18").
 std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
                           std::string_view placeName, std::string_view sunNote = {});
 
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
 // the user's dates (joined by "; "), the Omer count and the holy times come after the dates when
-// the day has them. Speech reads in logical order: no isolates.
+// the day has them, and its haftarah last. Speech reads in logical order: no isolates.
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
                           std::string_view placeName, std::string_view sunNote = {});
 

@@ -391,7 +391,7 @@ TEST_F(MonthPageTest, WithoutAPlaceTheDetailsCarryDashesForTheSunTimes) {
     EXPECT_EQ(page->boxHint(7).toStdString(),
               " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
               "Location: " +
-                  std::string(c.location));
+                  std::string(c.location) + " - Haftarah: Isaiah 60:1-22");
     for (int n = 7; n <= 36; ++n) EXPECT_FALSE(box(n)->isHidden()) << n;
     EXPECT_TRUE(errors.empty());
   }
@@ -786,14 +786,16 @@ TEST_F(MonthPageTest, ADetailTooLongForTheBarCanBeReadWholeInItsTooltip) {
     std::string place;
     bool cut;
   } cases[] = {
-      {"Jerusalem, Israel", false},
+      {"Jerusalem", false},
       {"King Edward Point, South Georgia and the South Sandwich Islands", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
     services.state.place.name = c.place;
     showThroughFields(c.cut ? 9 : 10, 2007);
-    const QString detail = page->boxHint(7);
+    // A Sunday: a Saturday's line, which ends with its haftarah, is longer than the bar.
+    page->focusBox(8);
+    const QString detail = page->boxHint(8);
     EXPECT_EQ(page->MessStaticText->text(), detail);
     EXPECT_EQ(page->MessStaticText->toolTip(),
               c.cut ? detail : QString("Select a day box for Sunrise/Sunset Time"));
@@ -903,11 +905,11 @@ TEST_F(MonthPageTest, TabVisitsTheGridOnceAtItsSelectedDay) {
   };
   EXPECT_EQ(order(Qt::Key_Tab),
             (std::vector<QString>{"MonthEdit1", "YearEdit1", "RichEdit7", "MessStaticText",
-                                  "MonthComboBox1", "MonthEdit1"}));
+                                  "ReadingButton", "MonthComboBox1"}));
   QTest::mouseClick(box(20)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(order(Qt::Key_Backtab),
-            (std::vector<QString>{"MessStaticText", "RichEdit20", "YearEdit1", "MonthEdit1",
-                                  "MonthComboBox1", "MessStaticText"}));
+            (std::vector<QString>{"ReadingButton", "MessStaticText", "RichEdit20", "YearEdit1",
+                                  "MonthEdit1", "MonthComboBox1"}));
   // The focus can be seen on the bar: a plain line in place of its sunken frame.
   page->MessStaticText->setFocus();
   EXPECT_EQ(page->MessStaticText->frameStyle(), QFrame::Box | QFrame::Plain);
@@ -948,7 +950,7 @@ TEST_F(MonthPageTest, AScreenReaderHearsTheDaysTheMonthAndTheControls) {
             "Jerusalem, Israel");
   EXPECT_EQ(spokenName(box(4)),
             "Wednesday, April 4, 2007 - 16 Nisan 5767 - Pesach - Omer 1 - Sunrise/Sunset: "
-            "5:26/17:58 - Location: Jerusalem, Israel");
+            "5:26/17:58 - Location: Jerusalem, Israel - Haftarah: II Kings 23:1-9, 23:21-25");
   EXPECT_EQ(spokenName(box(31)), "");
 
   const std::vector<std::pair<QObject*, QString>> named = {
@@ -1298,7 +1300,8 @@ TEST_F(MonthPageTest, TheUsersDatesShowInTheBoxesOfTheirDays) {
       {{"Chol Hamoed Pesach", kRed}, {"Yahrzeit: Shlomo", kViolet}, {"Omer 2", kBlack}});
   EXPECT_EQ(page->boxHint(pesach).toStdString(),
             " Saturday, April 4, 2026 - 17 Nisan 5786 - Chol Hamoed Pesach; Yahrzeit: Shlomo - "
-            "Sunrise/Sunset: 5:25/17:58 - Location: Jerusalem, Israel");
+            "Sunrise/Sunset: 5:25/17:58 - Location: Jerusalem, Israel - Haftarah: Ezekiel "
+            "37:1-14");
   const int birthday = boxOfDay(2026, 4, 14);
   EXPECT_EQ(linesOf(box(birthday)),
             (std::vector<Line>{
@@ -1324,6 +1327,7 @@ TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {
       {"MonthLabel1", page->MonthLabel1},
       {"HebYearLabel1", page->HebYearLabel1},
       {"MessStaticText", page->MessStaticText},
+      {"ReadingButton", page->ReadingButton},
       {"MLabel7", page->MLabel[6]},
       {"RichEdit1", box(1)},
       {"RichEdit42", box(42)},
@@ -1333,7 +1337,8 @@ TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {
   // In page coordinates: the boxes stand in the grid.
   EXPECT_EQ(QRect(box(42)->mapTo(page.get(), QPoint(0, 0)), box(42)->size()),
             QRect(559, 403, 85, 59));
-  EXPECT_EQ(page->MessStaticText->toolTip(), "Select a day box for Sunrise/Sunset Time");
+  // The first Saturday's line, its haftarah at the end, is longer than the bar: the tooltip has it.
+  EXPECT_EQ(page->MessStaticText->toolTip(), page->MessStaticText->text());
 }
 
 }  // namespace
