@@ -530,7 +530,106 @@ const KnownReading kKnownReadings[] = {
      "6\tLeviticus 20:8-22\n"
      "7\tLeviticus 20:23-27\n"
      "maftir\tLeviticus 20:25-27\n"
-     "haftarah\tI Samuel 20:18-42\n"},};
+     "haftarah\tI Samuel 20:18-42\n"},    // Pesach VII on a Saturday: seven aliyot.
+    {{2025, 4, 19}, false,
+     "Pesach\n"
+     "1\tExodus 13:17-19\n"
+     "2\tExodus 13:20-22\n"
+     "3\tExodus 14:1-4\n"
+     "4\tExodus 14:5-8\n"
+     "5\tExodus 14:9-14\n"
+     "6\tExodus 14:15-25\n"
+     "7\tExodus 14:26-15:26\n"
+     "maftir\tNumbers 28:19-25\n"
+     "haftarah\tII Samuel 22:1-51\n"},
+    // Achrei Mot alone.
+    {{2024, 5, 4}, false,
+     "Achrei Mot\n"
+     "1\tLeviticus 16:1-17\n"
+     "2\tLeviticus 16:18-24\n"
+     "3\tLeviticus 16:25-34\n"
+     "4\tLeviticus 17:1-7\n"
+     "5\tLeviticus 17:8-18:5\n"
+     "6\tLeviticus 18:6-21\n"
+     "7\tLeviticus 18:22-30\n"
+     "maftir\tLeviticus 18:28-30\n"
+     "haftarah\tAmos 9:7-15\n"
+     "haftarah-sephardi\tEzekiel 22:1-16\n"},
+    // Kedoshim alone.
+    {{2024, 5, 11}, false,
+     "Kedoshim\n"
+     "1\tLeviticus 19:1-14\n"
+     "2\tLeviticus 19:15-22\n"
+     "3\tLeviticus 19:23-32\n"
+     "4\tLeviticus 19:33-37\n"
+     "5\tLeviticus 20:1-7\n"
+     "6\tLeviticus 20:8-22\n"
+     "7\tLeviticus 20:23-27\n"
+     "maftir\tLeviticus 20:25-27\n"
+     "haftarah\tEzekiel 22:1-19\n"
+     "haftarah-sephardi\tEzekiel 20:2-20\n"},
+    // Achrei Mot and Kedoshim joined.
+    {{2025, 5, 10}, false,
+     "Achrei Mot Kedoshim\n"
+     "1\tLeviticus 16:1-24\n"
+     "2\tLeviticus 16:25-17:7\n"
+     "3\tLeviticus 17:8-18:21\n"
+     "4\tLeviticus 18:22-19:14\n"
+     "5\tLeviticus 19:15-32\n"
+     "6\tLeviticus 19:33-20:7\n"
+     "7\tLeviticus 20:8-27\n"
+     "maftir\tLeviticus 20:25-27\n"
+     "haftarah\tAmos 9:7-15\n"
+     "haftarah-sephardi\tEzekiel 20:2-20\n"},
+    // Chukat and Balak joined.
+    {{2026, 6, 27}, false,
+     "Chukat Balak\n"
+     "1\tNumbers 19:1-20:6\n"
+     "2\tNumbers 20:7-21\n"
+     "3\tNumbers 20:22-21:20\n"
+     "4\tNumbers 21:21-22:12\n"
+     "5\tNumbers 22:13-38\n"
+     "6\tNumbers 22:39-23:26\n"
+     "7\tNumbers 23:27-25:9\n"
+     "maftir\tNumbers 25:7-9\n"
+     "haftarah\tMicah 5:6-6:8\n"},
+    // Nitzavim alone.
+    {{2025, 9, 20}, false,
+     "Nitzavim\n"
+     "1\tDeuteronomy 29:9-11\n"
+     "2\tDeuteronomy 29:12-14\n"
+     "3\tDeuteronomy 29:15-28\n"
+     "4\tDeuteronomy 30:1-6\n"
+     "5\tDeuteronomy 30:7-10\n"
+     "6\tDeuteronomy 30:11-14\n"
+     "7\tDeuteronomy 30:15-20\n"
+     "maftir\tDeuteronomy 30:15-20\n"
+     "haftarah\tIsaiah 61:10-63:9\n"},
+    // Tazria alone.
+    {{2024, 4, 13}, false,
+     "Tazria\n"
+     "1\tLeviticus 12:1-13:5\n"
+     "2\tLeviticus 13:6-17\n"
+     "3\tLeviticus 13:18-23\n"
+     "4\tLeviticus 13:24-28\n"
+     "5\tLeviticus 13:29-39\n"
+     "6\tLeviticus 13:40-54\n"
+     "7\tLeviticus 13:55-59\n"
+     "maftir\tLeviticus 13:57-59\n"
+     "haftarah\tII Kings 4:42-5:19\n"},
+    // Miketz after Chanukah.
+    {{2023, 12, 16}, false,
+     "Miketz\n"
+     "1\tGenesis 41:1-14\n"
+     "2\tGenesis 41:15-38\n"
+     "3\tGenesis 41:39-52\n"
+     "4\tGenesis 41:53-42:18\n"
+     "5\tGenesis 42:19-43:15\n"
+     "6\tGenesis 43:16-29\n"
+     "7\tGenesis 43:30-44:17\n"
+     "maftir\tGenesis 44:14-17\n"
+     "haftarah\tI Kings 3:15-4:1\n"},
+};
 // clang-format on
 
 TEST(TorahReading, GivesTheKnownReadings) {
