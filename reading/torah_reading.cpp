@@ -68,6 +68,8 @@ constexpr std::size_t kKiTeitzeiConsolation = 4;
 // Chodesh's haftarah to the three weeks' one.
 constexpr Passage kRoshChodeshAvSephardi("Jeremiah 2:4-28, 4:1-2; Isaiah 66:1, 66:23");
 // Indexes of portionNames.
+constexpr int32_t kAchreiMot = 28;
+constexpr int32_t kKedoshim = 29;
 constexpr int32_t kHaAzinu = 52;
 
 int32_t purimMonth(const CalendarDay& day) {
@@ -210,6 +212,16 @@ bool setSummerHaftarah(TorahReading& reading, const CalendarDay& day) {
   return true;
 }
 
+TorahReading weeklyReading(const CalendarDay& day, int32_t portion);
+
+// Achrei Mot's Ashkenazi haftarah, when its own Saturday read another, is read with Kedoshim.
+bool achreiMotsHaftarahMoved(const CalendarDay& kedoshim) {
+  CalendarDay before = kedoshim;
+  for (int i = 0; i < 7; ++i) before.previousDay();
+  if (weeklyPortionIndex(before) != kAchreiMot) return false;
+  return weeklyReading(before, kAchreiMot).haftarah != portionReading(kAchreiMot).haftarah;
+}
+
 bool beforeRoshChodesh(const CalendarDay& day) {
   CalendarDay sunday = day;
   sunday.nextDay();
@@ -248,6 +260,8 @@ TorahReading weeklyReading(const CalendarDay& day, int32_t portion) {
       setHaftarah(reading, kRoshChodeshHaftarah, kRoshChodeshHaftarah);
     } else if (beforeRoshChodesh(day)) {
       setHaftarah(reading, kMacharChodesh, kMacharChodesh);
+    } else if (portion == kKedoshim && achreiMotsHaftarahMoved(day)) {
+      reading.haftarah = portionReading(kAchreiMot).haftarah;
     }
   }
   return reading;

@@ -629,6 +629,20 @@ const KnownReading kKnownReadings[] = {
      "7\tGenesis 43:30-44:17\n"
      "maftir\tGenesis 44:14-17\n"
      "haftarah\tI Kings 3:15-4:1\n"},
+    // Kedoshim takes Achrei Mot's haftarah when Machar Chodesh took its Saturday.
+    {{2022, 5, 7},
+     false,
+     "Kedoshim\n"
+     "1\tLeviticus 19:1-14\n"
+     "2\tLeviticus 19:15-22\n"
+     "3\tLeviticus 19:23-32\n"
+     "4\tLeviticus 19:33-37\n"
+     "5\tLeviticus 20:1-7\n"
+     "6\tLeviticus 20:8-22\n"
+     "7\tLeviticus 20:23-27\n"
+     "maftir\tLeviticus 20:25-27\n"
+     "haftarah\tAmos 9:7-15\n"
+     "haftarah-sephardi\tEzekiel 20:2-20\n"},
 };
 // clang-format on
 
