@@ -214,10 +214,13 @@ bool setSummerHaftarah(TorahReading& reading, const CalendarDay& day) {
 
 TorahReading weeklyReading(const CalendarDay& day, int32_t portion);
 
-// Achrei Mot's Ashkenazi haftarah, when its own Saturday read another, is read with Kedoshim.
+// Achrei Mot's Ashkenazi haftarah, when its own Saturday read another, is read with Kedoshim, even
+// when the Saturdays of Pesach came between them.
 bool achreiMotsHaftarahMoved(const CalendarDay& kedoshim) {
   CalendarDay before = kedoshim;
-  for (int i = 0; i < 7; ++i) before.previousDay();
+  do {
+    for (int i = 0; i < 7; ++i) before.previousDay();
+  } while (!weeklyPortionIndex(before));
   if (weeklyPortionIndex(before) != kAchreiMot) return false;
   return weeklyReading(before, kAchreiMot).haftarah != portionReading(kAchreiMot).haftarah;
 }

@@ -643,6 +643,20 @@ const KnownReading kKnownReadings[] = {
      "maftir\tLeviticus 20:25-27\n"
      "haftarah\tAmos 9:7-15\n"
      "haftarah-sephardi\tEzekiel 20:2-20\n"},
+    // And when Shabbat HaGadol took it, with Pesach between them.
+    {{2005, 5, 7},
+     false,
+     "Kedoshim\n"
+     "1\tLeviticus 19:1-14\n"
+     "2\tLeviticus 19:15-22\n"
+     "3\tLeviticus 19:23-32\n"
+     "4\tLeviticus 19:33-37\n"
+     "5\tLeviticus 20:1-7\n"
+     "6\tLeviticus 20:8-22\n"
+     "7\tLeviticus 20:23-27\n"
+     "maftir\tLeviticus 20:25-27\n"
+     "haftarah\tAmos 9:7-15\n"
+     "haftarah-sephardi\tEzekiel 20:2-20\n"},
 };
 // clang-format on
 
