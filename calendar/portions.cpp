@@ -263,7 +263,7 @@ std::optional<int32_t> portionScheduleNumber(const CalendarDay& day) {
   return chooseSchedule(day, weekdayOf(day.hebrewToAbsolute(Tishri, 1, 0)));
 }
 
-std::optional<std::string_view> weeklyPortion(const CalendarDay& day) {
+std::optional<int32_t> weeklyPortionIndex(const CalendarDay& day) {
   if (day.dayOfWeek() != Saturday) return std::nullopt;
   const YearPortions& year = yearPortions(day);
   if (!year.schedule) return std::nullopt;
@@ -272,7 +272,13 @@ std::optional<std::string_view> weeklyPortion(const CalendarDay& day) {
       static_cast<std::size_t>((day.absoluteDay() - year.tishri - (7 - year.tishriWeekday)) / 7);
   const PortionSchedule schedule = portionSchedule(*year.schedule);
   if (week >= schedule.size() || schedule[week] < 0) return std::nullopt;
-  const PortionName& name = portionNames[static_cast<std::size_t>(schedule[week])];
+  return schedule[week];
+}
+
+std::optional<std::string_view> weeklyPortion(const CalendarDay& day) {
+  const auto portion = weeklyPortionIndex(day);
+  if (!portion) return std::nullopt;
+  const PortionName& name = portionNames[static_cast<std::size_t>(*portion)];
   return day.ashkenaziNames() ? name.ashkenazi : name.sephardi;
 }
 

@@ -35,5 +35,7 @@ std::optional<int32_t> portionScheduleNumber(const CalendarDay& day);
 
 // The portion read on a Saturday, or none (not a Saturday, or a festival Saturday).
 std::optional<std::string_view> weeklyPortion(const CalendarDay& day);
+// The same portion as its index of portionNames.
+std::optional<int32_t> weeklyPortionIndex(const CalendarDay& day);
 
 }  // namespace tevorin

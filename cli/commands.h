@@ -70,5 +70,9 @@ int runMolad(std::span<const std::string_view> args, std::ostream& out, std::ost
 // learning FROM TO [--schedule KEYS] [--hebrew]: YYYY-MM-DD<TAB>cycle title<TAB>reading for
 // every day and chosen cycle that has a reading, the cycles in their order.
 int runLearning(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// reading DATE [--israel] [--hebrew]: the Torah reading of a Saturday or festival day,
+// YYYY-MM-DD<TAB>NAME, then LABEL<TAB>PASSAGE for each aliyah, the maftir and the haftarah;
+// nothing on a day without a reading of its own.
+int runReading(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace tevorin::cli

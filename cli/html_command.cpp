@@ -12,7 +12,8 @@
 namespace tevorin::cli {
 
 int runHtml(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
-  const MonthRunArguments run = parseMonthRunArguments(args, {}, {}, "tevorin-cli html", err);
+  const MonthRunArguments run =
+      parseMonthRunArguments(args, {"--readings"}, {}, "tevorin-cli html", err);
   // The times of Shabbat and the festivals are written in clock time only.
   if (holyTimeOptionsGiven(run.options) && run.months.sunClock != SunClock::Clock) {
     throw UsageError(
@@ -28,6 +29,7 @@ int runHtml(std::span<const std::string_view> args, std::ostream&, std::ostream&
   static_cast<MonthRun&>(request) = run.months;
   request.outputPath = run.outputPath;
   request.programDir = dataDir();
+  request.readings = run.given("--readings");
 
   return runWriter(run, err, [&](const LogLine& log) { return writeHtmlCalendar(request, log); });
 }

@@ -27,6 +27,7 @@ using tevorin::cli::runLearning;
 using tevorin::cli::runMolad;
 using tevorin::cli::runPdf;
 using tevorin::cli::runPlaces;
+using tevorin::cli::runReading;
 using tevorin::cli::runToday;
 using tevorin::cli::runZmanim;
 
@@ -121,7 +122,10 @@ const std::string kHtmlHelp =
         "is a line of its own in the day's cell. With --clock the day cells also carry candle\n"
         "lighting, Havdalah and the fasts' beginning and end (\"Candles 16:15\", \"Havdalah\n"
         "17:23\"), as candles gives them; --candle-minutes and --havdalah-minutes need "
-        "--clock.\n") +
+        "--clock.\n"
+        "  --readings                each Saturday's and festival's haftarah under its portion\n"
+        "                            (\"Haftarah: Ezekiel 45:16-46:18\"), the Sephardi custom's\n"
+        "                            but with --ashkenazi or --hebrew\n") +
     kRuleHelp + kDatesHelp + kLearningOptionHelp + kClockHelp + kHolyTimesHelp + kPlaceHelp;
 
 const std::string kPdfHelp =
@@ -273,6 +277,18 @@ const std::string kMoladHelp =
         "  --hebrew                  the months in Hebrew letters\n") +
     kPlaceHelp;
 
+constexpr char kReadingHelp[] =
+    "The Torah reading of DATE, a Saturday or a festival day of the years 1600 to 2500: a line\n"
+    "YYYY-MM-DD<TAB>NAME (the portion, or the festival, and what changes its reading: the four\n"
+    "portions of Adar and Nisan, Shabbat HaGadol and Shuva, Rosh Chodesh, Chanukah), then one\n"
+    "line a part, LABEL<TAB>PASSAGE: the aliyot 1 to 7 (5 or 6 on a festival's weekday),\n"
+    "maftir, haftarah as the Ashkenazi custom reads it and, where the Sephardi custom reads\n"
+    "another, haftarah-sephardi. A passage is written Book C:V-C:V, its pieces joined by \", \"\n"
+    "within a book and \"; \" between books. A day without a reading of its own prints\n"
+    "nothing.\n"
+    "  --israel                  the portions and festival days of Israel\n"
+    "  --hebrew                  the names and the books in Hebrew letters\n";
+
 const Command kCommands[] = {
     {"days",
      "days FROM TO [--israel] [--ashkenazi] [--hebrew] [--more-days] [--dates FILE] "
@@ -283,7 +299,7 @@ const Command kCommands[] = {
      "html --month M --year Y --months N --out PATH [--israel] [--ashkenazi] [--hebrew] "
      "[--more-days] [--dates FILE] [--learning KEYS] [--clock [--candle-minutes N] "
      "[--havdalah-minutes M]] "
-     "[--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
+     "[--readings] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kHtmlHelp, runHtml},
     {"pdf",
      "pdf --month M --year Y --months N --out PATH [--paper a4|letter] [--year-page] [--israel] "
@@ -312,6 +328,7 @@ const Command kCommands[] = {
      "molad YEAR [TO-YEAR] [--hebrew] [--place INDEX | --lat X --lon Y --utc Z [--zone NAME]]",
      kMoladHelp, runMolad},
     {"learning", "learning FROM TO [--schedule KEYS] [--hebrew]", kLearningHelp, runLearning},
+    {"reading", "reading DATE [--israel] [--hebrew]", kReadingHelp, runReading},
     {"places", "places [TEXT]", kPlacesHelp, runPlaces},
     {"convert", "convert DATE [--after-sunset] [--hebrew]", kConvertHelp, runConvert},
     {"anniversary",

@@ -7,6 +7,8 @@
 #include "calendar/molad.h"
 #include "calendar/omer.h"
 #include "calendar/shown_names.h"
+#include "reading/passage.h"
+#include "reading/torah_reading.h"
 
 namespace tevorin {
 
@@ -28,6 +30,14 @@ void assignMoladText(std::string& text, const CalendarDay& day, int32_t month) {
   text += weekdayNameOf(molad.weekday());
   text += ' ';
   text += moladTimeText(molad);
+}
+
+// "Haftarah: Ezekiel 45:16-46:18", in Hebrew letters in the Hebrew name form.
+void assignHaftarahText(std::string& text, const CalendarDay& day, const TorahReading& reading) {
+  const NameForm form = day.rules().names;
+  text = form == NameForm::Hebrew ? "הפטרה: " : "Haftarah: ";
+  text += passageText(form == NameForm::Sephardi ? reading.sephardiHaftarah : reading.haftarah,
+                      form == NameForm::Hebrew);
 }
 
 // By HolyTimeKind.
@@ -88,6 +98,10 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
   }
   if (choice_.portion) {
     if (const auto portion = shownWeeklyPortion(day)) next(DayItemKind::Portion).text = *portion;
+  }
+  if (choice_.haftarah) {
+    if (const auto reading = torahReading(day))
+      assignHaftarahText(next(DayItemKind::Haftarah).text, day, *reading);
   }
   for (const LearningCycle cycle : kLearningCyclesInOrder) {
     if (!choice_.learning.has(cycle)) continue;

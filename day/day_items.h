@@ -1,10 +1,11 @@
 #pragma once
 
 // What a day says, once for every output: its Hebrew date, its names, the user's dates kept on it,
-// the Omer count, the weekly portion, the chosen daily learning, the sun's times and the times of
-// Shabbat, the festivals and the fasts, each as an item of a kind with its text in the day's name
-// form and letters, and its instant where it has one. The window, the tray, the documents, the
-// calendar file and the command line render these items and keep only their own format.
+// the Omer count, the weekly portion and its haftarah, the chosen daily learning, the sun's times
+// and the times of Shabbat, the festivals and the fasts, each as an item of a kind with its text in
+// the day's name form and letters, and its instant where it has one. The window, the tray, the
+// documents, the calendar file and the command line render these items and keep only their own
+// format.
 
 #include <chrono>
 #include <cstddef>
@@ -38,9 +39,12 @@ enum class DayItemKind : uint8_t {
   // With more days, on Shabbat Mevarchim: the molad it announces, "Molad Tevet: Wednesday 11:11
   // and 4 chalakim".
   Molad,
-  MyDate,    // "Yahrzeit: Miriam", one item for each entry kept on the day, in the file's order
-  Omer,      // "Omer 12", "Lag B'Omer"; number is the count
-  Portion,   // the weekly portion read on a Saturday
+  MyDate,   // "Yahrzeit: Miriam", one item for each entry kept on the day, in the file's order
+  Omer,     // "Omer 12", "Lag B'Omer"; number is the count
+  Portion,  // the weekly portion read on a Saturday
+  // With readings, on a Saturday or festival day: "Haftarah: Ezekiel 45:16-46:18", the Sephardi
+  // custom's in the Sephardi name form, the Ashkenazi one's in the others.
+  Haftarah,
   Learning,  // "Menachot 63", one item for each chosen cycle that has a reading on the day
   SunTimes,  // "6:06/17:36", as the run's clock gives it
   Sunrise,   // the instants of the sun times
@@ -102,6 +106,7 @@ struct DayItemChoice {
   bool names = true;
   bool omer = true;
   bool portion = true;
+  bool haftarah = false;
   bool sunText = false;       // needs a PlaceSunTimes
   bool sunInstants = false;   // needs a PlaceSunTimes
   LearningCycles learning{};  // none unless chosen

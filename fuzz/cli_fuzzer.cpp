@@ -200,6 +200,8 @@ constexpr const char* kTokens[] = {"--israel",
                                    "",
                                    "2024-01-01",
                                    "2024-02-29",
+                                   "2025-12-20",
+                                   "--readings",
                                    "1",
                                    "12",
                                    "2024",
@@ -234,11 +236,11 @@ int readPdfCommandLine(std::span<const std::string_view> args, std::ostream&, st
   return 0;
 }
 
-constexpr Command kCommands[] = {tevorin::cli::runDays,   tevorin::cli::runToday,
-                                 tevorin::cli::runPlaces, tevorin::cli::runIcs,
-                                 tevorin::cli::runHtml,   readPdfCommandLine,
-                                 tevorin::cli::runZmanim, tevorin::cli::runCandles,
-                                 tevorin::cli::runMolad,  tevorin::cli::runLearning};
+constexpr Command kCommands[] = {
+    tevorin::cli::runDays,     tevorin::cli::runToday,   tevorin::cli::runPlaces,
+    tevorin::cli::runIcs,      tevorin::cli::runHtml,    readPdfCommandLine,
+    tevorin::cli::runZmanim,   tevorin::cli::runCandles, tevorin::cli::runMolad,
+    tevorin::cli::runLearning, tevorin::cli::runReading};
 
 // The files a run may write stay in the scratch folder: every output but stdout is a name there,
 // and no run writes more than two months.

@@ -28,6 +28,7 @@
 #include "pages/day_box.h"
 #include "pages/go_to_date_dialog.h"
 #include "pages/hover_label.h"
+#include "pages/reading_dialog.h"
 #include "pages/zmanim_dialog.h"
 #include "print/pdf_calendar.h"
 #include "sun/sun_times.h"
@@ -57,6 +58,8 @@ constexpr int kZmanimButtonGap = 6;
 // In the gap between the month's fields and its header.
 constexpr QRect kPrintButton(210, 12, 22, 22);
 constexpr double kPrintMarginMillimetres = 10;
+// The Reading button, left of the Zmanim button.
+constexpr int kReadingButtonWidth = 78;
 // Width of the frame around the selected box; boxes stand 6 pixels apart.
 constexpr int kSelectionFrame = 2;
 
@@ -187,6 +190,7 @@ MonthPage::MonthPage(const WindowServices& services, QWidget* parent)
   createGoToDate();
   createZmanim();
   createPrinting();
+  createReading();
 }
 
 void MonthPage::createMonthControls() {
@@ -453,22 +457,52 @@ void MonthPage::saveMonthAsPdf(const std::string& path) {
   if (outcome == RunOutcome::Refused) throw FileError(refusal + " '" + path + "'");
 }
 
+void MonthPage::createReading() {
+  Reading = new ReadingDialog(this);
+  ReadingButton = new QPushButton("Reading\u2026", this);
+  ReadingButton->setObjectName("ReadingButton");
+  ReadingButton->setToolTip("The Torah reading of the selected day (Ctrl+R)");
+  connect(ReadingButton, &QPushButton::clicked, this,
+          [this] { reportErrorsOf([this] { ReadingClick(); }); });
+  auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+  key->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(key, &QShortcut::activated, this, [this] { reportErrorsOf([this] { ReadingClick(); }); });
+  showClockControls();
+}
+
 void MonthPage::showClockControls() {
   const bool clock = services_.state.times.clockTime;
   PrintYearAction->setEnabled(timesBasisOf(services_).zone != nullptr);
   QRect bar = kMessageBar;
-  if (clock) bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
+  // Standard time keeps the bar whole, as it always was; the keys open both dialogs there too.
+  if (clock) {
+    bar.setRight(bar.right() - kZmanimButtonWidth - kZmanimButtonGap);
+    const QRect reading(bar.right() + 1 - kReadingButtonWidth, kMessageBar.top() - 2,
+                        kReadingButtonWidth, kMessageBar.height() + 4);
+    bar.setRight(reading.left() - kZmanimButtonGap - 1);
+    if (ReadingButton->geometry() != reading) ReadingButton->setGeometry(reading);
+  }
   if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);
   ZmanimButton->setVisible(clock);
+  ReadingButton->setVisible(clock);
 }
 
-void MonthPage::ZmanimClick() {
-  if (!shown_) return;
+CalendarDay MonthPage::dialogDay() const {
   const int box = selected_ >= 1 ? selected_ : firstBox_;
   const int32_t days =
       CalendarDay(shown_->month, 1, shown_->year, services_.state.rules).gregorianMonthLength(0);
   const int32_t d = std::clamp(box - firstBox_ + 1, 1, days);
-  Zmanim->start(CalendarDay(shown_->month, d, shown_->year, services_.state.rules));
+  return CalendarDay(shown_->month, d, shown_->year, services_.state.rules);
+}
+
+void MonthPage::ZmanimClick() {
+  if (!shown_) return;
+  Zmanim->start(dialogDay());
+}
+
+void MonthPage::ReadingClick() {
+  if (!shown_) return;
+  Reading->start(dialogDay());
 }
 
 void MonthPage::GoToDateClick() {
@@ -768,6 +802,7 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
     todaySunset = times.sunset(civilDate(CalendarDay(today.month, today.day, today.year, rules)));
   DayItems items = std::move(times).dayItems({.hebrewDate = false,
                                               .portion = false,
+                                              .haftarah = true,
                                               .sunText = true,
                                               .learning = services_.state.learning},
                                              keptEntries(myDates));

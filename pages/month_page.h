@@ -31,6 +31,7 @@ struct Rules;
 struct GregorianDate;
 struct WindowServices;
 class UpDown;
+class ReadingDialog;
 class ZmanimDialog;
 
 // The month page: one Gregorian month as a grid of 42 day boxes under two headers, with the month
@@ -93,6 +94,9 @@ class MonthPage : public QWidget {
   // Writes the month on view as a PDF document of a page at path. Throws FileError when it cannot
   // be written, ConversionError when the place's numbers cannot be used.
   void saveMonthAsPdf(const std::string& path);
+  // Ctrl+R, or the Reading button: the dialog of the selected day's Torah reading, of the first day
+  // of the month when none is selected.
+  void ReadingClick();
   // The day the dialog named: the month page shows its month, the day selected. Throws what drawing
   // the month throws.
   void goToDay(const GregorianDate& day);
@@ -132,7 +136,10 @@ class MonthPage : public QWidget {
   void createPrinting();
   // Shows the print preview titled title, whose pages paint draws.
   void previewPages(const QString& title, const std::function<void(QPrinter&)>& paint);
-  // The message bar and the Zmanim button as the chosen clock has them.
+  void createReading();
+  // The day the dialogs open with: the selected one, or the month's first.
+  CalendarDay dialogDay() const;
+  // The message bar and the Zmanim and Reading buttons as the chosen clock has them.
   void showClockControls();
 
  protected:
@@ -200,6 +207,8 @@ class MonthPage : public QWidget {
   QPushButton* Generate = nullptr;
   // Beside the message bar in clock time only; its key opens the dialog in either clock.
   QPushButton* ZmanimButton = nullptr;
+  // Left of the Zmanim button, in clock time only as it is; its key opens the dialog in either.
+  QPushButton* ReadingButton = nullptr;
   QLabel* MonthLabel1 = nullptr;
   QLabel* HebYearLabel1 = nullptr;
   QLabel* MessStaticText = nullptr;
@@ -211,6 +220,7 @@ class MonthPage : public QWidget {
   QWidget* SelectionFrame = nullptr;
   GoToDateDialog* GoToDate = nullptr;
   ZmanimDialog* Zmanim = nullptr;
+  ReadingDialog* Reading = nullptr;
   // In the gap left of the month's header: its menu prints or saves the month on view.
   QToolButton* PrintButton = nullptr;
   QAction* PrintAction = nullptr;

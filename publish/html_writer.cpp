@@ -164,8 +164,8 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
   out += hebrewMonthDayText(day);
   out += kHebrewDateClosing;
 
-  // The day's names, then the user's dates, the Omer, the portion and the daily learning, each on a
-  // line of its own.
+  // The day's names, then the user's dates, the Omer, the portion, its haftarah and the daily
+  // learning, each on a line of its own.
   bool lineBefore = false;
   for (const DayItem& item : items) {
     switch (item.kind) {
@@ -193,6 +193,7 @@ void appendDayCell(std::string& out, const CalendarDay& day, std::span<const Day
         lineBefore = true;
         break;
       case DayItemKind::Portion:
+      case DayItemKind::Haftarah:
         appendOpening(out, lineBefore ? kPortionOpeningAfterLine : kPortionOpening, hebrew);
         out += item.text;
         out += kPortionClosing;
@@ -316,7 +317,10 @@ RunOutcome writeHtmlCalendar(const HtmlCalendarRequest& request, const LogLine& 
   std::optional<HolyTimes> holy;
   if (sun.clock() == SunClock::Clock) holy.emplace(request.place, request.zone, request.holyTimes);
   // The document's cells say the Hebrew date as month and day, from the day itself.
-  DayItems items({.hebrewDate = false, .sunText = true, .learning = request.learning},
+  DayItems items({.hebrewDate = false,
+                  .haftarah = request.readings,
+                  .sunText = true,
+                  .learning = request.learning},
                  keptEntries(request.myDates), std::move(sun), std::move(holy));
   const bool hebrew = request.rules.names == NameForm::Hebrew;
   std::string out(kDocumentOpening);

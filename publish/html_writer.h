@@ -19,6 +19,7 @@ namespace tevorin {
 struct HtmlCalendarRequest : MonthRun {
   std::string outputPath;            // may be relative to the current directory
   std::filesystem::path programDir;  // holds "Parsh.htm"
+  bool readings = false;             // each Saturday's and festival's haftarah under its portion
 };
 
 // Writes the months as one HTML document and copies "Parsh.htm" beside it as "Parshiyot.htm".

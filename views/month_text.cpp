@@ -80,6 +80,13 @@ std::string sunAndPlaceText(std::span<const DayItem> items, std::string_view pla
   return text;
 }
 
+// " - Haftarah: Ezekiel 45:16-46:18" at the end of a line, for a day that has one.
+std::string haftarahText(std::span<const DayItem> items, bool isolated) {
+  const std::string_view haftarah = itemText(items, DayItemKind::Haftarah);
+  if (haftarah.empty()) return {};
+  return " - " + (isolated ? isolatedText(haftarah) : std::string(haftarah));
+}
+
 // By HolyTimeKind.
 constexpr std::string_view kHolyTimeBoxNames[] = {"Candles", "Havdalah", "Fast", "Ends"};
 
@@ -151,7 +158,8 @@ std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items
   const bool withEntries = std::ranges::any_of(
       items, [](const DayItem& item) { return item.kind == DayItemKind::MyDate; });
   if (day.rules().moreDays || withEntries) text += listText(namesAndEntries(items), true);
-  return text + sunAndPlaceText(items, placeName, sunNote) + learningText(day, items, true);
+  return text + sunAndPlaceText(items, placeName, sunNote) + haftarahText(items, true) +
+         learningText(day, items, true);
 }
 
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
@@ -159,7 +167,8 @@ std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items
   std::string text = datesText(day, false) + listText(namesAndEntries(items), false);
   if (const std::string_view omer = itemText(items, DayItemKind::Omer); !omer.empty())
     text += " - " + std::string(omer);
-  return text + sunAndPlaceText(items, placeName, sunNote) + learningText(day, items, false);
+  return text + sunAndPlaceText(items, placeName, sunNote) + haftarahText(items, false) +
+         learningText(day, items, false);
 }
 
 std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay) {

@@ -73,7 +73,9 @@ std::string dayDatesText(const CalendarDay& day);
 // long for the message bar keeps the sun times and the place in view. Hebrew runs
 // (the date and names of NameForm::Hebrew, a name the user wrote in Hebrew) stand between
 // directional isolates, so that the English line keeps its order. In the evening (from the day's
-// sunset on the place's clock) the Hebrew date is followed by the day that began at sunset.
+// sunset on the place's clock) the Hebrew date is followed by the day that began at sunset. A day
+// with a Haftarah item has it after the place (" - Haftarah: Ezekiel 45:16-46:18"), then the
+// daily learning.
 std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
                           std::string_view placeName, std::string_view sunNote = {},
                           bool evening = false);
@@ -81,7 +83,8 @@ std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
 // the user's dates (joined by "; "), the Omer count and the holy times come after the dates when
-// the day has them, the daily learning after the place. Speech reads in logical order: no isolates.
+// the day has them, the haftarah and the daily learning after the place. Speech reads in logical
+// order: no isolates.
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
                           std::string_view placeName, std::string_view sunNote = {});
 

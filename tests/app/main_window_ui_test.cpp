@@ -419,7 +419,7 @@ TEST_F(WindowTest, APlaceThatCannotBeUsedIsSaidAtTheStartAndNeverWhileDrawing) {
   EXPECT_EQ(testing::control<QLabel>(page, "MonthLabel1")->text(), "September 2007");
   EXPECT_EQ(page->boxHint(7).toStdString(),
             " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
-            "Location: Alpha, A");
+            "Location: Alpha, A - Haftarah: Isaiah 60:1-22");
   EXPECT_FALSE(testing::controls<DayBox>(page, "RichEdit", 42)[35]->isHidden());
   EXPECT_EQ(errors, said);
 }

@@ -92,6 +92,19 @@ TEST_F(CliHtmlTest, MoreDaysAreNamedOnlyWhenChosen) {
   EXPECT_THAT(readFile(output), HasSubstr("Chanukah</font><BR>" + roshChodesh));
 }
 
+// The haftarah goes under its portion, the Sephardi custom's unless the names are Ashkenazi.
+TEST_F(CliHtmlTest, ReadingsPutTheHaftarahUnderThePortion) {
+  const std::string line = "Vayakhel Pekudei</font><BR><font size=\"2\">Haftarah: Ezekiel 45:";
+  ASSERT_EQ(run("--month 3 --year 2026 --months 1 --out calendar.html").exitCode, 0);
+  EXPECT_THAT(readFile(output), Not(HasSubstr("Haftarah")));
+  ASSERT_EQ(run("--month 3 --year 2026 --months 1 --out calendar.html --readings").exitCode, 0);
+  EXPECT_THAT(readFile(output), HasSubstr(line + "18-46:15</font>"));
+  ASSERT_EQ(
+      run("--month 3 --year 2026 --months 1 --out calendar.html --readings --ashkenazi").exitCode,
+      0);
+  EXPECT_THAT(readFile(output), HasSubstr(line + "16-46:18</font>"));
+}
+
 TEST_F(CliHtmlTest, FailuresExitNonZeroWithTheirText) {
   const std::string missingFolder = (outputDir / "missing" / "calendar.html").string();
   const std::string kYearOutOfRange =

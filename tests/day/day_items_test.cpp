@@ -29,8 +29,9 @@ constexpr LearningCycles cyclesOf(std::initializer_list<LearningCycle> chosen) {
 constexpr const char* kKindNames[] = {
     "HebrewDate",     "Holiday",          "ModernDay",   "MinorObservance", "SunBlessing",
     "SpecialShabbat", "ShabbatMevarchim", "RoshChodesh", "Molad",           "MyDate",
-    "Omer",           "Portion",          "Learning",    "SunTimes",        "Sunrise",
-    "Sunset",         "Candles",          "Havdalah",    "FastBegins",      "FastEnds"};
+    "Omer",           "Portion",          "Haftarah",    "Learning",        "SunTimes",
+    "Sunrise",        "Sunset",           "Candles",     "Havdalah",        "FastBegins",
+    "FastEnds"};
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(DayItemKind::FastEnds) + 1);
 
 // "KIND text" of each item, joined by " | "; the sun's instants by their kind alone.
@@ -133,6 +134,36 @@ TEST(DayItems, EveryKindInItsOrder) {
        {.hebrewDate = false, .names = false, .omer = false, .portion = false},
        yahrzeit,
        "MyDate Yahrzeit: Avraham"},
+      {"the haftarah with readings, the Sephardi custom's in the Sephardi names",
+       {2026, 3, 14},
+       {},
+       Clock::Standard,
+       {.haftarah = true},
+       {},
+       "HebrewDate 25 Adar 5786 | Portion Vayakhel Pekudei | "
+       "Haftarah Haftarah: Ezekiel 45:18-46:15"},
+      {"the Ashkenazi custom's in the Ashkenazi names",
+       {2026, 3, 14},
+       {.names = NameForm::Ashkenazi},
+       Clock::Standard,
+       {.haftarah = true},
+       {},
+       "HebrewDate 25 Adar 5786 | Portion Vayakhel Pekudei | "
+       "Haftarah Haftarah: Ezekiel 45:16-46:18"},
+      {"and in Hebrew letters",
+       {2026, 3, 14},
+       kHebrew,
+       Clock::Standard,
+       {.haftarah = true},
+       {},
+       "HebrewDate כ״ה אדר תשפ״ו | Portion ויקהל-פקודי | Haftarah הפטרה: יחזקאל 45:16-46:18"},
+      {"a festival's haftarah on a weekday",
+       {2026, 4, 2},
+       {},
+       Clock::Standard,
+       {.hebrewDate = false, .haftarah = true},
+       {},
+       "Holiday Pesach | Haftarah Haftarah: Joshua 5:2-6:1, 6:27"},
       {"the sun's instants for the calendar file",
        {2026, 12, 11},
        {},

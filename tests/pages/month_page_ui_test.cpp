@@ -404,7 +404,7 @@ TEST_F(MonthPageTest, WithoutAPlaceTheDetailsCarryDashesForTheSunTimes) {
     EXPECT_EQ(page->boxHint(7).toStdString(),
               " Saturday, September 1, 2007 - 18 Elul 5767 - Sunrise/Sunset: --:--/--:-- - "
               "Location: " +
-                  std::string(c.location));
+                  std::string(c.location) + " - Haftarah: Isaiah 60:1-22");
     for (int n = 7; n <= 36; ++n) EXPECT_FALSE(box(n)->isHidden()) << n;
     EXPECT_TRUE(errors.empty());
   }
@@ -823,14 +823,16 @@ TEST_F(MonthPageTest, ADetailTooLongForTheBarCanBeReadWholeInItsTooltip) {
     std::string place;
     bool cut;
   } cases[] = {
-      {"Jerusalem, Israel", false},
+      {"Jerusalem", false},
       {"King Edward Point, South Georgia and the South Sandwich Islands", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
     services.state.place.name = c.place;
     showThroughFields(c.cut ? 9 : 10, 2007);
-    const QString detail = page->boxHint(7);
+    // A Sunday: a Saturday's line, which ends with its haftarah, is longer than the bar.
+    page->focusBox(8);
+    const QString detail = page->boxHint(8);
     EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->text(), detail);
     EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->toolTip(),
               c.cut ? detail : QString("Select a day box for Sunrise/Sunset Time"));
@@ -992,7 +994,7 @@ TEST_F(MonthPageTest, AScreenReaderHearsTheDaysTheMonthAndTheControls) {
             "Jerusalem, Israel");
   EXPECT_EQ(spokenName(box(4)),
             "Wednesday, April 4, 2007 - 16 Nisan 5767 - Pesach - Omer 1 - Sunrise/Sunset: "
-            "5:26/17:58 - Location: Jerusalem, Israel");
+            "5:26/17:58 - Location: Jerusalem, Israel - Haftarah: II Kings 23:1-9, 23:21-25");
   EXPECT_EQ(spokenName(box(31)), "");
 
   const std::vector<std::pair<QObject*, QString>> named = {
@@ -1349,7 +1351,8 @@ TEST_F(MonthPageTest, TheUsersDatesShowInTheBoxesOfTheirDays) {
       {{"Chol Hamoed Pesach", kRed}, {"Yahrzeit: Shlomo", kViolet}, {"Omer 2", kBlack}});
   EXPECT_EQ(page->boxHint(pesach).toStdString(),
             " Saturday, April 4, 2026 - 17 Nisan 5786 - Chol Hamoed Pesach; Yahrzeit: Shlomo - "
-            "Sunrise/Sunset: 5:25/17:58 - Location: Jerusalem, Israel");
+            "Sunrise/Sunset: 5:25/17:58 - Location: Jerusalem, Israel - Haftarah: Ezekiel "
+            "37:1-14");
   const int birthday = boxOfDay(2026, 4, 14);
   EXPECT_EQ(linesOf(box(birthday)),
             (std::vector<Line>{
@@ -1375,6 +1378,7 @@ TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {
       {"MonthLabel1", testing::control<QLabel>(page, "MonthLabel1")},
       {"HebYearLabel1", testing::control<QLabel>(page, "HebYearLabel1")},
       {"MessStaticText", testing::control<QLabel>(page, "MessStaticText")},
+      {"ReadingButton", testing::control<QPushButton>(page, "ReadingButton")},
       {"MLabel7", testing::controls<QLabel>(page, "MLabel", 7)[6]},
       {"RichEdit1", box(1)},
       {"RichEdit42", box(42)},
@@ -1384,8 +1388,9 @@ TEST_F(MonthPageTest, ControlsAreFoundByTheirNames) {
   // In page coordinates: the boxes stand in the grid.
   EXPECT_EQ(QRect(box(42)->mapTo(page.get(), QPoint(0, 0)), box(42)->size()),
             QRect(559, 403, 85, 59));
+  // The first Saturday's line, its haftarah at the end, is longer than the bar: the tooltip has it.
   EXPECT_EQ(testing::control<QLabel>(page, "MessStaticText")->toolTip(),
-            "Select a day box for Sunrise/Sunset Time");
+            testing::control<QLabel>(page, "MessStaticText")->text());
 }
 
 // The printer button takes the gap between the month's fields and its header: every control of the

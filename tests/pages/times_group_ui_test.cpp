@@ -105,7 +105,7 @@ TEST_F(TimesTest, TheDetailLineIsInTheChosenClock) {
        "6:21/18:51 - Location: Jerusalem, Israel"},
       {kJerusalem, true, 9, 13,
        " Sunday, September 13, 2026 - 2 Tishri 5787 - Havdalah 19:24 - Sunrise/Sunset: "
-       "6:22/18:48 - Location: Jerusalem, Israel"},
+       "6:22/18:48 - Location: Jerusalem, Israel - Haftarah: Jeremiah 31:1-19"},
       {kJerusalem, false, 9, 11,
        " Friday, September 11, 2026 - 29 Elul 5786 - Sunrise/Sunset: 5:22/17:48 - Location: "
        "Jerusalem, Israel"},
