@@ -103,15 +103,18 @@ std::span<const DayItem> DayItems::on(const CalendarDay& day) {
     if (const auto reading = torahReading(day))
       assignHaftarahText(next(DayItemKind::Haftarah).text, day, *reading);
   }
-  for (const LearningCycle cycle : kLearningCyclesInOrder) {
-    if (!choice_.learning.has(cycle)) continue;
-    DayItem& item = next(DayItemKind::Learning);
-    if (!appendLearning(item.text, cycle, day)) {
-      --count_;
-      continue;
+  // Most runs choose no cycle: the dump of every day pays nothing for them.
+  if (!choice_.learning.empty()) {
+    for (const LearningCycle cycle : kLearningCyclesInOrder) {
+      if (!choice_.learning.has(cycle)) continue;
+      DayItem& item = next(DayItemKind::Learning);
+      if (!appendLearning(item.text, cycle, day)) {
+        --count_;
+        continue;
+      }
+      item.cycle = cycle;
+      item.key = learningKey(cycle);
     }
-    item.cycle = cycle;
-    item.key = learningKey(cycle);
   }
   if (sun_ && choice_.sunText) {
     sun_->assignText(next(DayItemKind::SunTimes).text, day.gregorianYear(), day.gregorianMonth(),
