@@ -71,7 +71,10 @@ bool isKeyFromAWrongClock(std::string_view lastKey, sys_seconds now, const ZoneC
   const auto order = orderOf(lastKey);
   if (!order) return false;
   const std::string_view date = std::get<0>(*order);
-  const sys_days latest = std::chrono::floor<days>(now + zone.offsetAt(now)) + days(1);
+  // A fast is dated by its day but may begin at the sunset before it (Tisha B'Av, Yom Kippur):
+  // a day's lead then reaches a key two days ahead.
+  const bool fast = std::get<1>(*order) == 0;
+  const sys_days latest = std::chrono::floor<days>(now + zone.offsetAt(now)) + days(fast ? 2 : 1);
   const std::chrono::year_month_day ymd(latest);
   const std::string latestText =
       isoDateText({int{ymd.year()}, static_cast<int32_t>(unsigned{ymd.month()}),

@@ -31,9 +31,10 @@ struct Reminder {
   std::string body;   // "At 16:15 in Jerusalem"
 };
 
-// Whether a kept key names a day more than one day after now's date on the place's clock. A
-// reminder comes at most a day before its time, so only a clock that was set into the future (a
-// dead battery) stored it; kept, it would hold back every reminder until that day.
+// Whether a kept key names a day more than one day after now's date on the place's clock (two for
+// a fast, which may begin on the evening before its date). A reminder comes at most a day before
+// its time, so only a clock that was set into the future (a dead battery) stored it; kept, it
+// would hold back every reminder until that day.
 bool isKeyFromAWrongClock(std::string_view lastKey, std::chrono::sys_seconds now,
                           const ZoneClock& zone);
 

@@ -104,15 +104,19 @@ TEST_F(Reminders, ComeInTheOrderOfTheirTimes) {
 // it holds nothing back. One a day ahead is a reminder given the evening before, and holds.
 TEST_F(Reminders, AKeyFromAWrongClockIsSetAside) {
   EXPECT_TRUE(at("2026-04-03 14:50:00", "2030-01-04 candles"));
-  EXPECT_TRUE(at("2026-04-03 14:50:00", "2026-04-05 fast"));
+  EXPECT_TRUE(at("2026-04-03 14:50:00", "2026-04-06 fast"));
   const struct {
     const char* key;
     const char* now;  // UTC, three hours behind the clock
     bool wrong;
   } cases[] = {
       {"2030-01-04 candles", "2026-04-03 14:50:00", true},
-      {"2026-04-05 fast", "2026-04-03 20:59:59", true},
-      {"2026-04-05 fast", "2026-04-03 21:00:00", false},  // the clock's 4 April has begun
+      {"2026-04-05 candles", "2026-04-03 20:59:59", true},
+      {"2026-04-05 candles", "2026-04-03 21:00:00", false},  // the clock's 4 April has begun
+      // A fast may begin on the evening before its date: a day's lead reaches two days ahead.
+      {"2026-04-05 fast", "2026-04-03 14:50:00", false},
+      {"2026-04-06 fast", "2026-04-03 20:59:59", true},
+      {"2026-04-06 fast", "2026-04-03 21:00:00", false},
       {"2026-04-04 candles", "2026-04-03 00:00:00", false},
       {"2026-04-03 candles", "2026-04-03 14:50:00", false},
       {"garbage", "2026-04-03 14:50:00", false},
@@ -120,6 +124,20 @@ TEST_F(Reminders, AKeyFromAWrongClockIsSetAside) {
   };
   for (const auto& row : cases)
     EXPECT_EQ(isKeyFromAWrongClock(row.key, utcInstant(row.now), zone), row.wrong) << row.key;
+}
+
+// A fast that begins on the evening before its date (Tisha B'Av 2026: dated 23 July, from sunset
+// on the 22nd), reminded a whole day ahead from the 21st, is given once: its key, two days ahead
+// of the clock's date, is no wrong clock's.
+TEST(Reminder, AFastFromTheEveningBeforeIsGivenOnceWithADaysLead) {
+  const StepZone zone(0);
+  const std::vector<HolyTime> times{
+      {isoDay("2026-07-23"), HolyTimeKind::FastBegins, utcInstant("2026-07-22 19:30:00")}};
+  const auto now = utcInstant("2026-07-21 22:00:00");
+  const auto first = dueReminder(now, times, 24 * 60, "", "here", zone);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->key, "2026-07-23 fast");
+  EXPECT_FALSE(dueReminder(now, times, 24 * 60, first->key, "here", zone));
 }
 
 // A reminder does not ring while Shabbat or a festival day is kept: not before the second night's
