@@ -24,6 +24,7 @@
 #include "pages/tray_display.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "ui/design_layout.h"
 #include "ui/desktop_opener.h"
 #include "ui/error_report.h"
 #include "ui/page_look.h"
@@ -33,6 +34,8 @@
 namespace tevorin {
 
 namespace {
+
+constexpr QSize kWindowSize(665, 527);
 
 constexpr const char* kTabCaptions[] = {"&Common && Hebrew", "G&enerate calendar",
                                         "&Location && About", "&My dates"};
@@ -59,7 +62,7 @@ void keepQtSettingsBeside(const std::filesystem::path& settingsFile) {
 
 TForm1::TForm1(std::filesystem::path dataDir, SettingsLocation settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
       settings_(std::move(settings)) {
   keepQtSettingsBeside(settings_.file);
@@ -88,7 +91,9 @@ void TForm1::createWindowFrame() {
   QFont font = sansSerifFont();
   font.setPixelSize(10);
   setFont(font);
-  setFixedSize(665, 527);
+  // The pages' design size is the least; the window may grow from it.
+  setMinimumSize(kWindowSize);
+  resize(kWindowSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
@@ -133,6 +138,9 @@ void TForm1::createPages() {
   ScrollBox4 = new DatesPage(services, this);
   ScrollBox4->setGeometry(2, 22, 662, 503);
   Tray = new TrayDisplay(*this, *ScrollBox1, services);
+  // The tabs run along the top; the pages take all the room below them.
+  DesignLayout* layout = layOutAsDesigned(this, kWindowSize, {Grow::Fill, Grow::Fill});
+  layout->place(TabControl1, TabControl1->geometry(), {Grow::Fill, Grow::Stay});
 }
 
 void TForm1::connectPages() {

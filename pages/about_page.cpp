@@ -9,6 +9,7 @@
 #include "pages/location_group.h"
 #include "pages/rules_group.h"
 #include "pages/times_group.h"
+#include "ui/design_layout.h"
 #include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/program_resources.h"
@@ -95,6 +96,8 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
   connect(RulesGroupBox, &RulesGroup::rulesChosen, this, &AboutPage::rulesChosen);
   connect(LearningGroupBox, &LearningGroup::learningChosen, this, &AboutPage::learningChosen);
   connect(TimesGroupBox, &TimesGroup::timesChosen, this, &AboutPage::timesChosen);
+  // A larger window keeps the page's groups together in its middle.
+  layOutAsDesigned(this, kAboutPageSize, {Grow::Centre, Grow::Centre});
 }
 
 void AboutPage::loadPlaces(const std::filesystem::path& dir) {

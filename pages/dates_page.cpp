@@ -17,6 +17,7 @@
 #include "common/file_error.h"
 #include "common/plain_text.h"
 #include "common/text_file.h"
+#include "ui/design_layout.h"
 #include "ui/error_report.h"
 #include "ui/page_look.h"
 #include "ui/window_services.h"
@@ -75,6 +76,8 @@ DatesPage::DatesPage(const WindowServices& services, QWidget* parent)
   setTabOrder(ChangeButton, RemoveButton);
   setTabOrder(RemoveButton, GoToDateButton);
   EntryFieldsChange();
+  // A larger window keeps the page's groups together in its middle.
+  layOutAsDesigned(this, kPageSize, {Grow::Centre, Grow::Centre});
 }
 
 void DatesPage::createList() {

@@ -5,17 +5,30 @@
 #include <QAccessibleWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace tevorin {
 
 namespace {
 
 constexpr int kSideMargin = 1;
+// The box of the design, and how much larger a box is before its font is a step larger.
+constexpr QSize kDesignBox(85, 59);
+constexpr double kFontStepGrowth = 0.5;
+constexpr int kLargestFontStep = 4;
+
+// Each step is a quarter of the design's font larger.
+int fontStepOf(const QSize& box) {
+  const double grown = std::min(static_cast<double>(box.width()) / kDesignBox.width(),
+                                static_cast<double>(box.height()) / kDesignBox.height());
+  return std::clamp(static_cast<int>((grown - 1.0) / kFontStepGrowth), 0, kLargestFontStep);
+}
 
 // A day to be selected, not a text to be read line by line.
 class DayBoxAccessible : public QAccessibleWidget {
@@ -86,6 +99,38 @@ DayBox::DayBox(QWidget* parent) : QTextEdit(parent) {
   document()->setDocumentMargin(0);
 }
 
+void DayBox::setBaseFont(const QFont& font) {
+  baseFont_ = font;
+  fontStep_ = -1;
+  takeFontOfSize();
+}
+
+bool DayBox::takeFontOfSize() {
+  const int step = fontStepOf(size());
+  if (!baseFont_ || step == fontStep_) return false;
+  fontStep_ = step;
+  QFont shown = *baseFont_;
+  if (shown.pointSizeF() > 0)
+    shown.setPointSizeF(shown.pointSizeF() * (4 + step) / 4);
+  else
+    shown.setPixelSize(shown.pixelSize() * (4 + step) / 4);
+  setFont(shown);
+  return true;
+}
+
+void DayBox::showAllLines() {
+  clear();
+  for (const Line& line : lines_) appendParagraph(line.text, line.style);
+}
+
+void DayBox::resizeEvent(QResizeEvent* event) {
+  QTextEdit::resizeEvent(event);
+  if (kept_ < 0 || size() == fittedSize_) return;
+  takeFontOfSize();
+  showAllLines();
+  fitToSize();
+}
+
 void DayBox::appendLine(const QString& text, const LineStyle& style) {
   lines_.push_back({text, style});
   appendParagraph(text, style);
@@ -131,7 +176,9 @@ void DayBox::appendParagraph(const QString& text, const LineStyle& style) {
 void DayBox::clearLines() {
   clear();
   lines_.clear();
+  kept_ = -1;
   setToolTip(QString());
+  takeFontOfSize();
 }
 
 // A box not shown yet has not laid out its text to its width: it is given it here.
@@ -173,6 +220,16 @@ bool DayBox::showLines(int kept, const std::vector<bool>& whole, const LineStyle
 }
 
 void DayBox::fitLines(int kept, const LineStyle& moreStyle) {
+  kept_ = kept;
+  moreStyle_ = moreStyle;
+  if (takeFontOfSize()) showAllLines();
+  fitToSize();
+}
+
+void DayBox::fitToSize() {
+  const int kept = kept_;
+  const LineStyle& moreStyle = moreStyle_;
+  fittedSize_ = size();
   setToolTip(QString());
   if (linesFit()) return;
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QTextEdit>
+#include <optional>
 #include <vector>
 
 namespace tevorin {
@@ -29,6 +30,9 @@ class DayBox : public QTextEdit {
  public:
   explicit DayBox(QWidget* parent = nullptr);
 
+  // The font of a box of the design's size; a larger box takes a larger one, in steps.
+  void setBaseFont(const QFont& font);
+
   // Appends one paragraph at the end of the box. A line that begins with a right-to-left letter
   // (Hebrew) runs right to left, and one aligned left stands at the right edge.
   void appendLine(const QString& text, const LineStyle& style);
@@ -38,6 +42,7 @@ class DayBox : public QTextEdit {
   // to one line each (with an ellipsis where a line is too long), and a last line says how many
   // more there are ("+2 more", in moreStyle); from the top, a line stays whole where the lines
   // below it still fit. The box's tooltip then holds them all. Lines that fit stay as they are.
+  // A box that changes its size fits its lines again.
   void fitLines(int kept, const LineStyle& moreStyle);
   // True when every line lies inside the box, which has no scroll bars.
   bool linesFit();
@@ -59,6 +64,7 @@ class DayBox : public QTextEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct Line {
@@ -67,6 +73,11 @@ class DayBox : public QTextEdit {
   };
 
   void appendParagraph(const QString& text, const LineStyle& style);
+  // Takes the font of the box's size; true when it changed.
+  bool takeFontOfSize();
+  // Shows every appended line again, in the present font.
+  void showAllLines();
+  void fitToSize();
   // Removes every line after the first kept ones.
   void removeLinesAfter(int kept);
   // Shows the appended lines after the first kept ones again: whole[i] tells whether the i-th of
@@ -81,6 +92,13 @@ class DayBox : public QTextEdit {
   std::vector<Line> lines_;
   QString hint_;
   bool selected_ = false;
+  // None: the box keeps the font it was given.
+  std::optional<QFont> baseFont_;
+  int fontStep_ = 0;
+  // What the last fitLines was asked, and the size it fitted the lines to.
+  int kept_ = -1;
+  LineStyle moreStyle_{};
+  QSize fittedSize_;
 };
 
 // The container of the 42 boxes, which a screen reader knows as the list of the month's days.

@@ -20,6 +20,7 @@
 #include "print/pdf_calendar.h"
 #include "publish/html_writer.h"
 #include "publish/ics_writer.h"
+#include "ui/design_layout.h"
 #include "ui/error_report.h"
 #include "ui/link_label.h"
 #include "ui/page_look.h"
@@ -108,6 +109,8 @@ GeneratePage::GeneratePage(const WindowServices& services, QWidget* parent)
   createDateControls();
   createRunControls();
   createPathControls();
+  // A larger window keeps the page's groups together in its middle.
+  layOutAsDesigned(this, kPageSize, {Grow::Centre, Grow::Centre});
 }
 
 void GeneratePage::createDateControls() {

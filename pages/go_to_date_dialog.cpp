@@ -9,6 +9,7 @@
 
 #include "calendar/date_parsing.h"
 #include "common/number_text.h"
+#include "ui/design_layout.h"
 #include "ui/error_report.h"
 #include "ui/page_look.h"
 #include "ui/window_services.h"
@@ -65,6 +66,8 @@ GoToDateDialog::GoToDateDialog(const WindowServices& services, QWidget* parent)
   connect(GoButton, &QPushButton::clicked, this,
           [this] { reportErrorsOf([this] { GoButtonClick(); }); });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  // Mirrored in a right-to-left interface.
+  layOutAsDesigned(this, size(), {});
 }
 
 void GoToDateDialog::start() {

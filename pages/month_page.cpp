@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include "print/pdf_calendar.h"
 #include "sun/sun_times.h"
 #include "times/holy_times.h"
+#include "ui/design_layout.h"
 #include "ui/drop_down.h"
 #include "ui/error_report.h"
 #include "ui/focus_frame.h"
@@ -191,6 +193,23 @@ MonthPage::MonthPage(const WindowServices& services, QWidget* parent)
   createZmanim();
   createPrinting();
   createReading();
+  layOutPage();
+  showClockControls();
+}
+
+// The header's fields stay at the left, the month's name in the middle and the Hebrew year at the
+// right; the weekdays stand over their columns, the boxes take the room, the foot stays below.
+void MonthPage::layOutPage() {
+  layout_ = layOutAsDesigned(this, kPageSize, {});
+  layout_->place(MonthLabel1, MonthLabel1->geometry(), {Grow::Centre, Grow::Stay});
+  layout_->place(HebYearLabel1, HebYearLabel1->geometry(), {Grow::End, Grow::Stay});
+  for (QLabel* label : MLabel) layout_->place(label, label->geometry(), {Grow::Spread, Grow::Stay});
+  layout_->place(WeekdayRule, WeekdayRule->geometry(), {Grow::Fill, Grow::Stay});
+  layout_->place(Grid, Grid->geometry(), {Grow::Fill, Grow::Fill});
+  layout_->place(MessStaticText, kMessageBar, {Grow::Fill, Grow::End});
+  for (QWidget* button :
+       {static_cast<QWidget*>(ZmanimButton), static_cast<QWidget*>(ReadingButton)})
+    layout_->place(button, button->geometry(), {Grow::End, Grow::End});
 }
 
 void MonthPage::createMonthControls() {
@@ -285,16 +304,20 @@ void MonthPage::createWeekdayLabels() {
                        metrics.height());
     MLabel[i] = label;
   }
-  panel(this, QFrame::Panel | QFrame::Raised, QRect(13, 66, 631, 6));
+  WeekdayRule = panel(this, QFrame::Panel | QFrame::Raised, QRect(13, 66, 631, 6));
 }
 
-// Box n of the page stands at (13 + 91 (column - 1), 78 + 65 (row - 1)); the grid reaches round
-// them as far as the frame of the selection.
+// Box n of the page stands at (13 + 91 (column - 1), 78 + 65 (row - 1)) at the design's size;
+// the grid reaches round them as far as the frame of the selection, and its columns and rows share
+// what the page gains.
 void MonthPage::createDayBoxes() {
   Grid = new DayGrid(this);
   Grid->setObjectName("DayGrid");
   Grid->setGeometry(13 - kSelectionFrame, 78 - kSelectionFrame, 7 * 91 - 6 + 2 * kSelectionFrame,
                     6 * 65 - 6 + 2 * kSelectionFrame);
+  auto* boxes = new QGridLayout(Grid);
+  boxes->setContentsMargins(kSelectionFrame, kSelectionFrame, kSelectionFrame, kSelectionFrame);
+  boxes->setSpacing(6);
   // Made before the boxes, so that it lies under them and shows only around the selected one.
   SelectionFrame = new QWidget(Grid);
   SelectionFrame->setObjectName("SelectionFrame");
@@ -303,20 +326,28 @@ void MonthPage::createDayBoxes() {
 
   QFont boxFont = sansSerifFont();
   boxFont.setPointSize(8);
+  // A month of five weeks hides the last row, which keeps its room.
+  QSizePolicy sharing(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  sharing.setRetainSizeWhenHidden(true);
   for (int n = 1; n <= 42; ++n) {
     auto* box = new DayBox(Grid);
     box->setObjectName(QString("RichEdit%1").arg(n));
-    box->setFont(boxFont);
-    const int column = (n - 1) % 7 + 1;
-    const int row = (n - 1) / 7 + 1;
-    box->setGeometry(kSelectionFrame + 91 * (column - 1), kSelectionFrame + 65 * (row - 1), 85, 59);
+    box->setMinimumSize(85, 59);
+    box->setSizePolicy(sharing);
+    const int column = (n - 1) % 7;
+    const int row = (n - 1) / 7;
+    box->setGeometry(kSelectionFrame + 91 * column, kSelectionFrame + 65 * row, 85, 59);
+    box->setBaseFont(boxFont);
     box->hide();
+    boxes->addWidget(box, row, column);
     box->setFocusPolicy(Qt::ClickFocus);
     box->installEventFilter(this);
     connect(box, &DayBox::entered, this, [this, n] { RichEditEnter(n); });
     connect(box, &DayBox::left, this, &MonthPage::markSelection);
     RichEdit[n - 1] = box;
   }
+  for (int i = 0; i < 7; ++i) boxes->setColumnStretch(i, 1);
+  for (int i = 0; i < 6; ++i) boxes->setRowStretch(i, 1);
 }
 
 void MonthPage::createMessageBar() {
@@ -467,7 +498,6 @@ void MonthPage::createReading() {
   auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
   key->setContext(Qt::WidgetWithChildrenShortcut);
   connect(key, &QShortcut::activated, this, [this] { reportErrorsOf([this] { ReadingClick(); }); });
-  showClockControls();
 }
 
 void MonthPage::showClockControls() {
@@ -480,9 +510,9 @@ void MonthPage::showClockControls() {
     const QRect reading(bar.right() + 1 - kReadingButtonWidth, kMessageBar.top() - 2,
                         kReadingButtonWidth, kMessageBar.height() + 4);
     bar.setRight(reading.left() - kZmanimButtonGap - 1);
-    if (ReadingButton->geometry() != reading) ReadingButton->setGeometry(reading);
+    layout_->setDesignRect(ReadingButton, reading);
   }
-  if (MessStaticText->geometry() != bar) MessStaticText->setGeometry(bar);
+  layout_->setDesignRect(MessStaticText, bar);
   ZmanimButton->setVisible(clock);
   ReadingButton->setVisible(clock);
 }
@@ -543,6 +573,10 @@ void MonthPage::selectFirstSaturday() {
 
 // Each key typed into a field is handled at once, and the field keeps the focus for the next one.
 bool MonthPage::eventFilter(QObject* watched, QEvent* event) {
+  // The frame follows its box as the page grows.
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && selected_ >= 1 &&
+      watched == RichEdit[selected_ - 1])
+    markSelection();
   if (auto* box = qobject_cast<DayBox*>(watched); box && event->type() == QEvent::KeyPress) {
     const auto n = std::find(RichEdit.begin(), RichEdit.end(), box) - RichEdit.begin() + 1;
     bool stepped = true;

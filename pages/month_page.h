@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QFileDialog;
+class QFrame;
 class QKeyEvent;
 class QPrinter;
 class QToolButton;
@@ -26,6 +27,7 @@ class QPushButton;
 namespace tevorin {
 
 class CalendarDay;
+class DesignLayout;
 class GoToDateDialog;
 struct Rules;
 struct GregorianDate;
@@ -137,6 +139,7 @@ class MonthPage : public QWidget {
   // Shows the print preview titled title, whose pages paint draws.
   void previewPages(const QString& title, const std::function<void(QPrinter&)>& paint);
   void createReading();
+  void layOutPage();
   // The day the dialogs open with: the selected one, or the month's first.
   CalendarDay dialogDay() const;
   // The message bar and the Zmanim and Reading buttons as the chosen clock has them.
@@ -213,6 +216,7 @@ class MonthPage : public QWidget {
   QLabel* HebYearLabel1 = nullptr;
   QLabel* MessStaticText = nullptr;
   std::array<QLabel*, 7> MLabel{};  // MLabel1..MLabel7
+  QFrame* WeekdayRule = nullptr;
   // Holds the boxes: one stop of the Tab key, where the arrow keys move the selected day.
   DayGrid* Grid = nullptr;
   std::array<DayBox*, 42> RichEdit{};  // RichEdit1..RichEdit42
@@ -227,6 +231,7 @@ class MonthPage : public QWidget {
   QAction* PrintYearAction = nullptr;  // enabled where the times are on the place's clock
   QAction* SavePdfAction = nullptr;
   QFileDialog* PdfDialog = nullptr;  // from the first Save as PDF on
+  DesignLayout* layout_ = nullptr;
 };
 
 }  // namespace tevorin

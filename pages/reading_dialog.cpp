@@ -8,6 +8,7 @@
 #include <string>
 
 #include "reading/torah_reading.h"
+#include "ui/design_layout.h"
 #include "ui/page_look.h"
 #include "views/month_text.h"
 
@@ -63,6 +64,8 @@ ReadingDialog::ReadingDialog(QWidget* parent) : QDialog(parent) {
   CloseButton->setDefault(true);
   CloseButton->setGeometry(266, 344, 80, 26);
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+  // Mirrored in a right-to-left interface.
+  layOutAsDesigned(this, size(), {});
 }
 
 void ReadingDialog::start(const CalendarDay& day) {

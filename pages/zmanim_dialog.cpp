@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "ui/design_layout.h"
 #include "ui/page_look.h"
 #include "ui/selected_times.h"
 #include "ui/window_services.h"
@@ -66,6 +67,8 @@ ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
   CloseButton->setDefault(true);
   CloseButton->setGeometry(266, 344, 80, 26);
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+  // Mirrored in a right-to-left interface.
+  layOutAsDesigned(this, size(), {});
 }
 
 void ZmanimDialog::start(const CalendarDay& day) {

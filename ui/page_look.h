@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRgb>
+#include <QSize>
 
 class QLabel;
 class QString;
@@ -16,6 +17,9 @@ class LinkLabel;
 
 // Every page is dark blue; its texts are white or light blue.
 inline constexpr QRgb kPageBackground = qRgb(0, 64, 128);
+// A page at the window's least size; the About page is a pixel wider.
+inline constexpr QSize kPageSize(662, 503);
+inline constexpr QSize kAboutPageSize(663, 503);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kLightBlue = qRgb(193, 224, 255);
 // Warnings, Saturday's name and holiday lines.
