@@ -10,8 +10,10 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <vector>
 
 #include "calendar/calendar_day.h"
 #include "common/file_error.h"
@@ -242,6 +244,58 @@ void TForm1::showSettings(const Settings& settings) {
   services.state.month = settings.month;
   services.state.year = settings.year;
   ScrollBox1->showMonthOf(settings.month, settings.year);
+  placeWindow(settings.window);
+}
+
+void TForm1::placeWindow(const std::optional<WindowPlacement>& kept) {
+  keptPlacement_ = kept;
+  std::vector<ScreenArea> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    screens.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  if (!kept || !placementFits(*kept, screens, kWindowSize.width(), kWindowSize.height())) {
+    resize(kWindowSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - rect().center());
+    return;
+  }
+  setGeometry(kept->left, kept->top, kept->width, kept->height);
+  normalRect_ = geometry();
+  if (kept->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+WindowPlacement TForm1::placementNow() const {
+  const QRect normal = isMaximized() && normalRect_.isValid() ? normalRect_ : geometry();
+  return {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
+}
+
+void TForm1::noteNormalRect() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  if (geometry() == normalRect_) return;
+  std::shift_right(earlierNormalRects_.begin(), earlierNormalRects_.end(), 1);
+  earlierNormalRects_.front() = normalRect_;
+  normalRect_ = geometry();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  noteNormalRect();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  noteNormalRect();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMaximized()) return;
+  // The rects noted on the way to the maximised size are not the user's.
+  for (const QRect& earlier : earlierNormalRects_) {
+    if (normalRect_.size() != geometry().size()) return;
+    if (earlier.isValid()) normalRect_ = earlier;
+  }
 }
 
 void TForm1::RulesGroupBoxChange(const Rules& rules) {
@@ -342,6 +396,9 @@ Settings TForm1::shownSettings() const {
   settings.rules = services.state.rules;
   settings.learning = services.state.learning;
   settings.times = services.state.times;
+  settings.window = keptPlacement_;
+  if (keptPlacement_ || (openedPlacement_ && placementNow() != *openedPlacement_))
+    settings.window = placementNow();
   return settings;
 }
 
@@ -389,6 +446,8 @@ void TForm1::openLink(const std::string& address) {
 bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) {
+    // After the window manager placed the window: only what the user does later is kept.
+    if (!openedPlacement_) openedPlacement_ = placementNow();
     activated_ = true;
     reportErrorsOf([this] { FormActivate(); });
   }

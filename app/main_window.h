@@ -3,6 +3,7 @@
 // The program's one window, which owns the pages, their services and the settings.
 
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -81,6 +82,9 @@ class TForm1 : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void createWindowFrame();
@@ -90,6 +94,13 @@ class TForm1 : public QWidget {
   void connectPages();
   void readSettings();
   void showSettings(const Settings& settings);
+  // Opens the window where the user left it, or at its least size, centred, when that place is
+  // not on this run's screens.
+  void placeWindow(const std::optional<WindowPlacement>& kept);
+  // Where the window stands now, its size when not maximised.
+  WindowPlacement placementNow() const;
+  // Keeps the window's rect while it is neither maximised nor minimised.
+  void noteNormalRect();
   // The values of the settings file, as the pages show them.
   Settings shownSettings() const;
   // Opens a web address; the desktop's refusal is reported.
@@ -106,6 +117,14 @@ class TForm1 : public QWidget {
   std::optional<std::string> settingsWritten_;
   bool shown_ = false;
   bool activated_ = false;
+  // The placement the settings file gave, and the one the window had when first shown: the file
+  // keeps a placement once the user changed it.
+  std::optional<WindowPlacement> keptPlacement_;
+  std::optional<WindowPlacement> openedPlacement_;
+  // The window's rect when not maximised, and the last few before it: the desktop may tell the
+  // maximised size and place before it tells the window is maximised.
+  QRect normalRect_;
+  std::array<QRect, 3> earlierNormalRects_{};
   bool zoneFaultReported_ = false;
   // The clock of the last zone looked up, kept while the place's zone stays the same.
   std::string zoneName_;

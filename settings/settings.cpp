@@ -39,6 +39,12 @@ constexpr Key kCandleMinutes{"Times", "CandleMinutes"};  // absent: the place's 
 constexpr Key kHavdalahMinutes{"Times", "HavdalahMinutes"};
 constexpr Key kReminderMinutes{"Times", "ReminderMinutes"};
 constexpr Key kLastReminder{"Times", "LastReminder"};
+// All five written once the user has moved, sized or maximised the window, none before.
+constexpr Key kWindowWidth{"Window", "Width"};
+constexpr Key kWindowHeight{"Window", "Height"};
+constexpr Key kWindowLeft{"Window", "Left"};
+constexpr Key kWindowTop{"Window", "Top"};
+constexpr Key kWindowMaximized{"Window", "Maximized"};
 
 class Reader {
  public:
@@ -186,6 +192,16 @@ SettingsRead readSettings(const SettingsFile& file) {
   times.reminderMinutes = read.number(kReminderMinutes, times.reminderMinutes, 0,
                                       kMostReminderMinutes, "not a whole number from 0 to 1440");
   if (const auto last = read.text(kLastReminder)) times.lastReminder = *last;
+  if (read.text(kWindowWidth) || read.text(kWindowHeight) || read.text(kWindowLeft) ||
+      read.text(kWindowTop) || read.text(kWindowMaximized)) {
+    // A size of 0 never fits a screen: the window then opens at its least size.
+    WindowPlacement& window = values.window.emplace();
+    window.width = read.number(kWindowWidth, 0, 0, kMostInt, "not a whole number from 0 up");
+    window.height = read.number(kWindowHeight, 0, 0, kMostInt, "not a whole number from 0 up");
+    window.left = read.number(kWindowLeft, 0, kLeastInt, kMostInt, "not a whole number");
+    window.top = read.number(kWindowTop, 0, kLeastInt, kMostInt, "not a whole number");
+    window.maximized = read.checkedFlag(kWindowMaximized);
+  }
   return {values, std::move(read.faults)};
 }
 
@@ -218,6 +234,13 @@ void storeSettings(const Settings& settings, SettingsFile& file) {
   putValue(file, kReminderMinutes, integerText(times.reminderMinutes),
            integerText(kDefaultReminderMinutes));
   putValue(file, kLastReminder, times.lastReminder, "");
+  if (const auto& window = settings.window) {
+    put(file, kWindowWidth, integerText(window->width));
+    put(file, kWindowHeight, integerText(window->height));
+    put(file, kWindowLeft, integerText(window->left));
+    put(file, kWindowTop, integerText(window->top));
+    put(file, kWindowMaximized, window->maximized ? "1" : "0");
+  }
 }
 
 }  // namespace tevorin

@@ -11,6 +11,7 @@
 #include "calendar/rules.h"
 #include "learning/learning_cycles.h"
 #include "settings/settings_file.h"
+#include "settings/window_placement.h"
 #include "times/reminders.h"
 
 namespace tevorin {
@@ -53,6 +54,9 @@ struct Settings {
   // The daily learning cycles the month page, the notification area and the documents carry.
   LearningCycles learning;
   TimesChoice times;
+  // None until the user moves, sizes or maximises the window: it then opens at its least size,
+  // centred.
+  std::optional<WindowPlacement> window;
 };
 
 // What a settings file gave: the values to use, and one line for each stored value that could not

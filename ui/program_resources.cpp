@@ -1,6 +1,7 @@
 // The pictures built into the program, registered before their first use.
 #include "ui/program_resources.h"
 
+#include <QGuiApplication>
 #include <QString>
 
 // The pictures are compiled into a static library, whose resources the linker keeps only when
@@ -30,12 +31,21 @@ QIcon programIcon() {
   return icon;
 }
 
+// In the form for the screens' scale: at 200 % the picture of twice the pixels, not the small one
+// blown up.
+QPixmap scaledPicture(const QString& name, const QSize& size) {
+  QIcon forms;
+  forms.addPixmap(resourcePicture(name + ".png"));
+  for (const char* scale : {"@2x", "@3x"}) forms.addPixmap(resourcePicture(name + scale + ".png"));
+  return forms.pixmap(size, qApp ? qApp->devicePixelRatio() : 1.0);
+}
+
 QPixmap calendarLeafPicture() {
-  return resourcePicture("calendar-leaf.png");
+  return scaledPicture("calendar-leaf", QSize(58, 70));
 }
 
 QPixmap sunrisePicture() {
-  return resourcePicture("sunrise.png");
+  return scaledPicture("sunrise", QSize(63, 47));
 }
 
 }  // namespace tevorin
