@@ -22,7 +22,6 @@ TEST_F(WindowTest, TheWindowAndTheAboutPageCarryTheirTexts) {
   const auto form = openWindow();
   EXPECT_EQ(form->windowTitle().toStdString(), std::string("Tevorin ") + kVersion);
   EXPECT_EQ(form->size(), QSize(665, 527));
-  EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window is not resizable";
   const char* tabs[] = {"&Common && Hebrew", "G&enerate calendar", "&Location && About",
                         "&My dates"};
   ASSERT_EQ(form->TabControl1->count(), 4);

@@ -1266,6 +1266,52 @@ TEST_F(MonthPageTest, ABoxTooSmallForItsLinesKeepsTheRestInItsTooltipAndDetail) 
   for (int n = 1; n <= 42; ++n) EXPECT_FALSE(box(n)->toolTip().contains("Birthday")) << n;
 }
 
+// A window made 1400 x 1000 gives its month page 1397 x 976: the boxes share the room, take a
+// larger font, and a Friday with a holiday, Rosh Chodesh, candles and a yahrzeit shows every line
+// whole; back at the least size the box cuts them again. The selection's frame follows its box.
+TEST_F(MonthPageTest, ALargerPageGivesTheBoxesRoomForAllTheirLines) {
+  services.state.times.clockTime = true;
+  services.state.place.zone = "Asia/Jerusalem";
+  services.zoneClock = [](const std::string&) -> std::shared_ptr<const ZoneClock> {
+    return std::make_shared<testing::StepZone>(2 * 3600);
+  };
+  services.state.myDates = {
+      {DateKind::Yahrzeit, "Fatima Abramowitz-Goldberg", HebrewDate{5700, Tevet, 1}, false}};
+  page->showMonth(12, 2026, kMoreDays);
+  const int friday = boxOfDay(2026, 12, 11);
+  QTest::mouseClick(box(friday)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  const auto framed = [&] {
+    return testing::control<QWidget>(page, "SelectionFrame")->geometry() ==
+           box(friday)->geometry().adjusted(-2, -2, 2, 2);
+  };
+  const auto pixels = [&] { return QFontInfo(box(friday)->document()->defaultFont()).pixelSize(); };
+  const int designPixels = pixels();
+  ASSERT_EQ(box(friday)->size(), QSize(85, 59));
+  ASSERT_NE(box(friday)->toolTip(), QString()) << "the crowded day is cut at the least size";
+
+  page->resize(1397, 976);
+  EXPECT_GT(box(friday)->width(), 2 * 85);
+  EXPECT_GT(box(friday)->height(), 2 * 59);
+  EXPECT_EQ(box(1)->size(), box(friday)->size()) << "every column and row grows alike";
+  EXPECT_GT(pixels(), designPixels);
+  EXPECT_EQ(box(friday)->toolTip(), QString());
+  expectEveryLineVisible(box(friday));
+  std::vector<std::string> texts;
+  for (const Line& line : linesOf(box(friday))) texts.push_back(line.text);
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[2], "Chanukah");
+  EXPECT_EQ(texts[3], "Rosh Chodesh Tevet");
+  EXPECT_TRUE(texts[4].starts_with("Candles ")) << texts[4];
+  EXPECT_EQ(texts[5], "Yahrzeit: Fatima Abramowitz-Goldberg");
+  EXPECT_TRUE(framed());
+
+  page->resize(662, 503);
+  EXPECT_EQ(box(friday)->size(), QSize(85, 59));
+  EXPECT_EQ(pixels(), designPixels);
+  EXPECT_NE(box(friday)->toolTip(), QString());
+  EXPECT_TRUE(framed());
+}
+
 // Every kind of day that 1600..2500 hold with More days, in the Sephardi names and in Hebrew
 // letters: a box shows all its lines, or those that fit with its tooltip holding all of them.
 TEST_F(MonthPageTest, WithMoreDaysEveryDayShowsAllItsNamesOrKeepsThemInItsTooltip) {
