@@ -155,20 +155,27 @@ QString text(const std::string& value) {
   return QString::fromStdString(value);
 }
 
-// A printer, drawn: the desktop's icon theme may have none.
+// A printer, drawn: the desktop's icon theme may have none. Drawn at twice the size too, for a
+// screen scaled to 300 %.
 QIcon printerIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::black, 2));
-  painter.setBrush(Qt::white);
-  painter.drawRect(QRectF(9, 3, 14, 10));
-  painter.setBrush(QColor(0x90, 0x90, 0x90));
-  painter.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
-  painter.setBrush(Qt::white);
-  painter.drawRect(QRectF(9, 19, 14, 10));
-  return QIcon(pixmap);
+  QIcon icon;
+  for (const int scale : {1, 2}) {
+    QPixmap pixmap(32 * scale, 32 * scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(9, 3, 14, 10));
+    painter.setBrush(QColor(0x90, 0x90, 0x90));
+    painter.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(9, 19, 14, 10));
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 // The desktop's tooltip background: Saturdays and holidays stand out in it.
