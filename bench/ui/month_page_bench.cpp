@@ -1,5 +1,7 @@
 // One showMonth on the offscreen page: with a yield that does nothing, and with the yield the
-// window uses (processing pending events, which repaints the page as it is built).
+// window uses (processing pending events, which repaints the page as it is built). One resize of
+// a drawn month between the least size and a 1400 x 1000 window's page, the boxes fitting their
+// lines again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +22,10 @@ WindowServices servicesYielding(std::function<void()> yield) {
   services.state.place = placeAt(places, kDefaultPlaceIndex);
   services.currentPage = [] { return 0; };
   services.yield = std::move(yield);
+  // The page asks for today and the clock while it draws, for today's box and its evening.
+  services.today = [] { return GregorianDate{2026, 12, 13}; };
+  services.now = [] { return std::chrono::sys_seconds{}; };
+  services.zoneClock = [](const std::string&) { return std::shared_ptr<const ZoneClock>(); };
   return services;
 }
 
@@ -45,8 +51,28 @@ void ShowMonthProcessEvents(benchmark::State& state) {
   renderMonths(state, [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
+void ResizeMonth(benchmark::State& state) {
+  WindowServices services = servicesYielding([] {});
+  services.state.rules.moreDays = true;
+  MonthPage page(services);
+  page.resize(662, 503);
+  page.show();
+  page.showMonth(12, 2026, services.state.rules);
+  QApplication::processEvents();
+  bool large = false;
+  for (auto _ : state) {
+    large = !large;
+    page.resize(large ? QSize(1397, 976) : QSize(662, 503));
+  }
+}
+
 // Each repetition is one render, so the median is that of single renders.
 BENCHMARK(ShowMonthNoYield)
+    ->Iterations(1)
+    ->Repetitions(101)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ResizeMonth)
     ->Iterations(1)
     ->Repetitions(101)
     ->ReportAggregatesOnly(true)
