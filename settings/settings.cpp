@@ -39,6 +39,8 @@ constexpr Key kCandleMinutes{"Times", "CandleMinutes"};  // absent: the place's 
 constexpr Key kHavdalahMinutes{"Times", "HavdalahMinutes"};
 constexpr Key kReminderMinutes{"Times", "ReminderMinutes"};
 constexpr Key kLastReminder{"Times", "LastReminder"};
+// Written once chosen, or when the file holds it.
+constexpr Key kLanguage{"Interface", "Language"};
 
 class Reader {
  public:
@@ -98,6 +100,15 @@ class Reader {
                        learningKeyList() + "); it is left out");
     }
     return read.cycles;
+  }
+
+  // "system", "en" or "he"; none when absent, and for another text with a fault.
+  std::optional<LanguageChoice> languageChoice(const Key& key) {
+    const auto stored = text(key);
+    if (!stored) return std::nullopt;
+    const auto choice = languageChoiceOfKey(*stored);
+    if (!choice) fault(key, *stored, "not system, en or he", "system");
+    return choice;
   }
 
   std::vector<std::string> faults;
@@ -186,6 +197,7 @@ SettingsRead readSettings(const SettingsFile& file) {
   times.reminderMinutes = read.number(kReminderMinutes, times.reminderMinutes, 0,
                                       kMostReminderMinutes, "not a whole number from 0 to 1440");
   if (const auto last = read.text(kLastReminder)) times.lastReminder = *last;
+  values.language = read.languageChoice(kLanguage);
   return {values, std::move(read.faults)};
 }
 
@@ -218,6 +230,7 @@ void storeSettings(const Settings& settings, SettingsFile& file) {
   putValue(file, kReminderMinutes, integerText(times.reminderMinutes),
            integerText(kDefaultReminderMinutes));
   putValue(file, kLastReminder, times.lastReminder, "");
+  if (settings.language) put(file, kLanguage, languageChoiceKey(*settings.language));
 }
 
 }  // namespace tevorin

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/rules.h"
+#include "common/interface_language.h"
 #include "learning/learning_cycles.h"
 #include "settings/settings_file.h"
 #include "times/reminders.h"
@@ -53,6 +54,9 @@ struct Settings {
   // The daily learning cycles the month page, the notification area and the documents carry.
   LearningCycles learning;
   TimesChoice times;
+  // The window's language as the user chose it on the about page; none until then, which follows
+  // the desktop's.
+  std::optional<LanguageChoice> language;
 };
 
 // What a settings file gave: the values to use, and one line for each stored value that could not

@@ -1129,6 +1129,26 @@ TEST_F(MonthPageTest, EveryMonthNameFitsTheDropDownBesideItsArrow) {
   }
 }
 
+// Right to left the narrow arrow stands at the left and the month's name at its right, as Qt's own
+// drop-downs are mirrored.
+TEST_F(MonthPageTest, RightToLeftTheDropDownsArrowStandsAtTheLeft) {
+  QComboBox* combo = testing::control<QComboBox>(page, "MonthComboBox1");
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    combo->setLayoutDirection(direction);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    EXPECT_EQ(arrow.center().x() < field.center().x(), direction == Qt::RightToLeft);
+    EXPECT_FALSE(field.intersects(arrow));
+    EXPECT_TRUE(combo->rect().contains(arrow));
+  }
+}
+
 constexpr QRgb kQuietBlue = qRgb(0x33, 0x66, 0x99);
 constexpr QRgb kViolet = qRgb(0x6a, 0x1b, 0x9a);
 constexpr Rules kMoreDays{.moreDays = true};

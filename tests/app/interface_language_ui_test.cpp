@@ -1,0 +1,190 @@
+// The window's language: chosen in the settings file or following the desktop, Hebrew from right
+// to left with every caption translated, English exactly as without a translation; the choice on
+// the Location & About page is kept at once.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/interface_translation.h"
+#include "common/product.h"
+#include "pages/about_page.h"
+#include "tests/support/find_control.h"
+#include "tests/support/modal_dialog.h"
+#include "tests/support/window_fixture.h"
+#include "ui/error_report.h"
+#include "ui/link_label.h"
+
+namespace tevorin::testing {
+namespace {
+
+// Sets the locale variables for a test, and puts back what they were.
+class LocaleVariablesSet {
+ public:
+  explicit LocaleVariablesSet(const char* lang) {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+    if (lang != nullptr) setenv("LANG", lang, 1);
+  }
+  ~LocaleVariablesSet() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+      if (saved_[i])
+        setenv(kNames[i], saved_[i]->c_str(), 1);
+      else
+        unsetenv(kNames[i]);
+    }
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::optional<std::string>> saved_;
+};
+
+bool hasHebrew(const QString& text) {
+  static const QRegularExpression hebrew(QStringLiteral("[\\x{05D0}-\\x{05EA}]"));
+  return text.contains(hebrew);
+}
+
+bool hasLatinLetters(const QString& text) {
+  static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+  return text.contains(latin);
+}
+
+// Every caption the user reads on the window's pages: labels, buttons, group titles.
+std::vector<QString> captionsOf(const QWidget& window) {
+  std::vector<QString> captions;
+  for (const QLabel* label : window.findChildren<QLabel*>()) captions.push_back(label->text());
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    captions.push_back(button->text());
+  for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+    captions.push_back(group->title());
+  return captions;
+}
+
+class InterfaceLanguageTest : public WindowTest {
+ protected:
+  SettingsLocation settings() const { return {dir_ / "tvrn.ini", dir_ / "tvrn.ini"}; }
+
+  std::vector<std::string> tabs(const TForm1& form) const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < form.TabControl1->count(); ++i)
+      texts.push_back(form.TabControl1->tabText(i).toStdString());
+    return texts;
+  }
+};
+
+// The settings' choice wins over the desktop; without one, or with "system", the desktop decides.
+TEST_F(InterfaceLanguageTest, TheChoiceOrElseTheDesktopGivesTheLanguage) {
+  const struct {
+    const char* file;
+    const char* lang;
+    Language expected;
+  } cases[] = {
+      {"", "he_IL.UTF-8", Language::Hebrew},
+      {"", "en_US.UTF-8", Language::English},
+      {"", nullptr, Language::English},
+      {"[Interface]\nLanguage=system\n", "he_IL.UTF-8", Language::Hebrew},
+      {"[Interface]\nLanguage=en\n", "he_IL.UTF-8", Language::English},
+      {"[Interface]\nLanguage=he\n", "C", Language::Hebrew},
+      // A value that cannot be used follows the desktop; the window reports it when it reads it.
+      {"[Interface]\nLanguage=klingon\n", "he_IL.UTF-8", Language::Hebrew},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.lang ? c.lang : "(unset)"));
+    writeFile("tvrn.ini", c.file);
+    const LocaleVariablesSet locale(c.lang);
+    EXPECT_EQ(startLanguage(settings()), c.expected);
+  }
+}
+
+TEST_F(InterfaceLanguageTest, AHebrewWindowSpeaksHebrewFromRightToLeft) {
+  writeSmallPlaces();
+  writeFile("tvrn.ini", "[Interface]\r\nLanguage=he\r\n");
+  const InterfaceTranslation hebrew(startLanguage(settings()));
+  const auto form = openWindow();
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  EXPECT_TRUE(form->isRightToLeft());
+  for (const std::string& tab : tabs(*form)) EXPECT_TRUE(hasHebrew(QString::fromStdString(tab)));
+  // What may stay in Latin letters: the program's name, its address, and English's own name.
+  const QStringList ownNames{kApplicationTitle, kProductWebPage, "English"};
+  int hebrewCaptions = 0;
+  for (const QString& caption : captionsOf(*form)) {
+    if (hasHebrew(caption)) ++hebrewCaptions;
+    if (hasLatinLetters(caption) && !ownNames.contains(caption))
+      EXPECT_TRUE(hasHebrew(caption)) << caption.toStdString();
+  }
+  EXPECT_GT(hebrewCaptions, 60);
+  // The Hebrew choice is named in Hebrew whatever the window's language.
+  const auto* list = control<QComboBox>(form->ScrollBox3, "LanguageComboBox");
+  EXPECT_EQ(list->itemText(2).toStdString(), "עברית");
+  EXPECT_EQ(list->currentIndex(), 2);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InterfaceLanguageTest, AnEnglishWindowIsTheUntranslatedOne) {
+  writeSmallPlaces();
+  writeFile("tvrn.ini", "[Interface]\r\nLanguage=en\r\n");
+  const LocaleVariablesSet locale("he_IL.UTF-8");
+  const InterfaceTranslation english(startLanguage(settings()));
+  const auto form = openWindow();
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(tabs(*form), (std::vector<std::string>{"&Common && Hebrew", "G&enerate calendar",
+                                                   "&Location && About", "&My dates"}));
+  for (const QString& caption : captionsOf(*form))
+    EXPECT_FALSE(hasHebrew(caption) && caption != "עברית") << caption.toStdString();
+  EXPECT_TRUE(errors.empty());
+}
+
+// The message box keeps the program's name as its title; its text and Qt's button speak Hebrew.
+TEST_F(InterfaceLanguageTest, AHebrewWindowsMessageBoxIsTitledTevorin) {
+  writeFile("tvrn.ini", "[Interface]\r\nLanguage=he\r\n");
+  const InterfaceTranslation hebrew(startLanguage(settings()));
+  const auto form = openWindow();
+  form->services.openDocument = [](const std::string&, std::function<void(bool)> done) {
+    done(false);
+  };
+  setErrorReporter({});
+  std::string title, text, button;
+  QObject looks;
+  whenModal(
+      [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+          modal->close();
+          return;
+        }
+        title = box->windowTitle().toStdString();
+        text = box->text().toStdString();
+        button = box->button(QMessageBox::Ok)->text().toStdString();
+        box->button(QMessageBox::Ok)->click();
+      },
+      &looks);
+  bool done = false;
+  QTimer::singleShot(0, [&] {
+    emit control<LinkLabel>(form->ScrollBox3, "URLLabel1")->openRequested();
+    done = true;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+  setErrorReporter([this](const std::string& message) { errors.push_back(message); });
+  EXPECT_EQ(title, kApplicationTitle);
+  EXPECT_EQ(text, std::string("לא ניתן לפתוח את '") + kProductWebPage + "' בדפדפן");
+  EXPECT_TRUE(hasHebrew(QString::fromStdString(button))) << button;
+}
+
+}  // namespace
+}  // namespace tevorin::testing
