@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>YYYY-MM-DD, or a Hebrew date such as 3 Tevet 5787</source>
-        <translation>YYYY-MM-DD, או תאריך עברי כמו ג׳ טבת תשפ״ז</translation>
+        <translation>תאריך לועזי YYYY-MM-DD, או עברי כמו ג׳ טבת תשפ״ז</translation>
     </message>
     <message>
         <source>Hebrew date:</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1: the dates in it are left as they are, and this run changes none of them</source>
-        <translation>%1: התאריכים שבו נשארים כפי שהם, והפעלה זו אינה משנה אף אחד מהם</translation>
+        <translation>⁨%1⁩: התאריכים שבו נשארים כפי שהם, והפעלה זו אינה משנה אף אחד מהם</translation>
     </message>
     <message>
         <source>These lines are kept in the file as they are.</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>The dates file %1 could not be read: it is left as it is, and no entry can be added, changed or removed in this run.</source>
-        <translation>לא ניתן לקרוא את קובץ התאריכים %1: הוא נשאר כפי שהוא, ובהפעלה זו אי אפשר להוסיף, לשנות או להסיר תאריכים.</translation>
+        <translation>לא ניתן לקרוא את קובץ התאריכים ⁦%1⁩: הוא נשאר כפי שהוא, ובהפעלה זו אי אפשר להוסיף, לשנות או להסיר תאריכים.</translation>
     </message>
     <message>
         <source>Kept in %1, written at each change.</source>
-        <translation>נשמר ב-%1, ונכתב בכל שינוי.</translation>
+        <translation>נשמר ב-⁦%1⁩, ונכתב בכל שינוי.</translation>
     </message>
     <message>
         <source>Lines that could not be read are kept in it as they are: %1.</source>
@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>%1 was changed by another program since Tevorin read it. It is read again; make the change once more.</source>
-        <translation>%1 שונה בידי תוכנה אחרת מאז ש-Tevorin קרא אותו. הוא נקרא מחדש; יש לבצע את השינוי שוב.</translation>
+        <translation>⁦%1⁩ שונה בידי תוכנה אחרת מאז ש-Tevorin קרא אותו. הוא נקרא מחדש; יש לבצע את השינוי שוב.</translation>
     </message>
     <message>
         <source>The change was not saved. %1</source>
-        <translation>השינוי לא נשמר. %1</translation>
+        <translation>השינוי לא נשמר. ⁨%1⁩</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>2026-12-13, or a Hebrew date: 3 Tevet 5787</source>
-        <translation>2026-12-13, או תאריך עברי: ג׳ טבת תשפ״ז</translation>
+        <translation>למשל 2026-12-13, או תאריך עברי: ג׳ טבת תשפ״ז</translation>
     </message>
     <message>
         <source>&amp;Go</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; falls in %2, outside the years %3 to %4 that the month page shows</source>
-        <translation>&apos;%1&apos; חל בשנת %2, מחוץ לשנים %3 עד %4 שדף החודש מציג</translation>
+        <translation>&apos;⁨%1⁩&apos; חל בשנת %2, מחוץ לשנים %3 עד %4 שדף החודש מציג</translation>
     </message>
 </context>
 <context>
@@ -650,15 +650,15 @@
     </message>
     <message>
         <source>%1: the sun times are in standard time</source>
-        <translation>%1: שעות השמש לפי שעון חורף</translation>
+        <translation>⁨%1⁩: שעות השמש לפי שעון חורף</translation>
     </message>
     <message>
         <source>The choices of this run were not saved. %1</source>
-        <translation>הבחירות של הפעלה זו לא נשמרו. %1</translation>
+        <translation>הבחירות של הפעלה זו לא נשמרו. ⁨%1⁩</translation>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos; in the browser</source>
-        <translation>לא ניתן לפתוח את &apos;%1&apos; בדפדפן</translation>
+        <translation>לא ניתן לפתוח את &apos;⁦%1⁩&apos; בדפדפן</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "app/interface_translation.h"
 #include "common/product.h"
 #include "pages/about_page.h"
+#include "pages/month_page.h"
 #include "tests/support/find_control.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/window_fixture.h"
@@ -125,8 +126,9 @@ TEST_F(InterfaceLanguageTest, AHebrewWindowSpeaksHebrewFromRightToLeft) {
   int hebrewCaptions = 0;
   for (const QString& caption : captionsOf(*form)) {
     if (hasHebrew(caption)) ++hebrewCaptions;
-    if (hasLatinLetters(caption) && !ownNames.contains(caption))
+    if (hasLatinLetters(caption) && !ownNames.contains(caption)) {
       EXPECT_TRUE(hasHebrew(caption)) << caption.toStdString();
+    }
   }
   EXPECT_GT(hebrewCaptions, 60);
   // The Hebrew choice is named in Hebrew whatever the window's language.
@@ -148,6 +150,23 @@ TEST_F(InterfaceLanguageTest, AnEnglishWindowIsTheUntranslatedOne) {
   for (const QString& caption : captionsOf(*form))
     EXPECT_FALSE(hasHebrew(caption) && caption != "עברית") << caption.toStdString();
   EXPECT_TRUE(errors.empty());
+}
+
+// Qt would show a right-to-left line too long for the message bar by its end: the bar keeps its
+// start, the dates, and its tooltip the whole line.
+TEST_F(InterfaceLanguageTest, AHebrewLineTooLongForTheBarKeepsItsStart) {
+  writeFile("tvrn.ini", "[Interface]\r\nLanguage=he\r\n");
+  const InterfaceTranslation hebrew(startLanguage(settings()));
+  const auto form = openWindow();
+  QString line = QStringLiteral(" יום שבת, 3 במרץ 2007 - י״ג אדר תשס״ז");
+  while (line.size() < 400) line += QStringLiteral(" - זריחה/שקיעה: 6:06/17:36");
+  form->ScrollBox1->showMessage(line);
+  const auto* bar = control<QLabel>(form->ScrollBox1, "MessStaticText");
+  EXPECT_TRUE(bar->text().startsWith(QStringLiteral(" יום שבת, 3 במרץ 2007")))
+      << bar->text().toStdString();
+  EXPECT_TRUE(bar->text().endsWith(QChar(0x2026)));
+  EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->text()), bar->contentsRect().width());
+  EXPECT_EQ(bar->toolTip(), line);
 }
 
 // The message box keeps the program's name as its title; its text and Qt's button speak Hebrew.
@@ -182,7 +201,8 @@ TEST_F(InterfaceLanguageTest, AHebrewWindowsMessageBoxIsTitledTevorin) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
   setErrorReporter([this](const std::string& message) { errors.push_back(message); });
   EXPECT_EQ(title, kApplicationTitle);
-  EXPECT_EQ(text, std::string("לא ניתן לפתוח את '") + kProductWebPage + "' בדפדפן");
+  // The address keeps its own direction inside the Hebrew sentence.
+  EXPECT_EQ(text, std::string("לא ניתן לפתוח את '\u2066") + kProductWebPage + "\u2069' בדפדפן");
   EXPECT_TRUE(hasHebrew(QString::fromStdString(button))) << button;
 }
 
