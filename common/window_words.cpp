@@ -51,6 +51,8 @@ constexpr Pair kHebrew[] = {
     {"Candles %1", "נרות %1"},
     {"Havdalah %1", "הבדלה %1"},
     {"Havdalah %1 %2", "הבדלה ביום %1 %2"},
+    // The dates page (views/my_dates_text.h).
+    {"%1 after sunset", "%1 אחרי השקיעה"},
     // The weekdays, after "יום".
     {"Sunday", "ראשון"},
     {"Monday", "שני"},

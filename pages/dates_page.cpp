@@ -240,7 +240,7 @@ void DatesPage::showDates() {
       const std::vector<CalendarDay> next = nextEntryDays(*entry, today, 1, services_.state.rules);
       auto* item = new QTreeWidgetItem(
           DatesList, {text(entry->name), text(std::string(dateKindName(entry->kind, form))),
-                      text(entryDateText(*entry, form)),
+                      text(entryDateText(*entry, form, shownLanguage())),
                       next.empty() ? tr("none") : text(entryDayText(next.front()))});
       item->setData(kNameColumn, Qt::UserRole, static_cast<int>(i));
     }
