@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -135,6 +136,25 @@ TEST_F(InterfaceLanguageTest, AHebrewWindowSpeaksHebrewFromRightToLeft) {
   const auto* list = control<QComboBox>(form->ScrollBox3, "LanguageComboBox");
   EXPECT_EQ(list->itemText(2).toStdString(), "עברית");
   EXPECT_EQ(list->currentIndex(), 2);
+  EXPECT_TRUE(errors.empty());
+}
+
+// A Hebrew window names the year's days in Hebrew letters, while the spelling the user chose for
+// English stays kept in the settings for an English window.
+TEST_F(InterfaceLanguageTest, AHebrewWindowShowsHebrewNamesAndKeepsTheChosenSpelling) {
+  writeSmallPlaces();
+  writeFile("tvrn.ini", "[Interface]\r\nLanguage=he\r\n[Rules]\r\nAshkenaziNames=1\r\n");
+  const InterfaceTranslation hebrew(startLanguage(settings()));
+  auto form = openWindow();
+  EXPECT_EQ(form->services.state.rules.names, NameForm::Hebrew);
+  EXPECT_TRUE(hasHebrew(control<QLabel>(form->ScrollBox1, "HebYearLabel1")->text()));
+  const auto* rules = control<QWidget>(form->ScrollBox3, "RulesGroupBox");
+  EXPECT_TRUE(control<QRadioButton>(rules, "HebrewRadioButton")->isChecked());
+  EXPECT_FALSE(control<QRadioButton>(rules, "AshkenaziRadioButton")->isEnabled());
+  form.reset();
+  const std::string written = readFile("tvrn.ini");
+  EXPECT_NE(written.find("AshkenaziNames=1"), std::string::npos) << written;
+  EXPECT_EQ(written.find("HebrewNames=1"), std::string::npos) << written;
   EXPECT_TRUE(errors.empty());
 }
 
