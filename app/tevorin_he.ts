@@ -59,12 +59,12 @@
         <translation>של שולחן העבודה</translation>
     </message>
     <message>
-        <source>&amp;Interface language:</source>
-        <translation>&amp;שפת הממשק:</translation>
-    </message>
-    <message>
         <source>Takes effect at the next start.</source>
         <translation>ייכנס לתוקף בהפעלה הבאה.</translation>
+    </message>
+    <message>
+        <source>Interface lan&amp;guage:</source>
+        <translation>ש&amp;פת הממשק:</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;שם:</translation>
+        <translation>ש&amp;ם:</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>After s&amp;unset</source>
-        <translation>אחרי ה&amp;שקיעה</translation>
+        <translation>&amp;אחרי השקיעה</translation>
     </message>
     <message>
         <source>The day had already ended: the date is kept on the next Hebrew day</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation>&amp;שינוי</translation>
+        <translation>שינ&amp;וי</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>ה&amp;סרה</translation>
+        <translation>הס&amp;רה</translation>
     </message>
     <message>
         <source>&amp;Go to a date...</source>
-        <translation>&amp;מעבר לתאריך...</translation>
+        <translation>מ&amp;עבר לתאריך...</translation>
     </message>
     <message>
         <source>Shows a day of the month page (Ctrl+G there)</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>&amp;Generate HTML calendar </source>
-        <translation>&amp;יצירת לוח HTML</translation>
+        <translation>י&amp;צירת לוח HTML</translation>
     </message>
     <message>
         <source>&amp;View generated calendar</source>
-        <translation>ה&amp;צגת הלוח שנוצר</translation>
+        <translation>הצ&amp;גת הלוח שנוצר</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>As&amp;hkenazi</source>
-        <translation>&amp;אשכנזי</translation>
+        <translation>אש&amp;כנזי</translation>
     </message>
     <message>
         <source>He&amp;brew</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>S&amp;tandard time</source>
-        <translation>שעון &amp;חורף</translation>
+        <translation>שעון ח&amp;ורף</translation>
     </message>
     <message>
         <source>Cloc&amp;k time (daylight saving)</source>
-        <translation>שעון ה&amp;מקום (כולל קיץ)</translation>
+        <translation>שעון המקום (כולל &amp;קיץ)</translation>
     </message>
     <message>
         <source>The place&apos;s own clock, daylight saving included, with candle lighting, Havdalah, the fasts and the zmanim</source>

@@ -124,7 +124,7 @@ void AboutPage::createLanguageChoice() {
   LanguageComboBox->addItem(QStringLiteral("English"));
   LanguageComboBox->addItem(QStringLiteral("עברית"));
   LanguageComboBox->setGeometry(484, 30, 160, 20);
-  LanguageLabel = pageLabel(tr("&Interface language:"), kWhite, 11, false, this);
+  LanguageLabel = pageLabel(tr("Interface lan&guage:"), kWhite, 11, false, this);
   LanguageLabel->setObjectName("LanguageLabel");
   LanguageLabel->setBuddy(LanguageComboBox);
   LanguageLabel->setGeometry(484, 12, 160, 16);

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,33 @@ std::vector<QString> captionsOf(const QWidget& window) {
   for (const QGroupBox* group : window.findChildren<QGroupBox*>())
     captions.push_back(group->title());
   return captions;
+}
+
+// The letter after a single "&": the key that reaches the control with Alt; none without one.
+std::optional<QChar> mnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1].toLower();
+    ++i;
+  }
+  return std::nullopt;
+}
+
+// The Alt keys of each page: its own controls' and the tabs', which reach every page.
+std::vector<std::vector<QString>> mnemonicsByPage(TForm1& form) {
+  std::vector<std::vector<QString>> pages;
+  for (int tab = 0; tab < form.TabControl1->count(); ++tab) {
+    form.selectTab(tab);
+    std::vector<QString> texts;
+    for (int i = 0; i < form.TabControl1->count(); ++i)
+      texts.push_back(form.TabControl1->tabText(i));
+    for (const QLabel* label : form.findChildren<QLabel*>())
+      if (label->buddy() && label->isVisibleTo(&form)) texts.push_back(label->text());
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+      if (button->isVisibleTo(&form)) texts.push_back(button->text());
+    pages.push_back(texts);
+  }
+  return pages;
 }
 
 class InterfaceLanguageTest : public WindowTest {
@@ -155,6 +183,27 @@ TEST_F(InterfaceLanguageTest, AHebrewWindowShowsHebrewNamesAndKeepsTheChosenSpel
   const std::string written = readFile("tvrn.ini");
   EXPECT_NE(written.find("AshkenaziNames=1"), std::string::npos) << written;
   EXPECT_EQ(written.find("HebrewNames=1"), std::string::npos) << written;
+  EXPECT_TRUE(errors.empty());
+}
+
+// An Alt key reaches one control of the page shown, in either language: two would take turns.
+TEST_F(InterfaceLanguageTest, EachAltKeyOfAPageReachesOneControl) {
+  writeSmallPlaces();
+  for (const char* language : {"en", "he"}) {
+    SCOPED_TRACE(language);
+    writeFile("tvrn.ini", std::string("[Interface]\r\nLanguage=") + language + "\r\n");
+    const InterfaceTranslation translation(startLanguage(settings()));
+    const auto form = openWindow();
+    for (const std::vector<QString>& texts : mnemonicsByPage(*form)) {
+      std::map<QChar, QString> owners;
+      for (const QString& text : texts) {
+        const auto key = mnemonicOf(text);
+        if (!key) continue;
+        const auto [owner, added] = owners.emplace(*key, text);
+        EXPECT_TRUE(added) << text.toStdString() << " and " << owner->second.toStdString();
+      }
+    }
+  }
   EXPECT_TRUE(errors.empty());
 }
 
