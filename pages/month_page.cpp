@@ -669,12 +669,14 @@ bool MonthPage::stepSelection(int n, const QKeyEvent& key) {
   if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !shown_) return false;
   const GregorianDate from{shown_->year, shown_->month, n - firstBox_ + 1};
   GregorianDate to;
+  // The arrows step the way they point: a mirrored grid runs the days of a week leftward.
+  const bool leftward = RichEdit[1]->x() < RichEdit[0]->x();
   switch (key.key()) {
     case Qt::Key_Left:
-      to = steppedDay(from, DayStep::kPreviousDay);
+      to = steppedDay(from, leftward ? DayStep::kNextDay : DayStep::kPreviousDay);
       break;
     case Qt::Key_Right:
-      to = steppedDay(from, DayStep::kNextDay);
+      to = steppedDay(from, leftward ? DayStep::kPreviousDay : DayStep::kNextDay);
       break;
     case Qt::Key_Up:
       to = steppedDay(from, DayStep::kPreviousWeek);
