@@ -917,6 +917,8 @@ TEST_F(MonthPageTest, TheLeftAndRightKeysSelectTheBoxOnTheirSide) {
   for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
     SCOPED_TRACE(direction);
     page->setLayoutDirection(direction);
+    // The layouts follow the direction once their requests are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
       SCOPED_TRACE(QTest::toString(key));
       showThroughFields(3, 2007);
