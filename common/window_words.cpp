@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tevorin {
 
@@ -53,6 +54,23 @@ constexpr Pair kHebrew[] = {
     {"Havdalah %1 %2", "הבדלה ביום %1 %2"},
     // The dates page (views/my_dates_text.h).
     {"%1 after sunset", "%1 אחרי השקיעה"},
+    // Dates typed that the program cannot take (calendar/date_parsing.h).
+    {"'%1' is not a date of the form YYYY-MM-DD", "'%1' אינו תאריך בצורה YYYY-MM-DD"},
+    {"'%1': the year must lie within %2..%3", "'%1': השנה צריכה להיות בין %2 ל-%3"},
+    {"'%1' is not a date of the calendar", "'%1' אינו תאריך שקיים בלוח"},
+    {"'%1' is not a Hebrew date of the form D MONTH YYYY",
+     "'%1' אינו תאריך עברי בצורה יום חודש שנה (3 Tevet 5787)"},
+    {"'%1': '%2' is not the name of a Hebrew month", "'%1': '%2' אינו שם של חודש עברי"},
+    {"'%1': '%2' is not a year: digits (5787) or Hebrew letters (תשפ״ז)",
+     "'%1': '%2' אינו שנה: ספרות (5787) או אותיות עבריות (תשפ״ז)"},
+    {"'%1': %2 is a leap year, with Adar I and Adar II",
+     "'%1': %2 היא שנה מעוברת, ובה אדר א׳ ואדר ב׳"},
+    {"'%1': %2 is a common year, with one Adar", "'%1': %2 היא שנה פשוטה, ובה אדר אחד"},
+    {"'%1': %2 %3 has %4 days", "'%1': ב-%2 %3 יש %4 ימים"},
+    {"'%1' lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan 13760",
+     "'%1' מחוץ לימים שהתוכנה מכירה, מי״ח בטבת 3761 עד כ״ח בחשוון 13760"},
+    {"'%1' is not a date of the form YYYY-MM-DD or D MONTH YYYY",
+     "'%1' אינו תאריך בצורה YYYY-MM-DD או יום חודש שנה"},
     // The weekdays, after "יום".
     {"Sunday", "ראשון"},
     {"Monday", "שני"},
@@ -76,6 +94,21 @@ constexpr Pair kHebrew[] = {
     {"December", "דצמבר"},
 };
 
+std::string filledIn(std::string_view pattern, std::span<const std::string_view> arguments) {
+  std::string sentence;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto number = static_cast<std::size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && number < arguments.size()) {
+      sentence += arguments[number];
+      ++i;
+    } else {
+      sentence += pattern[i];
+    }
+  }
+  return sentence;
+}
+
 }  // namespace
 
 std::string_view wordsIn(std::string_view english, Language language) {
@@ -86,19 +119,13 @@ std::string_view wordsIn(std::string_view english, Language language) {
 
 std::string sentenceIn(std::string_view english, Language language,
                        std::initializer_list<std::string_view> arguments) {
-  const std::string_view pattern = wordsIn(english, language);
-  std::string sentence;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    const auto number = static_cast<std::size_t>(next - '1');
-    if (pattern[i] == '%' && next >= '1' && next <= '9' && number < arguments.size()) {
-      sentence += *(arguments.begin() + number);
-      ++i;
-    } else {
-      sentence += pattern[i];
-    }
-  }
-  return sentence;
+  return filledIn(wordsIn(english, language), std::span(arguments.begin(), arguments.size()));
+}
+
+std::string sentenceIn(std::string_view english, Language language,
+                       std::span<const std::string> arguments) {
+  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  return filledIn(wordsIn(english, language), views);
 }
 
 }  // namespace tevorin

@@ -5,6 +5,7 @@
 // English to tevorin-cli and the documents; the window asks for its own language.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,7 @@ std::string_view wordsIn(std::string_view english, Language language);
 // their order: "%1 in %2 minutes" with "Candle lighting" and "30".
 std::string sentenceIn(std::string_view english, Language language,
                        std::initializer_list<std::string_view> arguments);
+std::string sentenceIn(std::string_view english, Language language,
+                       std::span<const std::string> arguments);
 
 }  // namespace tevorin

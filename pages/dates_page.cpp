@@ -328,7 +328,7 @@ void DatesPage::EntryFieldsChange() {
   try {
     entry = fieldsEntry();
   } catch (const DateTextError& error) {
-    showFault(error.what());
+    showFault(error.textIn(shownLanguage()));
     return;
   }
   const NameForm form = services_.state.rules.names;
@@ -353,7 +353,7 @@ std::optional<DateEntry> DatesPage::checkedFieldsEntry() {
   } catch (const DateTextError& error) {
     showFault(DateEdit->text().trimmed().isEmpty()
                   ? tr("Type the date: YYYY-MM-DD, or a Hebrew date").toStdString()
-                  : error.what());
+                  : error.textIn(shownLanguage()));
     DateEdit->setFocus();
     return std::nullopt;
   }

@@ -93,7 +93,7 @@ std::optional<CalendarDay> GoToDateDialog::readDay() {
             .toStdString();
     fault = withQuotesIsolated(outside, std::span(&typed, 1));
   } catch (const DateTextError& error) {
-    fault = withQuotesIsolated(error.what(), error.quoted);
+    fault = withQuotesIsolated(error.textIn(shownLanguage()), error.quoted);
   }
   showAnswer(fault, kFault);
   return std::nullopt;
