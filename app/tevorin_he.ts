@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1: the dates in it are left as they are, and this run changes none of them</source>
-        <translation>⁨%1⁩: התאריכים שבו נשארים כפי שהם, והפעלה זו אינה משנה אף אחד מהם</translation>
+        <translation>‏⁨%1⁩: התאריכים שבו נשארים כפי שהם, והפעלה זו אינה משנה אף אחד מהם</translation>
     </message>
     <message>
         <source>These lines are kept in the file as they are.</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>%1 was changed by another program since Tevorin read it. It is read again; make the change once more.</source>
-        <translation>⁦%1⁩ שונה בידי תוכנה אחרת מאז ש-Tevorin קרא אותו. הוא נקרא מחדש; יש לבצע את השינוי שוב.</translation>
+        <translation>‏⁦%1⁩ שונה בידי תוכנה אחרת מאז ש-Tevorin קרא אותו. הוא נקרא מחדש; יש לבצע את השינוי שוב.</translation>
     </message>
     <message>
         <source>The change was not saved. %1</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; falls in %2, outside the years %3 to %4 that the month page shows</source>
-        <translation>&apos;⁨%1⁩&apos; חל בשנת %2, מחוץ לשנים %3 עד %4 שדף החודש מציג</translation>
+        <translation>‏&apos;⁨%1⁩&apos; חל בשנת %2, מחוץ לשנים %3 עד %4 שדף החודש מציג</translation>
     </message>
 </context>
 <context>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>%1: the sun times are in standard time</source>
-        <translation>⁨%1⁩: שעות השמש לפי שעון חורף</translation>
+        <translation>‏⁨%1⁩: שעות השמש לפי שעון חורף</translation>
     </message>
     <message>
         <source>The choices of this run were not saved. %1</source>

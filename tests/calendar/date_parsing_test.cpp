@@ -130,21 +130,24 @@ TEST(DateParsing, FaultsAreNamedInTheWindowsLanguage) {
     const char* text;
     const char* hebrew;
   } rows[] = {
-      {"31 Tishri 5787", "'31 Tishri 5787': ב-Tishri 5787 יש 30 ימים"},
-      {"3 Tevez 5787", "'3 Tevez 5787': 'Tevez' אינו שם של חודש עברי"},
-      {"14 Adar 5784", "'14 Adar 5784': 5784 היא שנה מעוברת, ובה אדר א׳ ואדר ב׳"},
-      {"14 Adar I 5785", "'14 Adar I 5785': 5785 היא שנה פשוטה, ובה אדר אחד"},
-      {"3 Tevet", "'3 Tevet' אינו תאריך עברי בצורה יום חודש שנה (3 Tevet 5787)"},
-      {"1 Tevet abc", "'1 Tevet abc': 'abc' אינו שנה: ספרות (5787) או אותיות עבריות (תשפ״ז)"},
-      {"3 Tevet 3000", "'3 Tevet 3000': השנה צריכה להיות בין 3761 ל-13760"},
+      {"31 Tishri 5787", "'\u206831 Tishri 5787\u2069': ב-Tishri 5787 יש 30 ימים"},
+      {"3 Tevez 5787", "'\u20683 Tevez 5787\u2069': '\u2068Tevez\u2069' אינו שם של חודש עברי"},
+      {"14 Adar 5784", "'\u206814 Adar 5784\u2069': 5784 היא שנה מעוברת, ובה אדר א׳ ואדר ב׳"},
+      {"14 Adar I 5785", "'\u206814 Adar I 5785\u2069': 5785 היא שנה פשוטה, ובה אדר אחד"},
+      {"3 Tevet", "'\u20683 Tevet\u2069' אינו תאריך עברי בצורה יום חודש שנה (3 Tevet 5787)"},
+      {"1 Tevet abc",
+       "'\u20681 Tevet abc\u2069': '\u2068abc\u2069' אינו שנה: ספרות (5787) או אותיות עבריות "
+       "(תשפ״ז)"},
+      {"3 Tevet 3000", "'\u20683 Tevet 3000\u2069': השנה צריכה להיות בין 3761 ל-13760"},
       {"1 Tishri 3761",
-       "'1 Tishri 3761' מחוץ לימים שהתוכנה מכירה, מי״ח בטבת 3761 עד כ״ח בחשוון 13760"},
-      {"2026-02-30", "'2026-02-30' אינו תאריך שקיים בלוח"},
-      {"2026-2-300", "'2026-2-300' אינו תאריך בצורה YYYY-MM-DD"},
-      {"tomorrow", "'tomorrow' אינו תאריך בצורה YYYY-MM-DD או יום חודש שנה"},
+       "'\u20681 Tishri 3761\u2069' מחוץ לימים שהתוכנה מכירה, מי״ח בטבת 3761 עד כ״ח בחשוון 13760"},
+      {"2026-02-30", "'\u20682026-02-30\u2069' אינו תאריך שקיים בלוח"},
+      {"2026-2-300", "'\u20682026-2-300\u2069' אינו תאריך בצורה YYYY-MM-DD"},
+      {"tomorrow", "'\u2068tomorrow\u2069' אינו תאריך בצורה YYYY-MM-DD או יום חודש שנה"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(fault(row.text, Language::Hebrew), row.hebrew);
+    // A right-to-left mark keeps the line Hebrew though it opens with the quoted text.
+    EXPECT_EQ(fault(row.text, Language::Hebrew), "\u200f" + std::string(row.hebrew));
     EXPECT_EQ(fault(row.text, Language::English), fault(row.text));
   }
 }
