@@ -11,7 +11,8 @@ FUZZ_SMOKE_SECONDS ?= 5
 # What the build, the tests (the fuzz build, the virtual display, the validators of the desktop
 # files), `make run` (a picture of the window without a display) and `make package` use.
 BUILD_PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
-                    libbenchmark-dev tzdata
+                    libbenchmark-dev tzdata qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
+                    qt6-translations-l10n
 TEST_PACKAGES    := fonts-dejavu-core faketime clang libclang-rt-14-dev xvfb x11-utils \
                     python3-icalendar desktop-file-utils appstream poppler-utils
 RUN_PACKAGES     := xauth xdotool imagemagick xdg-utils

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/end_signals.h"
+#include "app/interface_translation.h"
 #include "app/main_window.h"
 #include "app/one_copy.h"
 #include "common/product.h"
@@ -93,10 +94,15 @@ int main(int argc, char** argv) {
   const tevorin::SettingsLocation settings =
       tevorin::findSettings(tevorin::settingsFactsFor(programDir, dataDir));
   tevorin::removeLeftoverTemporaryFiles(settings.file);
+  const tevorin::InterfaceTranslation translation(tevorin::startLanguage(settings));
   tevorin::OneCopy copy(settings.file);
   if (!copy.isFirst()) {
     if (copy.askFirstToShow()) return 0;
-    tevorin::reportError("Tevorin is running already, but its window does not answer.");
+    tevorin::reportError(
+        QCoreApplication::translate("main",
+                                    "Tevorin is running already, but its window does not "
+                                    "answer.")
+            .toStdString());
     return 1;
   }
 

@@ -31,6 +31,7 @@
 #include "ui/error_report.h"
 #include "ui/page_look.h"
 #include "ui/program_resources.h"
+#include "ui/shown_language.h"
 #include "zones/system_zones.h"
 
 namespace tevorin {
@@ -39,8 +40,10 @@ namespace {
 
 constexpr QSize kWindowSize(665, 527);
 
-constexpr const char* kTabCaptions[] = {"&Common && Hebrew", "G&enerate calendar",
-                                        "&Location && About", "&My dates"};
+constexpr const char* kTabCaptions[] = {QT_TRANSLATE_NOOP("tevorin::TForm1", "&Common && Hebrew"),
+                                        QT_TRANSLATE_NOOP("tevorin::TForm1", "G&enerate calendar"),
+                                        QT_TRANSLATE_NOOP("tevorin::TForm1", "&Location && About"),
+                                        QT_TRANSLATE_NOOP("tevorin::TForm1", "&My dates")};
 
 // Flat buttons: the chosen tab looks pressed in, the others show a frame only under the pointer.
 constexpr char kTabStyle[] = R"(
@@ -58,6 +61,12 @@ void keepQtSettingsBeside(const std::filesystem::path& settingsFile) {
       QFile::decodeName(std::filesystem::absolute(settingsFile).parent_path().c_str());
   for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
+// The rules as the window applies them: a Hebrew window names every day in Hebrew letters.
+Rules shownRules(Rules chosen) {
+  chosen.names = shownNameForm(chosen.names);
+  return chosen;
 }
 
 }  // namespace
@@ -124,7 +133,7 @@ void TForm1::createTabs() {
   TabControl1->setExpanding(false);
   TabControl1->setCursor(Qt::PointingHandCursor);
   TabControl1->setStyleSheet(kTabStyle);
-  for (const char* caption : kTabCaptions) TabControl1->addTab(caption);
+  for (const char* caption : kTabCaptions) TabControl1->addTab(tr(caption));
   TabControl1->setGeometry(0, 0, 666, 22);
   connect(TabControl1, &QTabBar::currentChanged, this,
           [this] { reportErrorsOf([this] { TabControl1Change(); }); });
@@ -162,6 +171,11 @@ void TForm1::connectPages() {
   });
   connect(ScrollBox3, &AboutPage::rulesChosen, this, [this](const Rules& rules) {
     reportErrorsOf([this, &rules] { RulesGroupBoxChange(rules); });
+  });
+  // Kept at once: the choice counts from the next start, which may follow a crash.
+  connect(ScrollBox3, &AboutPage::languageChosen, this, [this](LanguageChoice choice) {
+    services.state.language = choice;
+    writeSettings();
   });
   connect(ScrollBox3, &AboutPage::learningChosen, this, [this](const LearningCycles& cycles) {
     reportErrorsOf([this, &cycles] { LearningGroupBoxChange(cycles); });
@@ -234,7 +248,9 @@ void TForm1::readSettings() {
 
 // First the rules, so that the month drawn by the later values already follows them.
 void TForm1::showSettings(const Settings& settings) {
-  services.state.rules = settings.rules;
+  chosenNames_ = settings.rules.names;
+  services.state.rules = shownRules(settings.rules);
+  services.state.language = settings.language;
   services.state.learning = settings.learning;
   services.state.times = settings.times;
   services.state.place =
@@ -299,7 +315,8 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::RulesGroupBoxChange(const Rules& rules) {
-  services.state.rules = rules;
+  chosenNames_ = rules.names;
+  services.state.rules = shownRules(rules);
   ScrollBox3->showState(services.state);
   ScrollBox1->redraw();
   ScrollBox4->showDates();
@@ -334,7 +351,9 @@ void TForm1::reportZoneFault() {
   const std::string& fault = ScrollBox3->places().zoneFault;
   if (fault.empty() || zoneFaultReported_) return;
   zoneFaultReported_ = true;
-  reportError(fault + ": the sun times are in standard time");
+  reportError(tr("%1: the sun times are in standard time")
+                  .arg(QString::fromStdString(fault))
+                  .toStdString());
 }
 
 void TForm1::DatesPageChange(const std::vector<DateEntry>& entries) {
@@ -379,7 +398,9 @@ void TForm1::saveSettings() {
     makeFoldersFor(settings_.file);
     file.write(settings_.file);
   } catch (const FileError& error) {
-    throw FileError(std::string("The choices of this run were not saved. ") + error.what());
+    throw FileError(tr("The choices of this run were not saved. %1")
+                        .arg(QString::fromStdString(error.what()))
+                        .toStdString());
   }
   settingsWritten_ = alone.text();
   settings_.readFrom = settings_.file;
@@ -394,6 +415,8 @@ Settings TForm1::shownSettings() const {
   settings.month = month.month;
   settings.year = month.year;
   settings.rules = services.state.rules;
+  settings.rules.names = chosenNames_;
+  settings.language = services.state.language;
   settings.learning = services.state.learning;
   settings.times = services.state.times;
   settings.window = keptPlacement_;
@@ -439,7 +462,9 @@ void TForm1::TabControl1Change() {
 
 void TForm1::openLink(const std::string& address) {
   services.openDocument(address, [address](bool opened) {
-    if (!opened) reportError("Cannot open '" + address + "' in the browser");
+    if (!opened)
+      reportError(
+          tr("Cannot open '%1' in the browser").arg(QString::fromStdString(address)).toStdString());
   });
 }
 

@@ -111,6 +111,8 @@ class TForm1 : public QWidget {
   void reportZoneFault();
 
   SettingsLocation settings_;
+  // The name form the user chose, kept as chosen while a Hebrew window shows Hebrew letters.
+  NameForm chosenNames_ = NameForm::Sephardi;
   // settings_.file exists but could not be read at start: it is not written at the end.
   bool settingsUnreadable_ = false;
   // The values this run wrote last, as the text of a file of them alone.

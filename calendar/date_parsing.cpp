@@ -8,6 +8,7 @@
 
 #include "calendar/hebrew_numerals.h"
 #include "common/plain_text.h"
+#include "common/window_words.h"
 
 namespace tevorin {
 
@@ -161,12 +162,23 @@ std::optional<int32_t> yearValue(std::string_view text) {
 
 }  // namespace
 
+DateTextError::DateTextError(std::string_view sentence, std::vector<std::string> arguments,
+                             std::vector<std::string> quoted)
+    : std::runtime_error(sentenceIn(sentence, Language::English, arguments)),
+      quoted(std::move(quoted)),
+      sentence_(sentence),
+      arguments_(std::move(arguments)) {}
+
+std::string DateTextError::textIn(Language language) const {
+  return sentence_.empty() ? std::string(what()) : sentenceIn(sentence_, language, arguments_);
+}
+
 GregorianDate parseGregorianDate(std::string_view text) {
   const std::size_t firstDash = text.find('-');
   const std::size_t secondDash =
       text.find('-', firstDash == std::string_view::npos ? 0 : firstDash + 1);
   const auto notADate = [&] {
-    return DateTextError("'" + std::string(text) + "' is not a date of the form YYYY-MM-DD");
+    return DateTextError("'%1' is not a date of the form YYYY-MM-DD", {std::string(text)}, {});
   };
   if (firstDash == std::string_view::npos || secondDash == std::string_view::npos) throw notADate();
   const std::string_view yearText = text.substr(0, firstDash);
@@ -181,22 +193,22 @@ GregorianDate parseGregorianDate(std::string_view text) {
   if (!yearDigits || !month || !day) throw notADate();
   const std::optional<int32_t> year = digitsValue(yearText);
   if (!year || *year < kMinSafeYear || *year > kMaxSafeYear) {
-    throw DateTextError("'" + std::string(text) + "': the year must lie within " +
-                        std::to_string(kMinSafeYear) + ".." + std::to_string(kMaxSafeYear));
+    throw DateTextError(
+        "'%1': the year must lie within %2..%3",
+        {std::string(text), std::to_string(kMinSafeYear), std::to_string(kMaxSafeYear)}, {});
   }
   if (*month < 1 || *month > 12 || *day < 1 || *day > daysInGregorianMonth(*month, *year)) {
-    throw DateTextError("'" + std::string(text) + "' is not a date of the calendar");
+    throw DateTextError("'%1' is not a date of the calendar", {std::string(text)}, {});
   }
   return {*year, *month, *day};
 }
 
 HebrewDate parseHebrewDate(std::string_view written) {
   const std::string text = withoutMarks(written);
-  const std::string quoted = "'" + text + "'";
   const std::vector<std::string_view> words = blankSeparated(text);
   const std::optional<int32_t> day = words.size() >= 3 ? dayValue(words.front()) : std::nullopt;
   if (!day || *day < 1)
-    throw DateTextError(quoted + " is not a Hebrew date of the form D MONTH YYYY", {text});
+    throw DateTextError("'%1' is not a Hebrew date of the form D MONTH YYYY", {text}, {text});
 
   // "ו׳ אלפים", a year of whole thousands, is two words.
   const std::size_t yearWords = words.size() >= 4 && words.back() == kThousandsWord ? 2 : 1;
@@ -204,7 +216,7 @@ HebrewDate parseHebrewDate(std::string_view written) {
   for (std::size_t i = 2; i + yearWords < words.size(); ++i) (monthText += ' ') += words[i];
   const std::optional<int32_t> typed = monthOf(monthText);
   if (!typed) {
-    throw DateTextError(quoted + ": '" + monthText + "' is not the name of a Hebrew month",
+    throw DateTextError("'%1': '%2' is not the name of a Hebrew month", {text, monthText},
                         {text, monthText});
   }
 
@@ -215,39 +227,36 @@ HebrewDate parseHebrewDate(std::string_view written) {
       yearWords == 1 ? yearValue(yearText) : hebrewYearValue(yearText);
   // Digits past int32_t are a year, only far out of range.
   if (!year && yearText.find_first_not_of("0123456789") != std::string::npos) {
-    throw DateTextError(
-        quoted + ": '" + yearText + "' is not a year: digits (5787) or Hebrew letters (תשפ״ז)",
-        {text, yearText});
+    throw DateTextError("'%1': '%2' is not a year: digits (5787) or Hebrew letters (תשפ״ז)",
+                        {text, yearText}, {text, yearText});
   }
   if (!year || *year < kMinSafeHebrewYear || *year > kMaxSafeHebrewYear) {
-    throw DateTextError(quoted + ": the year must lie within " +
-                            std::to_string(kMinSafeHebrewYear) + ".." +
-                            std::to_string(kMaxSafeHebrewYear),
-                        {text});
+    throw DateTextError(
+        "'%1': the year must lie within %2..%3",
+        {text, std::to_string(kMinSafeHebrewYear), std::to_string(kMaxSafeHebrewYear)}, {text});
   }
   const bool leap = isHebrewLeapYear(*year);
   if (*typed == kPlainAdar && leap) {
-    throw DateTextError(
-        quoted + ": " + std::to_string(*year) + " is a leap year, with Adar I and Adar II", {text});
+    throw DateTextError("'%1': %2 is a leap year, with Adar I and Adar II",
+                        {text, std::to_string(*year)}, {text});
   }
   if ((*typed == Adar || *typed == AdarII) && !leap) {
-    throw DateTextError(quoted + ": " + std::to_string(*year) + " is a common year, with one Adar",
+    throw DateTextError("'%1': %2 is a common year, with one Adar", {text, std::to_string(*year)},
                         {text});
   }
   const int32_t month = *typed == kPlainAdar ? Adar : *typed;
   const int32_t length = hebrewMonthLength(month, *year);
   if (*day > length) {
-    throw DateTextError(quoted + ": " +
-                            std::string(hebrewMonthNameOf(month, leap, NameForm::Sephardi)) + " " +
-                            std::to_string(*year) + " has " + std::to_string(length) + " days",
+    throw DateTextError("'%1': %2 %3 has %4 days",
+                        {text, std::string(hebrewMonthNameOf(month, leap, NameForm::Sephardi)),
+                         std::to_string(*year), std::to_string(length)},
                         {text});
   }
   const HebrewDate date{*year, month, *day};
   if (!dayOfHebrewDate(date)) {
-    throw DateTextError(quoted +
-                            " lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan "
-                            "13760",
-                        {text});
+    throw DateTextError(
+        "'%1' lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan 13760", {text},
+        {text});
   }
   return date;
 }
@@ -257,7 +266,7 @@ std::variant<GregorianDate, HebrewDate> parseDate(std::string_view typed) {
   const std::string_view date = trimBlanks(text);
   if (date.find_first_of(" \t") != std::string_view::npos) return parseHebrewDate(date);
   if (date.find('-') == std::string_view::npos) {
-    throw DateTextError("'" + text + "' is not a date of the form YYYY-MM-DD or D MONTH YYYY",
+    throw DateTextError("'%1' is not a date of the form YYYY-MM-DD or D MONTH YYYY", {text},
                         {text});
   }
   return parseGregorianDate(date);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/calendar_day.h"
+#include "common/interface_language.h"
 
 namespace tevorin {
 
@@ -20,10 +21,21 @@ class DateTextError : public std::runtime_error {
  public:
   explicit DateTextError(const std::string& message, std::vector<std::string> quoted = {})
       : std::runtime_error(message), quoted(std::move(quoted)) {}
+  // A sentence of the window's catalogue (common/window_words.h) with its arguments; what() is its
+  // English.
+  DateTextError(std::string_view sentence, std::vector<std::string> arguments,
+                std::vector<std::string> quoted);
+
+  // The line in the window's language; what() for a message the catalogue does not know.
+  std::string textIn(Language language) const;
 
   // The texts the line quotes between ' and ', in its order, so that a window can keep a
   // right-to-left one in its own order.
   std::vector<std::string> quoted;
+
+ private:
+  std::string sentence_;
+  std::vector<std::string> arguments_;
 };
 
 // YYYY-MM-DD; the date must exist and its year lie within kMinSafeYear..kMaxSafeYear. Throws

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "common/window_words.h"
 #include "day/day_items.h"
 #include "sun/precise_sun.h"
 #include "times/clock_text.h"
@@ -13,19 +14,22 @@ namespace tevorin {
 std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation& place,
                                       const std::shared_ptr<const ZoneClock>& zone,
                                       const HolyTimeRules& rules,
-                                      std::string_view fixedMinutesChoice) {
+                                      std::string_view fixedMinutesChoice, Language language) {
   std::vector<DayTimeLine> lines;
   PreciseSun sun(place.latitude, place.longitude);
   const DayZmanim zmanim = zmanimOn(sun, civilDate(day), *zone);
   for (std::size_t i = 0; i < kZmanCount; ++i)
-    lines.push_back({std::string(zmanName(Zman(i))), clockText(zmanim.times[i], *zone)});
+    lines.push_back(
+        {std::string(wordsIn(zmanName(Zman(i)), language)), clockText(zmanim.times[i], *zone)});
   DayItems items({.hebrewDate = false,
                   .names = false,
                   .omer = false,
                   .portion = false,
                   .fixedMinutesChoice = fixedMinutesChoice},
                  {}, std::nullopt, HolyTimes(place, zone, rules));
-  for (const DayItem& time : items.on(day)) lines.push_back({holyTimeItemName(time), time.text});
+  for (const DayItem& time : items.on(day)) {
+    lines.push_back({holyTimeNameWith(holyTimeKindOf(time.kind), time.fast, language), time.text});
+  }
   return lines;
 }
 

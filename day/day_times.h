@@ -25,9 +25,11 @@ struct DayTimeLine {
   bool operator==(const DayTimeLine&) const = default;
 };
 
+// The names in the language given: the window's, English for tevorin-cli.
 std::vector<DayTimeLine> dayTimeLines(const CalendarDay& day, const GeoLocation& place,
                                       const std::shared_ptr<const ZoneClock>& zone,
                                       const HolyTimeRules& rules,
-                                      std::string_view fixedMinutesChoice);
+                                      std::string_view fixedMinutesChoice,
+                                      Language language = Language::English);
 
 }  // namespace tevorin

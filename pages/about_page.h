@@ -8,6 +8,7 @@
 
 #include "settings/window_state.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 
@@ -46,8 +47,12 @@ class AboutPage : public QWidget {
   void rulesChosen(const tevorin::Rules& rules);
   void learningChosen(const tevorin::LearningCycles& cycles);
   void timesChosen(const tevorin::TimesChoice& times);
+  // The user chose the window's language, which the next start shows.
+  void languageChosen(tevorin::LanguageChoice choice);
 
  private:
+  void createLanguageChoice();
+
   QLabel* Image1 = nullptr;
   LinkLabel* Label7 = nullptr;
   QLabel* Image2 = nullptr;
@@ -62,6 +67,10 @@ class AboutPage : public QWidget {
   QLabel* FeaturesLabel = nullptr;
   std::array<QLabel*, 6> FeatureLines{};
   LinkLabel* URLLabel1 = nullptr;
+  QLabel* LanguageLabel = nullptr;
+  QComboBox* LanguageComboBox = nullptr;
+  // Says, once the user chose, that the choice counts from the next start.
+  QLabel* LanguageNoteLabel = nullptr;
 };
 
 }  // namespace tevorin

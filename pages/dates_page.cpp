@@ -20,6 +20,7 @@
 #include "ui/design_layout.h"
 #include "ui/error_report.h"
 #include "ui/page_look.h"
+#include "ui/shown_language.h"
 #include "ui/window_services.h"
 #include "views/bidi_text.h"
 #include "views/my_dates_text.h"
@@ -46,7 +47,7 @@ QString text(const std::string& value) {
   return QString::fromStdString(value);
 }
 
-QPushButton* button(const char* name, const char* caption, const QRect& place, QWidget* parent) {
+QPushButton* button(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
@@ -81,17 +82,17 @@ DatesPage::DatesPage(const WindowServices& services, QWidget* parent)
 }
 
 void DatesPage::createList() {
-  HeadingLabel = label("Yahrzeits, birthdays and anniversaries, kept by the Hebrew calendar",
+  HeadingLabel = label(tr("Yahrzeits, birthdays and anniversaries, kept by the Hebrew calendar"),
                        QRect(24, 10, 600, 18), this, kWhite, 13, true);
   HeadingLabel->setObjectName("HeadingLabel");
 
   DatesList = new QTreeWidget(this);
   DatesList->setObjectName("DatesList");
-  DatesList->setAccessibleName("My dates");
+  DatesList->setAccessibleName(tr("My dates"));
   HeadingLabel->setBuddy(DatesList);
   DatesList->setGeometry(16, 34, 630, 196);
   DatesList->setColumnCount(4);
-  DatesList->setHeaderLabels({"Name", "Kind", "Date", "Next"});
+  DatesList->setHeaderLabels({tr("Name"), tr("Kind"), tr("Date"), tr("Next")});
   DatesList->setRootIsDecorated(false);
   DatesList->setUniformRowHeights(true);
   DatesList->setAllColumnsShowFocus(true);
@@ -118,46 +119,45 @@ bool DatesPage::eventFilter(QObject* watched, QEvent* event) {
 void DatesPage::createFields() {
   NameEdit = new QLineEdit(this);
   NameEdit->setObjectName("NameEdit");
-  NameEdit->setAccessibleName("Name");
+  NameEdit->setAccessibleName(tr("Name"));
   NameEdit->setGeometry(110, 242, 330, 22);
-  label("&Name:", QRect(24, 242, 84, 22), this)->setBuddy(NameEdit);
+  label(tr("&Name:"), QRect(24, 242, 84, 22), this)->setBuddy(NameEdit);
 
   KindComboBox = new QComboBox(this);
   KindComboBox->setObjectName("KindComboBox");
-  KindComboBox->setAccessibleName("Kind");
+  KindComboBox->setAccessibleName(tr("Kind"));
   for (DateKind kind : kKinds)
-    KindComboBox->addItem(text(std::string(dateKindName(kind, NameForm::Sephardi))));
+    KindComboBox->addItem(text(std::string(dateKindName(kind, shownNameForm(NameForm::Sephardi)))));
   KindComboBox->setGeometry(110, 270, 150, 22);
-  QLabel* kind = label("&Kind:", QRect(24, 270, 84, 22), this);
+  QLabel* kind = label(tr("&Kind:"), QRect(24, 270, 84, 22), this);
   kind->setBuddy(KindComboBox);
   // A drop-down is known by its choice; a screen reader says its label's name with it.
-  kind->setAccessibleName("Kind");
+  kind->setAccessibleName(tr("Kind"));
 
   DateEdit = new QLineEdit(this);
   DateEdit->setObjectName("DateEdit");
-  DateEdit->setAccessibleName("Date");
+  DateEdit->setAccessibleName(tr("Date"));
   DateEdit->setGeometry(110, 298, 190, 22);
-  label("&Date:", QRect(24, 298, 84, 22), this)->setBuddy(DateEdit);
-  AfterSunsetCheckBox = new QCheckBox("After s&unset", this);
+  label(tr("&Date:"), QRect(24, 298, 84, 22), this)->setBuddy(DateEdit);
+  AfterSunsetCheckBox = new QCheckBox(tr("After s&unset"), this);
   AfterSunsetCheckBox->setObjectName("AfterSunsetCheckBox");
   AfterSunsetCheckBox->setToolTip(
-      "The day had already ended: the date is kept on the next "
-      "Hebrew day");
+      tr("The day had already ended: the date is kept on the next Hebrew day"));
   setColour(AfterSunsetCheckBox, QPalette::WindowText, kWhite);
   setColour(AfterSunsetCheckBox, QPalette::Text, qRgb(0, 0, 0));
   AfterSunsetCheckBox->setGeometry(310, 298, 130, 22);
-  DateExampleLabel = label("YYYY-MM-DD, or a Hebrew date such as 3 Tevet 5787",
+  DateExampleLabel = label(tr("YYYY-MM-DD, or a Hebrew date such as 3 Tevet 5787"),
                            QRect(110, 322, 330, 16), this, kLightBlue, 10);
   DateExampleLabel->setObjectName("DateExampleLabel");
 
-  label("Hebrew date:", QRect(24, 344, 84, 18), this);
+  label(tr("Hebrew date:"), QRect(24, 344, 84, 18), this);
   HebrewDateLabel = label(QString(), QRect(110, 344, 340, 18), this);
   HebrewDateLabel->setObjectName("HebrewDateLabel");
-  HebrewDateLabel->setAccessibleName("Hebrew date");
-  label("Next:", QRect(24, 364, 84, 18), this);
+  HebrewDateLabel->setAccessibleName(tr("Hebrew date"));
+  label(tr("Next:"), QRect(24, 364, 84, 18), this);
   NextDaysLabel = label(QString(), QRect(110, 364, 340, 54), this);
   NextDaysLabel->setObjectName("NextDaysLabel");
-  NextDaysLabel->setAccessibleName("Next days");
+  NextDaysLabel->setAccessibleName(tr("Next days"));
   NextDaysLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   for (QLineEdit* field : {NameEdit, DateEdit})
@@ -174,11 +174,11 @@ void DatesPage::createFields() {
 }
 
 void DatesPage::createButtons() {
-  AddButton = button("AddButton", "&Add", QRect(470, 242, 170, 26), this);
-  ChangeButton = button("ChangeButton", "C&hange", QRect(470, 272, 170, 26), this);
-  RemoveButton = button("RemoveButton", "&Remove", QRect(470, 302, 170, 26), this);
-  GoToDateButton = button("GoToDateButton", "&Go to a date...", QRect(470, 344, 170, 26), this);
-  GoToDateButton->setToolTip("Shows a day of the month page (Ctrl+G there)");
+  AddButton = button("AddButton", tr("&Add"), QRect(470, 242, 170, 26), this);
+  ChangeButton = button("ChangeButton", tr("C&hange"), QRect(470, 272, 170, 26), this);
+  RemoveButton = button("RemoveButton", tr("&Remove"), QRect(470, 302, 170, 26), this);
+  GoToDateButton = button("GoToDateButton", tr("&Go to a date..."), QRect(470, 344, 170, 26), this);
+  GoToDateButton->setToolTip(tr("Shows a day of the month page (Ctrl+G there)"));
   ChangeButton->setEnabled(false);
   RemoveButton->setEnabled(false);
   connect(AddButton, &QPushButton::clicked, this,
@@ -205,8 +205,9 @@ void DatesPage::loadDates(const SettingsLocation& where) {
     // Taken as empty, the file would be written over at the first change.
     if (where_.readFrom == where_.file) {
       unreadable_ = true;
-      reportError(std::string(error.what()) +
-                  ": the dates in it are left as they are, and this run changes none of them");
+      reportError(tr("%1: the dates in it are left as they are, and this run changes none of them")
+                      .arg(QString::fromStdString(error.what()))
+                      .toStdString());
     } else {
       // A start file beside the program only gives the first entries; the user's file is new.
       reportError(error.what());
@@ -220,7 +221,7 @@ void DatesPage::loadDates(const SettingsLocation& where) {
     std::string message;
     for (const std::string& fault : faults)
       message += (message.empty() ? "" : "\n") + where_.readFrom.string() + ": " + fault;
-    reportError(message + "\nThese lines are kept in the file as they are.");
+    reportError(message + "\n" + tr("These lines are kept in the file as they are.").toStdString());
   }
   showDates();
 }
@@ -242,8 +243,8 @@ void DatesPage::showDates() {
       const std::vector<CalendarDay> next = nextEntryDays(*entry, today, 1, services_.state.rules);
       auto* item = new QTreeWidgetItem(
           DatesList, {text(entry->name), text(std::string(dateKindName(entry->kind, form))),
-                      text(entryDateText(*entry, form)),
-                      next.empty() ? QString("none") : text(entryDayText(next.front()))});
+                      text(entryDateText(*entry, form, shownLanguage())),
+                      next.empty() ? tr("none") : text(entryDayText(next.front()))});
       item->setData(kNameColumn, Qt::UserRole, static_cast<int>(i));
     }
   }
@@ -256,18 +257,20 @@ void DatesPage::showFileState() {
   AddButton->setEnabled(editable);
   ChangeButton->setEnabled(editable && selectedLine() >= 0);
   RemoveButton->setEnabled(editable && selectedLine() >= 0);
-  std::string state = unreadable_ ? "The dates file " + where_.file.string() +
-                                        " could not be read: it is left as it is, and no entry "
-                                        "can be added, changed or removed in this run."
-                                  : "Kept in " + where_.file.string() + ", written at each change.";
+  const QString file = QString::fromStdString(where_.file.string());
+  QString state = unreadable_ ? tr("The dates file %1 could not be read: it is left as it is, and "
+                                   "no entry can be added, changed or removed in this run.")
+                                    .arg(file)
+                              : tr("Kept in %1, written at each change.").arg(file);
   std::string unread;
   for (const DatesFileLine& line : file_.lines) {
     if (line.fault.empty()) continue;
     unread += (unread.empty() ? "" : ", ") + std::to_string(line.number);
   }
   if (!unread.empty())
-    state += " Lines that could not be read are kept in it as they are: " + unread + ".";
-  FileLabel->setText(text(state));
+    state += " " + tr("Lines that could not be read are kept in it as they are: %1.")
+                       .arg(QString::fromStdString(unread));
+  FileLabel->setText(state);
 }
 
 int DatesPage::selectedLine() const {
@@ -328,7 +331,7 @@ void DatesPage::EntryFieldsChange() {
   try {
     entry = fieldsEntry();
   } catch (const DateTextError& error) {
-    showFault(error.what());
+    showFault(error.textIn(shownLanguage()));
     return;
   }
   const NameForm form = services_.state.rules.names;
@@ -338,21 +341,22 @@ void DatesPage::EntryFieldsChange() {
   for (const CalendarDay& day :
        nextEntryDays(entry, services_.today(), kNextDays, services_.state.rules))
     next += (next.empty() ? "" : "\n") + isolatedText(entryDayText(day));
-  NextDaysLabel->setText(text(next.empty() ? "none in the years the calendar knows" : next));
+  NextDaysLabel->setText(next.empty() ? tr("none in the years the calendar knows") : text(next));
 }
 
 std::optional<DateEntry> DatesPage::checkedFieldsEntry() {
   try {
     DateEntry entry = fieldsEntry();
     if (entry.name.empty()) {
-      showFault("Type the name the date is kept for");
+      showFault(tr("Type the name the date is kept for").toStdString());
       NameEdit->setFocus();
       return std::nullopt;
     }
     return entry;
   } catch (const DateTextError& error) {
-    showFault(DateEdit->text().trimmed().isEmpty() ? "Type the date: YYYY-MM-DD, or a Hebrew date"
-                                                   : error.what());
+    showFault(DateEdit->text().trimmed().isEmpty()
+                  ? tr("Type the date: YYYY-MM-DD, or a Hebrew date").toStdString()
+                  : error.textIn(shownLanguage()));
     DateEdit->setFocus();
     return std::nullopt;
   }
@@ -396,9 +400,10 @@ void DatesPage::writeChanged(DatesFile changed, int selected) {
   const std::string written = datesFileText(changed);
   try {
     if (readFileIfAny(where_.file) != onDisk_) {
-      reportError(where_.file.string() +
-                  " was changed by another program since Tevorin read it. It is read again; "
-                  "make the change once more.");
+      reportError(tr("%1 was changed by another program since Tevorin read it. It is read again; "
+                     "make the change once more.")
+                      .arg(QString::fromStdString(where_.file.string()))
+                      .toStdString());
       loadDates({where_.file, where_.file});
       emit datesChanged(entries());
       return;
@@ -406,7 +411,8 @@ void DatesPage::writeChanged(DatesFile changed, int selected) {
     makeFoldersFor(where_.file);
     writeDatesFile(changed, where_.file);
   } catch (const FileError& error) {
-    reportError(std::string("The change was not saved. ") + error.what());
+    reportError(
+        tr("The change was not saved. %1").arg(QString::fromStdString(error.what())).toStdString());
     return;
   }
   file_ = parseDatesFile(written);

@@ -215,7 +215,7 @@ bool DayBox::showLines(int kept, const std::vector<bool>& whole, const LineStyle
         line.style);
   }
   const int more = static_cast<int>(lines_.size()) - kept - shown;
-  if (more > 0) appendParagraph(QStringLiteral("+%1 more").arg(more), moreStyle);
+  if (more > 0) appendParagraph(tr("+%1 more").arg(more), moreStyle);
   return linesFit();
 }
 

@@ -25,6 +25,7 @@
 #include "ui/link_label.h"
 #include "ui/page_look.h"
 #include "ui/selected_times.h"
+#include "ui/shown_language.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 
@@ -33,14 +34,17 @@ namespace tevorin {
 namespace {
 
 constexpr char kDefaultPath[] = "calendar.html";
-constexpr char kReady[] = "Ready to generate";
+constexpr const char* kReady = QT_TRANSLATE_NOOP("tevorin::GeneratePage", "Ready to generate");
 
 constexpr int kMonthRowHeight = 16;
 
-constexpr char kHtmlFilter[] = "HTML files (*.html)";
-constexpr char kHtmFilter[] = "HTM files (*.htm)";
-constexpr char kIcsFilter[] = "iCalendar files (*.ics)";
-constexpr char kPdfFilter[] = "PDF documents (*.pdf)";
+constexpr const char* kHtmlFilter =
+    QT_TRANSLATE_NOOP("tevorin::GeneratePage", "HTML files (*.html)");
+constexpr const char* kHtmFilter = QT_TRANSLATE_NOOP("tevorin::GeneratePage", "HTM files (*.htm)");
+constexpr const char* kIcsFilter =
+    QT_TRANSLATE_NOOP("tevorin::GeneratePage", "iCalendar files (*.ics)");
+constexpr const char* kPdfFilter =
+    QT_TRANSLATE_NOOP("tevorin::GeneratePage", "PDF documents (*.pdf)");
 
 QLabel* label(const QString& text, const QRect& place, QWidget* parent, int pixels = 11,
               bool bold = false) {
@@ -50,7 +54,7 @@ QLabel* label(const QString& text, const QRect& place, QWidget* parent, int pixe
 }
 
 // Named as a person would say it: the arrows beside it take their names from it.
-QLineEdit* numberField(const char* name, const char* spokenName, const char* text,
+QLineEdit* numberField(const char* name, const QString& spokenName, const char* text,
                        const QRect& place, QWidget* parent) {
   auto* field = new QLineEdit(text, parent);
   field->setObjectName(name);
@@ -59,7 +63,7 @@ QLineEdit* numberField(const char* name, const char* spokenName, const char* tex
   return field;
 }
 
-QPushButton* button(const char* name, const char* caption, const QRect& place, QWidget* parent) {
+QPushButton* button(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
@@ -114,19 +118,19 @@ GeneratePage::GeneratePage(const WindowServices& services, QWidget* parent)
 }
 
 void GeneratePage::createDateControls() {
-  label("Common (Gregorian) date", QRect(24, 12, 260, 18), this, 13, true);
+  label(tr("Common (Gregorian) date"), QRect(24, 12, 260, 18), this, 13, true);
   auto* frame = new QFrame(this);
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setGeometry(16, 34, 316, 268);
 
   MonthListBox1 = new QListWidget(this);
   MonthListBox1->setObjectName("MonthListBox1");
-  MonthListBox1->setAccessibleName("Month");
-  label("Month:", QRect(28, 44, 100, 16), this)->setBuddy(MonthListBox1);
+  MonthListBox1->setAccessibleName(tr("Month"));
+  label(tr("Month:"), QRect(28, 44, 100, 16), this)->setBuddy(MonthListBox1);
   MonthListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   MonthListBox1->setUniformItemSizes(true);
   for (int32_t month = 1; month <= 12; ++month) {
-    auto* item = new QListWidgetItem(QString::fromUtf8(gregorianMonthNameOf(month)), MonthListBox1);
+    auto* item = new QListWidgetItem(shownText(gregorianMonthNameOf(month)), MonthListBox1);
     item->setSizeHint(QSize(96, kMonthRowHeight));
   }
   MonthListBox1->setGeometry(28, 62, 104, 12 * kMonthRowHeight + 2 * MonthListBox1->frameWidth());
@@ -140,14 +144,14 @@ void GeneratePage::createDateControls() {
   connect(MonthListBox1, &QListWidget::itemClicked, this,
           [this] { reportErrorsOf([this] { MonthListBox1Click(); }); });
 
-  MonthEdit2 = numberField("MonthEdit2", "Month number", "1", QRect(150, 62, 28, 21), this);
-  label("Month No:", QRect(150, 44, 100, 16), this)->setBuddy(MonthEdit2);
+  MonthEdit2 = numberField("MonthEdit2", tr("Month number"), "1", QRect(150, 62, 28, 21), this);
+  label(tr("Month No:"), QRect(150, 44, 100, 16), this)->setBuddy(MonthEdit2);
   MonthUpDown2 = upDownBeside("MonthUpDown2", MonthEdit2, 1, 12, this);
   connect(MonthEdit2, &QLineEdit::textChanged, this,
           [this] { reportErrorsOf([this] { MonthEdit2Change(); }); });
 
-  YearEdit2 = numberField("YearEdit2", "Year", "2007", QRect(150, 118, 40, 21), this);
-  label("Year:", QRect(150, 100, 100, 16), this)->setBuddy(YearEdit2);
+  YearEdit2 = numberField("YearEdit2", tr("Year"), "2007", QRect(150, 118, 40, 21), this);
+  label(tr("Year:"), QRect(150, 100, 100, 16), this)->setBuddy(YearEdit2);
   YearUpDown2 = upDownBeside("YearUpDown2", YearEdit2, kFirstShownYear, kLastShownYear, this);
   connect(YearEdit2, &QLineEdit::textChanged, this,
           [this] { reportErrorsOf([this] { YearEdit2Change(); }); });
@@ -156,9 +160,9 @@ void GeneratePage::createDateControls() {
   YLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setColour(YLabel1, QPalette::WindowText, kRed);
 
-  NoMonthEdit1 = numberField("NoMonthEdit1", "Number of months to generate", "12",
+  NoMonthEdit1 = numberField("NoMonthEdit1", tr("Number of months to generate"), "12",
                              QRect(190, 270, 40, 21), this);
-  label("No. of months to generate:", QRect(28, 272, 160, 18), this)->setBuddy(NoMonthEdit1);
+  label(tr("No. of months to generate:"), QRect(28, 272, 160, 18), this)->setBuddy(NoMonthEdit1);
   NoMonthUpDown1 = upDownBeside("NoMonthUpDown1", NoMonthEdit1, 1, kMaxMonthCount, this);
   connect(NoMonthEdit1, &QLineEdit::textChanged, this,
           [this] { reportErrorsOf([this] { NoMonthEdit1Change(); }); });
@@ -166,19 +170,19 @@ void GeneratePage::createDateControls() {
 
 void GeneratePage::createRunControls() {
   GenerateBitBtn1 =
-      button("GenerateBitBtn1", "&Generate HTML calendar ", QRect(352, 34, 290, 30), this);
+      button("GenerateBitBtn1", tr("&Generate HTML calendar "), QRect(352, 34, 290, 30), this);
   connect(GenerateBitBtn1, &QPushButton::clicked, this,
           [this] { reportErrorsOf([this] { GenerateBitBtn1Click(); }); });
   ViewHTMLBitBtn1 =
-      button("ViewHTMLBitBtn1", "&View generated calendar", QRect(352, 72, 290, 30), this);
+      button("ViewHTMLBitBtn1", tr("&View generated calendar"), QRect(352, 72, 290, 30), this);
   ViewHTMLBitBtn1->setEnabled(false);
   connect(ViewHTMLBitBtn1, &QPushButton::clicked, this,
           [this] { reportErrorsOf([this] { ViewHTMLBitBtn1Click(); }); });
 
-  MessagesMemo1 = new QPlainTextEdit(kReady, this);
+  MessagesMemo1 = new QPlainTextEdit(tr(kReady), this);
   MessagesMemo1->setObjectName("MessagesMemo1");
-  MessagesMemo1->setAccessibleName("Messages");
-  label("Messages:", QRect(352, 112, 200, 16), this)->setBuddy(MessagesMemo1);
+  MessagesMemo1->setAccessibleName(tr("Messages"));
+  label(tr("Messages:"), QRect(352, 112, 200, 16), this)->setBuddy(MessagesMemo1);
   MessagesMemo1->setReadOnly(true);
   MessagesMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MessagesMemo1->setGeometry(352, 130, 290, 172);
@@ -189,11 +193,11 @@ void GeneratePage::createPathControls() {
   PathEdit1 = new QLineEdit(kDefaultPath, this);
   path_ = kDefaultPath;
   PathEdit1->setObjectName("PathEdit1");
-  PathEdit1->setAccessibleName("Path for the generated HTML calendar");
+  PathEdit1->setAccessibleName(tr("Path for the generated HTML calendar"));
   PathEdit1->setGeometry(24, 346, 530, 22);
-  label("Path for output generated HTML calendar:", QRect(24, 326, 400, 18), this)
+  label(tr("Path for output generated HTML calendar:"), QRect(24, 326, 400, 18), this)
       ->setBuddy(PathEdit1);
-  BrowseBitBtn1 = button("BrowseBitBtn1", "&Browse", QRect(564, 345, 78, 24), this);
+  BrowseBitBtn1 = button("BrowseBitBtn1", tr("&Browse"), QRect(564, 345, 78, 24), this);
   connect(PathEdit1, &QLineEdit::textChanged, this, [this] { path_ = fieldText(PathEdit1); });
   connect(BrowseBitBtn1, &QPushButton::clicked, this,
           [this] { reportErrorsOf([this] { BrowseBitBtn1Click(); }); });
@@ -205,6 +209,10 @@ void GeneratePage::createPathControls() {
 void GeneratePage::logLine(std::string_view line) {
   MessagesMemo1->appendPlainText(
       QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+void GeneratePage::logLine(const QString& line) {
+  MessagesMemo1->appendPlainText(line);
 }
 
 void GeneratePage::MonthListBox1Click() {
@@ -226,7 +234,8 @@ void GeneratePage::YearEdit2Change() {
   year_ = FieldValue(fieldText(YearEdit2));
   if (year_.empty()) return;
   const int32_t year = year_.wholeNumber();
-  YLabel1->setText(year > kLastShownYear || year < kFirstShownYear ? "Year out of range" : "");
+  YLabel1->setText(year > kLastShownYear || year < kFirstShownYear ? tr("Year out of range")
+                                                                   : QString());
 }
 
 void GeneratePage::NoMonthEdit1Change() {
@@ -287,7 +296,7 @@ void GeneratePage::GenerateBitBtn1Click() {
     writePdfCalendar(pdfRequestFor(request), log);
   else
     writeHtmlCalendar(request, log);
-  logLine(kReady);
+  logLine(tr(kReady));
   ViewHTMLBitBtn1->setEnabled(true);
 }
 
@@ -296,34 +305,36 @@ void GeneratePage::GenerateBitBtn1Click() {
 void GeneratePage::ViewHTMLBitBtn1Click() {
   const bool calendarFile = namesIcsFile(path_);
   const bool pdf = namesPdfFile(path_);
-  logLine(calendarFile ? "Opening the calendar file..."
-          : pdf        ? "Opening the PDF document..."
-                       : "Starting the browser...");
-  services_.openDocument(
-      path_, [page = QPointer<GeneratePage>(this), calendarFile, pdf](bool opened) {
-        if (!page) return;
-        if (calendarFile) {
-          page->logLine(opened ? "The calendar file was opened in the desktop's calendar program"
-                               : "The calendar file could not be opened");
-        } else if (pdf) {
-          page->logLine(opened ? "The PDF document was opened in the desktop's viewer"
-                               : "The PDF document could not be opened");
-        } else {
-          page->logLine(opened ? "The browser was started and the calendar page is displayed"
-                               : "The browser starting error");
-        }
-        page->logLine(kReady);
-      });
+  logLine(calendarFile ? tr("Opening the calendar file...")
+          : pdf        ? tr("Opening the PDF document...")
+                       : tr("Starting the browser..."));
+  services_.openDocument(path_, [page = QPointer<GeneratePage>(this), calendarFile,
+                                 pdf](bool opened) {
+    if (!page) return;
+    if (calendarFile) {
+      page->logLine(opened ? tr("The calendar file was opened in the desktop's calendar program")
+                           : tr("The calendar file could not be opened"));
+    } else if (pdf) {
+      page->logLine(opened ? tr("The PDF document was opened in the desktop's viewer")
+                           : tr("The PDF document could not be opened"));
+    } else {
+      page->logLine(opened ? tr("The browser was started and the calendar page is displayed")
+                           : tr("The browser starting error"));
+    }
+    page->logLine(tr(kReady));
+  });
 }
 
 // Made at the first Browse, not with the page: Qt's file dialog writes its history and view to
 // Qt's settings file when it goes, which a run that never showed it has no cause to do.
 void GeneratePage::makeSaveDialog() {
-  SaveDialog1 = new QFileDialog(this, "Calendar HTML file generate in");
+  SaveDialog1 = new QFileDialog(this, tr("Calendar HTML file generate in"));
   SaveDialog1->setObjectName("SaveDialog1");
   // A name typed without its ending under the iCalendar or PDF filter is still written as one.
   connect(SaveDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-    SaveDialog1->setDefaultSuffix(filter == kIcsFilter ? "ics" : filter == kPdfFilter ? "pdf" : "");
+    SaveDialog1->setDefaultSuffix(filter == tr(kIcsFilter)   ? "ics"
+                                  : filter == tr(kPdfFilter) ? "pdf"
+                                                             : "");
   });
 }
 
@@ -333,8 +344,8 @@ void GeneratePage::BrowseBitBtn1Click() {
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setFileMode(QFileDialog::AnyFile);
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
-  SaveDialog1->setNameFilters({kHtmlFilter, kHtmFilter, kIcsFilter, kPdfFilter});
-  SaveDialog1->selectNameFilter(kHtmlFilter);
+  SaveDialog1->setNameFilters({tr(kHtmlFilter), tr(kHtmFilter), tr(kIcsFilter), tr(kPdfFilter)});
+  SaveDialog1->selectNameFilter(tr(kHtmlFilter));
   SaveDialog1->setDefaultSuffix("");
   SaveDialog1->setDirectory(QDir::currentPath());
   SaveDialog1->selectFile(kDefaultPath);

@@ -64,6 +64,7 @@ class GeneratePage : public QWidget {
 
   // Appends one line to the message log.
   void logLine(std::string_view line);
+  void logLine(const QString& line);
 
   const WindowServices& services_;
   FieldValue month_{"1"};

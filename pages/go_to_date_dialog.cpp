@@ -12,6 +12,7 @@
 #include "ui/design_layout.h"
 #include "ui/error_report.h"
 #include "ui/page_look.h"
+#include "ui/shown_language.h"
 #include "ui/window_services.h"
 #include "views/bidi_text.h"
 #include "views/month_text.h"
@@ -29,7 +30,7 @@ constexpr QRgb kAnswer = qRgb(0x00, 0x00, 0x00);
 GoToDateDialog::GoToDateDialog(const WindowServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName("GoToDateDialog");
-  setWindowTitle("Go to a date");
+  setWindowTitle(tr("Go to a date"));
   QFont font = sansSerifFont();
   font.setPixelSize(11);
   setFont(font);
@@ -37,13 +38,13 @@ GoToDateDialog::GoToDateDialog(const WindowServices& services, QWidget* parent)
 
   DateEdit = new QLineEdit(this);
   DateEdit->setObjectName("DateEdit");
-  DateEdit->setAccessibleName("Date to go to");
+  DateEdit->setAccessibleName(tr("Date to go to"));
   DateEdit->setGeometry(60, 14, 286, 24);
-  DateLabel = new QLabel("&Date:", this);
+  DateLabel = new QLabel(tr("&Date:"), this);
   DateLabel->setObjectName("DateLabel");
   DateLabel->setBuddy(DateEdit);
   DateLabel->setGeometry(14, 14, 44, 24);
-  ExampleLabel = new QLabel("2026-12-13, or a Hebrew date: 3 Tevet 5787", this);
+  ExampleLabel = new QLabel(tr("2026-12-13, or a Hebrew date: 3 Tevet 5787"), this);
   ExampleLabel->setObjectName("ExampleLabel");
   ExampleLabel->setTextFormat(Qt::PlainText);
   ExampleLabel->setGeometry(60, 40, 286, 18);
@@ -53,11 +54,11 @@ GoToDateDialog::GoToDateDialog(const WindowServices& services, QWidget* parent)
   AnswerLabel->setWordWrap(true);
   AnswerLabel->setGeometry(14, 60, 332, 34);
 
-  GoButton = new QPushButton("&Go", this);
+  GoButton = new QPushButton(tr("&Go"), this);
   GoButton->setObjectName("GoButton");
   GoButton->setDefault(true);
   GoButton->setGeometry(176, 98, 80, 26);
-  CancelButton = new QPushButton("Cancel", this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
   CancelButton->setGeometry(266, 98, 80, 26);
 
@@ -83,15 +84,19 @@ std::optional<CalendarDay> GoToDateDialog::readDay() {
   try {
     const CalendarDay day = parseDay(typed, services_.state.rules);
     if (day.gregorianYear() >= kFirstShownYear && day.gregorianYear() <= kLastShownYear) {
-      showAnswer(dayDatesText(day), kAnswer);
+      showAnswer(dayDatesText(day, shownLanguage()), kAnswer);
       return day;
     }
-    const std::string outside = "'" + typed + "' falls in " + integerText(day.gregorianYear()) +
-                                ", outside the years " + integerText(kFirstShownYear) + " to " +
-                                integerText(kLastShownYear) + " that the month page shows";
+    const std::string outside =
+        tr("'%1' falls in %2, outside the years %3 to %4 that the month page shows")
+            .arg(QString::fromStdString(typed))
+            .arg(day.gregorianYear())
+            .arg(kFirstShownYear)
+            .arg(kLastShownYear)
+            .toStdString();
     fault = withQuotesIsolated(outside, std::span(&typed, 1));
   } catch (const DateTextError& error) {
-    fault = withQuotesIsolated(error.what(), error.quoted);
+    fault = withQuotesIsolated(error.textIn(shownLanguage()), error.quoted);
   }
   showAnswer(fault, kFault);
   return std::nullopt;

@@ -29,14 +29,16 @@ QLabel#Label1 { color: white; }
 QLabel#NoteLabel { color: rgb(193, 224, 255); }
 )";
 
-constexpr char kNote[] =
+constexpr const char* kNote = QT_TRANSLATE_NOOP(
+    "tevorin::LocationGroup",
     "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters and 5 min "
     "at 1500 meters above sea level. The Sunrise/Sunset is displayed using Standard Time (time "
-    "during the winter and without adjustment for extended daylight periods).";
-constexpr char kClockNote[] =
+    "during the winter and without adjustment for extended daylight periods).");
+constexpr const char* kClockNote = QT_TRANSLATE_NOOP(
+    "tevorin::LocationGroup",
     "Note: The approximate elevation variation of sunrise/sunset is 3 min at 300 meters and 5 min "
     "at 1500 meters above sea level. The Sunrise/Sunset is displayed using clock time (the "
-    "place's own time zone, daylight saving time included).";
+    "place's own time zone, daylight saving time included).");
 
 // A list model rather than items: over 8000 places fill it in a few milliseconds.
 void showNames(QComboBox* list, const std::vector<Place>& places) {
@@ -48,13 +50,13 @@ void showNames(QComboBox* list, const std::vector<Place>& places) {
 
 }  // namespace
 
-LocationGroup::LocationGroup(QWidget* parent) : QGroupBox(" Personal location ", parent) {
+LocationGroup::LocationGroup(QWidget* parent) : QGroupBox(tr(" Personal location "), parent) {
   setObjectName("GroupBox1");
   setStyleSheet(kGroupStyle);
   LocCountryComboBox = new LongDropDown(this);
   LocCountryComboBox->setObjectName("LocCountryComboBox");
   LocCountryComboBox->setModel(new QStringListModel(LocCountryComboBox));
-  LocCountryComboBox->setAccessibleName("Location and country");
+  LocCountryComboBox->setAccessibleName(tr("Location and country"));
   LocCountryComboBox->setGeometry(150, 24, 470, 22);
   LocCountryComboBox->setMaxVisibleItems(22);
   takeWheelOnlyWithFocus(LocCountryComboBox);
@@ -68,15 +70,15 @@ LocationGroup::LocationGroup(QWidget* parent) : QGroupBox(" Personal location ",
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
 
-  Label1 = new QLabel("Location && Country: ", this);
+  Label1 = new QLabel(tr("Location && Country: "), this);
   Label1->setObjectName("Label1");
   Label1->setTextFormat(Qt::PlainText);
   Label1->setBuddy(LocCountryComboBox);
   // A screen reader says the label's name with the place.
-  Label1->setAccessibleName("Location and country");
+  Label1->setAccessibleName(tr("Location and country"));
   Label1->setGeometry(14, 24, 134, 22);
 
-  NoteLabel = new QLabel(kNote, this);
+  NoteLabel = new QLabel(tr(kNote), this);
   NoteLabel->setObjectName("NoteLabel");
   NoteLabel->setTextFormat(Qt::PlainText);
   NoteLabel->setWordWrap(true);
@@ -120,7 +122,7 @@ Place LocationGroup::place() const {
 }
 
 void LocationGroup::showNoteFor(bool clockTime) {
-  NoteLabel->setText(clockTime ? kClockNote : kNote);
+  NoteLabel->setText(tr(clockTime ? kClockNote : kNote));
 }
 
 void LocationGroup::LocCountryComboBoxClick() {

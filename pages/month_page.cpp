@@ -40,6 +40,7 @@
 #include "ui/focus_frame.h"
 #include "ui/page_look.h"
 #include "ui/selected_times.h"
+#include "ui/shown_language.h"
 #include "ui/up_down.h"
 #include "ui/window_services.h"
 #include "views/day_step.h"
@@ -52,7 +53,8 @@ namespace {
 constexpr QRgb kNavy = qRgb(0, 0, 128);
 constexpr QRgb kLime = qRgb(0, 255, 0);
 
-constexpr char kMessageBarTip[] = "Select a day box for Sunrise/Sunset Time";
+constexpr const char* kMessageBarTip =
+    QT_TRANSLATE_NOOP("tevorin::MonthPage", "Select a day box for Sunrise/Sunset Time");
 constexpr QRect kMessageBar(13, 472, 631, 18);
 // In clock time the message bar leaves room for the Zmanim button at its right.
 constexpr int kZmanimButtonWidth = 74;
@@ -108,14 +110,18 @@ struct WeekdayLabel {
   QRgb color;
 };
 constexpr WeekdayLabel kWeekdayLabels[7] = {
-    {"Sunday", 36, kLime},     {"Monday", 122, kLime},   {"Tuesday", 208, kLime},
-    {"Wednesday", 290, kLime}, {"Thursday", 389, kLime}, {"Friday", 492, kLime},
-    {"Saturday", 572, kRed},
+    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Sunday"), 36, kLime},
+    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Monday"), 122, kLime},
+    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Tuesday"), 208, kLime},
+    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Wednesday"), 290, kLime},
+    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Thursday"), 389, kLime},
+    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Friday"), 492, kLime},
+    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Saturday"), 572, kRed},
 };
 
 // In 79 pixels the usual drop-down arrow leaves too little room for "September". This one is
 // narrower, and the text runs up to it. A style sheet could narrow it too, but would swap the
-// arrow for a bevelled button.
+// arrow for a bevelled button. Right to left the arrow stands at the left, as Qt's own does.
 class NarrowArrowStyle : public QProxyStyle {
  public:
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -123,10 +129,12 @@ class NarrowArrowStyle : public QProxyStyle {
     if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
       return QProxyStyle::subControlRect(control, option, part, widget);
     const QRect inside = option->rect.adjusted(kFrame, kFrame, -kFrame, -kFrame);
-    if (part == SC_ComboBoxArrow)
-      return QRect(inside.right() - kArrowWidth + 1, inside.top(), kArrowWidth, inside.height());
-    return QRect(inside.left() + 1, inside.top(), inside.width() - kArrowWidth - 1,
-                 inside.height());
+    const QRect logical =
+        part == SC_ComboBoxArrow
+            ? QRect(inside.right() - kArrowWidth + 1, inside.top(), kArrowWidth, inside.height())
+            : QRect(inside.left() + 1, inside.top(), inside.width() - kArrowWidth - 1,
+                    inside.height());
+    return visualRect(option->direction, option->rect, logical);
   }
 
  private:
@@ -224,9 +232,9 @@ void MonthPage::createMonthControls() {
 
   MonthComboBox1 = new QComboBox(this);
   MonthComboBox1->setObjectName("MonthComboBox1");
-  MonthComboBox1->setAccessibleName("Month");
+  MonthComboBox1->setAccessibleName(tr("Month"));
   for (int32_t month = 1; month <= 12; ++month)
-    MonthComboBox1->addItem(QString::fromUtf8(gregorianMonthNameOf(month)));
+    MonthComboBox1->addItem(shownText(gregorianMonthNameOf(month)));
   MonthComboBox1->setCurrentIndex(-1);
   MonthComboBox1->setMaxVisibleItems(12);
   takeWheelOnlyWithFocus(MonthComboBox1);
@@ -241,7 +249,7 @@ void MonthPage::createMonthControls() {
   });
   // A drop-down is known by its current month; a screen reader says the name of its label with
   // it. The page shows none, so this one is not seen.
-  auto* spokenLabel = new QLabel("Month", this);
+  auto* spokenLabel = new QLabel(tr("Month"), this);
   spokenLabel->setObjectName("MonthComboBoxLabel");
   spokenLabel->setTextFormat(Qt::PlainText);
   spokenLabel->setBuddy(MonthComboBox1);
@@ -249,7 +257,7 @@ void MonthPage::createMonthControls() {
 
   MonthEdit1 = new QLineEdit("3", this);
   MonthEdit1->setObjectName("MonthEdit1");
-  MonthEdit1->setAccessibleName("Month number");
+  MonthEdit1->setAccessibleName(tr("Month number"));
   MonthEdit1->setGeometry(110, 13, 19, 21);
   setTextStyle(MonthEdit1, 11, kNavy, {QPalette::Text});
   MonthUpDown1 = upDownBeside("MonthUpDown1", MonthEdit1, 1, 12, this);
@@ -262,7 +270,7 @@ void MonthPage::createMonthControls() {
 
   YearEdit1 = new QLineEdit("2007", this);
   YearEdit1->setObjectName("YearEdit1");
-  YearEdit1->setAccessibleName("Year");
+  YearEdit1->setAccessibleName(tr("Year"));
   YearEdit1->setGeometry(155, 13, 33, 21);
   setTextStyle(YearEdit1, 11, kNavy, {QPalette::Text});
   YearUpDown1 = upDownBeside("YearUpDown1", YearEdit1, kFirstShownYear, kLastShownYear, this);
@@ -272,7 +280,7 @@ void MonthPage::createMonthControls() {
   connect(YearUpDown1, &UpDown::arrowPressed, this, [this] { typingIn_ = nullptr; });
 
   // Kept out of the user's sight; a click on it draws the month of the two fields.
-  Generate = new QPushButton("&Generate", this);
+  Generate = new QPushButton(tr("&Generate"), this);
   Generate->setObjectName("Generate");
   Generate->setGeometry(429, 13, 61, 20);
   Generate->hide();
@@ -300,7 +308,7 @@ void MonthPage::createHeaders() {
 void MonthPage::createWeekdayLabels() {
   for (int i = 0; i < 7; ++i) {
     const WeekdayLabel& weekday = kWeekdayLabels[i];
-    auto* label = new HoverLabel(weekday.text, this);
+    auto* label = new HoverLabel(tr(weekday.text), this);
     label->setObjectName(QString("MLabel%1").arg(i + 1));
     setTextStyle(label, 15, weekday.color, {QPalette::WindowText});
     // Wide enough for the bold text under the pointer.
@@ -365,7 +373,7 @@ void MonthPage::createMessageBar() {
   MessStaticText->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   MessStaticText->setGeometry(kMessageBar);
   setTextStyle(MessStaticText, 11, kWhite, {QPalette::WindowText});
-  MessStaticText->setToolTip(kMessageBarTip);
+  MessStaticText->setToolTip(tr(kMessageBarTip));
   // A stop of the Tab key, where a screen reader reads the detail again.
   MessStaticText->setFocusPolicy(Qt::TabFocus);
   frameWhenFocused(MessStaticText);
@@ -384,9 +392,9 @@ void MonthPage::createGoToDate() {
 
 void MonthPage::createZmanim() {
   Zmanim = new ZmanimDialog(services_, this);
-  ZmanimButton = new QPushButton("Zmanim\u2026", this);
+  ZmanimButton = new QPushButton(tr("Zmanim…"), this);
   ZmanimButton->setObjectName("ZmanimButton");
-  ZmanimButton->setToolTip("The zmanim of the selected day (Ctrl+T)");
+  ZmanimButton->setToolTip(tr("The zmanim of the selected day (Ctrl+T)"));
   ZmanimButton->setGeometry(kMessageBar.right() + 1 - kZmanimButtonWidth, kMessageBar.top() - 2,
                             kZmanimButtonWidth, kMessageBar.height() + 4);
   ZmanimButton->hide();
@@ -400,8 +408,8 @@ void MonthPage::createZmanim() {
 void MonthPage::createPrinting() {
   PrintButton = new QToolButton(this);
   PrintButton->setObjectName("PrintButton");
-  PrintButton->setAccessibleName("Print");
-  PrintButton->setToolTip("Print the month (Ctrl+P) or save it as PDF (Ctrl+Shift+S)");
+  PrintButton->setAccessibleName(tr("Print"));
+  PrintButton->setToolTip(tr("Print the month (Ctrl+P) or save it as PDF (Ctrl+Shift+S)"));
   PrintButton->setIcon(printerIcon());
   PrintButton->setGeometry(kPrintButton);
   PrintButton->setPopupMode(QToolButton::InstantPopup);
@@ -409,12 +417,12 @@ void MonthPage::createPrinting() {
   PrintButton->setFocusPolicy(Qt::NoFocus);
   auto* menu = new QMenu(PrintButton);
   menu->setObjectName("PrintMenu");
-  PrintAction = menu->addAction("&Print\u2026");
+  PrintAction = menu->addAction(tr("&Print…"));
   PrintAction->setObjectName("PrintAction");
   PrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  PrintYearAction = menu->addAction("Print the &year's Shabbat times\u2026");
+  PrintYearAction = menu->addAction(tr("Print the &year's Shabbat times…"));
   PrintYearAction->setObjectName("PrintYearAction");
-  SavePdfAction = menu->addAction("Save as P&DF\u2026");
+  SavePdfAction = menu->addAction(tr("Save as P&DF…"));
   SavePdfAction->setObjectName("SavePdfAction");
   SavePdfAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   PrintButton->setMenu(menu);
@@ -443,7 +451,7 @@ void MonthPage::previewPages(const QString& title, const std::function<void(QPri
                          QPageLayout::Millimeter);
   QPrintPreviewDialog preview(&printer, this);
   preview.setObjectName("PrintPreview");
-  preview.setWindowTitle("Print " + title);
+  preview.setWindowTitle(tr("Print %1").arg(title));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [&paint](QPrinter* target) { reportErrorsOf([&] { paint(*target); }); });
   preview.exec();
@@ -460,18 +468,18 @@ void MonthPage::PrintYearClick() {
   if (!shown_) return;
   const MonthRun run = monthRunOf(services_, 1, shown_->year, "12");
   if (!run.zone) return;
-  previewPages(QString("Shabbat and festivals %1").arg(shown_->year),
+  previewPages(tr("Shabbat and festivals %1").arg(shown_->year),
                [&run](QPrinter& printer) { paintYearPages(printer, run, 12, [](int32_t) {}); });
 }
 
 void MonthPage::SavePdfClick() {
   if (!shown_) return;
   if (PdfDialog == nullptr) {
-    PdfDialog = new QFileDialog(this, "Save the month as PDF");
+    PdfDialog = new QFileDialog(this, tr("Save the month as PDF"));
     PdfDialog->setObjectName("PdfDialog");
     PdfDialog->setAcceptMode(QFileDialog::AcceptSave);
     PdfDialog->setFileMode(QFileDialog::AnyFile);
-    PdfDialog->setNameFilter("PDF documents (*.pdf)");
+    PdfDialog->setNameFilter(tr("PDF documents (*.pdf)"));
     PdfDialog->setDefaultSuffix("pdf");
     PdfDialog->setDirectory(QDir::currentPath());
   }
@@ -497,9 +505,9 @@ void MonthPage::saveMonthAsPdf(const std::string& path) {
 
 void MonthPage::createReading() {
   Reading = new ReadingDialog(this);
-  ReadingButton = new QPushButton("Reading\u2026", this);
+  ReadingButton = new QPushButton(tr("Reading…"), this);
   ReadingButton->setObjectName("ReadingButton");
-  ReadingButton->setToolTip("The Torah reading of the selected day (Ctrl+R)");
+  ReadingButton->setToolTip(tr("The Torah reading of the selected day (Ctrl+R)"));
   connect(ReadingButton, &QPushButton::clicked, this,
           [this] { reportErrorsOf([this] { ReadingClick(); }); });
   auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
@@ -561,7 +569,7 @@ bool MonthPage::refusesYear(int32_t year) {
 
 bool MonthPage::refuseYear(int32_t year) {
   if (!refusesYear(year)) return false;
-  MonthLabel1->setText("Year out of range");
+  MonthLabel1->setText(tr("Year out of range"));
   return true;
 }
 
@@ -702,12 +710,14 @@ bool MonthPage::stepSelection(int n, const QKeyEvent& key) {
   if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !shown_) return false;
   const GregorianDate from{shown_->year, shown_->month, n - firstBox_ + 1};
   GregorianDate to;
+  // The arrows step the way they point: a mirrored grid runs the days of a week leftward.
+  const bool leftward = RichEdit[1]->x() < RichEdit[0]->x();
   switch (key.key()) {
     case Qt::Key_Left:
-      to = steppedDay(from, DayStep::kPreviousDay);
+      to = steppedDay(from, leftward ? DayStep::kNextDay : DayStep::kPreviousDay);
       break;
     case Qt::Key_Right:
-      to = steppedDay(from, DayStep::kNextDay);
+      to = steppedDay(from, leftward ? DayStep::kPreviousDay : DayStep::kNextDay);
       break;
     case Qt::Key_Up:
       to = steppedDay(from, DayStep::kPreviousWeek);
@@ -750,12 +760,14 @@ void MonthPage::selectDay(const GregorianDate& day) {
 }
 
 void MonthPage::showMessage(const QString& text) {
-  MessStaticText->setText(text);
   // The label keeps about an "x" free beside its frame.
   const QFontMetrics metrics = MessStaticText->fontMetrics();
   const int room =
       MessStaticText->contentsRect().width() - metrics.horizontalAdvance(QLatin1Char('x'));
-  MessStaticText->setToolTip(metrics.horizontalAdvance(text) > room ? text : kMessageBarTip);
+  // Qt shows a right-to-left line too long for the bar by its end: it is elided there instead, so
+  // that its dates stay in view as they do left to right.
+  MessStaticText->setText(isRightToLeft() ? metrics.elidedText(text, Qt::ElideRight, room) : text);
+  MessStaticText->setToolTip(metrics.horizontalAdvance(text) > room ? text : tr(kMessageBarTip));
 }
 
 // White around the box with the focus, light blue around one selected while a field has it.
@@ -802,10 +814,11 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
   const int32_t days = day.gregorianMonthLength(0);
   const std::string placeName = services_.state.place.name;
 
-  MonthLabel1->setText(text(monthHeaderText(day)));
+  const Language language = shownLanguage();
+  MonthLabel1->setText(text(monthHeaderText(day, language)));
 
   const CalendarDay lastDay(gregorianMonth, days, gregorianYear, rules);
-  Grid->setAccessibleName(text(monthSpokenText(day, lastDay)));
+  Grid->setAccessibleName(text(monthSpokenText(day, lastDay, language)));
 
   // A hidden box must not pass the focus on to its neighbours: each would show its stale detail.
   // The grid keeps it meanwhile, so a screen reader names the new month.
@@ -853,15 +866,15 @@ void MonthPage::showMonth(int32_t gregorianMonth, int32_t gregorianYear, const R
     DayBox* box = RichEdit[firstBox + d - 2];
     box->appendLine(text(integerText(d)), kDayNumberLine);
     box->appendLine(text(boxHebrewDateText(day)), kHebrewDateLine);
-    box->setHint(text(dayDetailText(day, dayItems, placeName, sunNote)));
+    box->setHint(text(dayDetailText(day, dayItems, placeName, sunNote, false, language)));
     if (todaySunset && d == today.day)
       evening_ = Evening{firstBox + d - 1, *todaySunset,
-                         text(dayDetailText(day, dayItems, placeName, sunNote, true))};
-    box->setAccessibleName(text(daySpokenText(day, dayItems, placeName, sunNote)));
+                         text(dayDetailText(day, dayItems, placeName, sunNote, true, language))};
+    box->setAccessibleName(text(daySpokenText(day, dayItems, placeName, sunNote, language)));
     box->show();
     if (yieldOvertaken(render)) return;
 
-    const std::vector<BoxLine> lines = dayBoxLines(day, dayItems);
+    const std::vector<BoxLine> lines = dayBoxLines(day, dayItems, language);
     const bool named =
         std::ranges::any_of(lines, [](const BoxLine& line) { return isNameLine(line.kind); });
     for (const BoxLine& line : lines)

@@ -10,15 +10,17 @@
 #include "reading/torah_reading.h"
 #include "ui/design_layout.h"
 #include "ui/page_look.h"
+#include "ui/shown_language.h"
 #include "views/month_text.h"
 
 namespace tevorin {
 
 namespace {
 
-constexpr char kNoReading[] =
+constexpr const char* kNoReading = QT_TRANSLATE_NOOP(
+    "tevorin::ReadingDialog",
     "No Torah reading of its own on this day: the readings are those of the Saturdays and the "
-    "festival days.";
+    "festival days.");
 
 QString text(const std::string& value) {
   return QString::fromStdString(value);
@@ -28,7 +30,7 @@ QString text(const std::string& value) {
 
 ReadingDialog::ReadingDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("ReadingDialog");
-  setWindowTitle("Torah reading");
+  setWindowTitle(tr("Torah reading"));
   QFont font = sansSerifFont();
   font.setPixelSize(11);
   setFont(font);
@@ -42,9 +44,9 @@ ReadingDialog::ReadingDialog(QWidget* parent) : QDialog(parent) {
 
   ReadingList = new QTreeWidget(this);
   ReadingList->setObjectName("ReadingList");
-  ReadingList->setAccessibleName("Torah reading");
+  ReadingList->setAccessibleName(tr("Torah reading"));
   ReadingList->setColumnCount(2);
-  ReadingList->setHeaderLabels({"Part", "Passage"});
+  ReadingList->setHeaderLabels({tr("Part"), tr("Passage")});
   ReadingList->setRootIsDecorated(false);
   ReadingList->setSelectionMode(QAbstractItemView::SingleSelection);
   ReadingList->header()->setStretchLastSection(true);
@@ -57,9 +59,9 @@ ReadingDialog::ReadingDialog(QWidget* parent) : QDialog(parent) {
   NoReadingLabel->setWordWrap(true);
   NoReadingLabel->setGeometry(14, 48, 332, 60);
   NoReadingLabel->setFocusPolicy(Qt::TabFocus);
-  NoReadingLabel->setText(kNoReading);
+  NoReadingLabel->setText(tr(kNoReading));
 
-  CloseButton = new QPushButton("Close", this);
+  CloseButton = new QPushButton(tr("Close"), this);
   CloseButton->setObjectName("CloseButton");
   CloseButton->setDefault(true);
   CloseButton->setGeometry(266, 344, 80, 26);
@@ -71,7 +73,7 @@ ReadingDialog::ReadingDialog(QWidget* parent) : QDialog(parent) {
 void ReadingDialog::start(const CalendarDay& day) {
   lines_.clear();
   ReadingList->clear();
-  std::string heading = dayDatesText(day);
+  std::string heading = dayDatesText(day, shownLanguage());
   if (const auto reading = torahReading(day)) {
     heading += '\n' + reading->name;
     lines_ = readingLines(*reading, day.hebrewNames());

@@ -10,6 +10,7 @@
 
 #include "ui/group_controls.h"
 #include "ui/page_look.h"
+#include "ui/shown_language.h"
 
 namespace tevorin {
 
@@ -24,30 +25,36 @@ void exclusive(RulesGroup* group, std::initializer_list<QRadioButton*> choices) 
 
 }  // namespace
 
-RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(" Calendar rules ", parent) {
+RulesGroup::RulesGroup(QWidget* parent) : QGroupBox(tr(" Calendar rules "), parent) {
   setObjectName("RulesGroupBox");
   setStyleSheet(groupStyleSheet(objectName()));
 
   // The columns of the two rows line up: the rules beside their names, More days above Hebrew.
-  DiasporaRadioButton =
-      groupChoice<QRadioButton>("DiasporaRadioButton", "&Diaspora", QRect(56, 18, 72, 20), this);
+  DiasporaRadioButton = groupChoice<QRadioButton>("DiasporaRadioButton", tr("&Diaspora"),
+                                                  QRect(56, 18, 72, 20), this);
   IsraelRadioButton =
-      groupChoice<QRadioButton>("IsraelRadioButton", "&Israel", QRect(130, 18, 72, 20), this);
+      groupChoice<QRadioButton>("IsraelRadioButton", tr("&Israel"), QRect(130, 18, 72, 20), this);
   MoreDaysCheckBox =
-      groupChoice<QCheckBox>("MoreDaysCheckBox", "Mo&re days", QRect(204, 18, 80, 20), this);
+      groupChoice<QCheckBox>("MoreDaysCheckBox", tr("Mo&re days"), QRect(204, 18, 80, 20), this);
   MoreDaysCheckBox->setToolTip(
-      "Rosh Chodesh, the special Shabbatot, Israel's modern days and the minor observances too");
+      tr("Rosh Chodesh, the special Shabbatot, Israel's modern days and the minor observances "
+         "too"));
   RulesLabel =
-      groupCaption("RulesLabel", "Rules:", DiasporaRadioButton, QRect(10, 18, 44, 20), this);
-  SephardiRadioButton =
-      groupChoice<QRadioButton>("SephardiRadioButton", "&Sephardi", QRect(56, 42, 72, 20), this);
-  AshkenaziRadioButton =
-      groupChoice<QRadioButton>("AshkenaziRadioButton", "As&hkenazi", QRect(130, 42, 72, 20), this);
+      groupCaption("RulesLabel", tr("Rules:"), DiasporaRadioButton, QRect(10, 18, 44, 20), this);
+  SephardiRadioButton = groupChoice<QRadioButton>("SephardiRadioButton", tr("&Sephardi"),
+                                                  QRect(56, 42, 72, 20), this);
+  AshkenaziRadioButton = groupChoice<QRadioButton>("AshkenaziRadioButton", tr("As&hkenazi"),
+                                                   QRect(130, 42, 72, 20), this);
   HebrewRadioButton =
-      groupChoice<QRadioButton>("HebrewRadioButton", "He&brew", QRect(204, 42, 80, 20), this);
-  HebrewRadioButton->setToolTip("Hebrew dates and names in Hebrew letters");
+      groupChoice<QRadioButton>("HebrewRadioButton", tr("He&brew"), QRect(204, 42, 80, 20), this);
+  HebrewRadioButton->setToolTip(tr("Hebrew dates and names in Hebrew letters"));
   NamesLabel =
-      groupCaption("NamesLabel", "Names:", SephardiRadioButton, QRect(10, 42, 44, 20), this);
+      groupCaption("NamesLabel", tr("Names:"), SephardiRadioButton, QRect(10, 42, 44, 20), this);
+  // A Hebrew window names the days in Hebrew letters, whatever the spelling chosen for English.
+  if (shownLanguage() == Language::Hebrew) {
+    SephardiRadioButton->setEnabled(false);
+    AshkenaziRadioButton->setEnabled(false);
+  }
   exclusive(this, {DiasporaRadioButton, IsraelRadioButton});
   exclusive(this, {SephardiRadioButton, AshkenaziRadioButton, HebrewRadioButton});
   // clicked: only the user's choice, by mouse or keyboard; setChecked from code runs nothing.

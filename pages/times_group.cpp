@@ -20,8 +20,11 @@ namespace tevorin {
 namespace {
 
 // The Havdalah rules in the order of kHavdalahMinuteChoices.
-constexpr const char* kHavdalahTexts[] = {"Nightfall (8.5\u00b0)", "42 minutes", "50 minutes",
-                                          "72 minutes"};
+constexpr const char* kHavdalahTexts[] = {
+    QT_TRANSLATE_NOOP("tevorin::TimesGroup", "Nightfall (8.5°)"),
+    QT_TRANSLATE_NOOP("tevorin::TimesGroup", "42 minutes"),
+    QT_TRANSLATE_NOOP("tevorin::TimesGroup", "50 minutes"),
+    QT_TRANSLATE_NOOP("tevorin::TimesGroup", "72 minutes")};
 static_assert(std::size(kHavdalahTexts) == std::size(kHavdalahMinuteChoices));
 
 // The spin box's value below every choice of minutes.
@@ -29,17 +32,17 @@ constexpr int kCustomValue = -1;
 
 }  // namespace
 
-TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
+TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(tr(" Sun times "), parent) {
   setObjectName("TimesGroupBox");
   setStyleSheet(groupStyleSheet(objectName()));
 
-  StandardTimeRadioButton = groupChoice<QRadioButton>("StandardTimeRadioButton", "S&tandard time",
-                                                      QRect(10, 14, 110, 18), this);
+  StandardTimeRadioButton = groupChoice<QRadioButton>(
+      "StandardTimeRadioButton", tr("S&tandard time"), QRect(10, 14, 110, 18), this);
   ClockTimeRadioButton = groupChoice<QRadioButton>(
-      "ClockTimeRadioButton", "Cloc&k time (daylight saving)", QRect(126, 14, 180, 18), this);
+      "ClockTimeRadioButton", tr("Cloc&k time (daylight saving)"), QRect(126, 14, 180, 18), this);
   ClockTimeRadioButton->setToolTip(
-      "The place's own clock, daylight saving included, with candle lighting, Havdalah, the "
-      "fasts and the zmanim");
+      tr("The place's own clock, daylight saving included, with candle lighting, Havdalah, the "
+         "fasts and the zmanim"));
   auto* buttons = new QButtonGroup(this);
   buttons->addButton(StandardTimeRadioButton);
   buttons->addButton(ClockTimeRadioButton);
@@ -51,13 +54,13 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
   CandleMinutesSpinBox = new QSpinBox(this);
   CandleMinutesSpinBox->setObjectName("CandleMinutesSpinBox");
   // Said by a screen reader before the value; the captions' colons would be said too.
-  CandleMinutesSpinBox->setAccessibleName("Candle lighting");
+  CandleMinutesSpinBox->setAccessibleName(tr("Candle lighting"));
   CandleMinutesSpinBox->setRange(kCustomValue, kMostCandleMinutes);
-  CandleMinutesSpinBox->setSuffix(" min before sunset");
+  CandleMinutesSpinBox->setSuffix(tr(" min before sunset"));
   CandleMinutesSpinBox->setValue(kCustomValue);
   CandleMinutesSpinBox->setGeometry(420, 14, 150, 18);
-  CandleMinutesLabel = groupCaption("CandleMinutesLabel", "C&andle lighting:", CandleMinutesSpinBox,
-                                    QRect(326, 14, 92, 18), this);
+  CandleMinutesLabel = groupCaption("CandleMinutesLabel", tr("C&andle lighting:"),
+                                    CandleMinutesSpinBox, QRect(326, 14, 92, 18), this);
   showCustomMinutes(HolyTimeRules().candleMinutes);
   connect(CandleMinutesSpinBox, &QSpinBox::valueChanged, this, [this](int minutes) {
     choose([minutes](TimesChoice& t) {
@@ -67,28 +70,28 @@ TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(" Sun times ", parent) {
 
   HavdalahComboBox = new QComboBox(this);
   HavdalahComboBox->setObjectName("HavdalahComboBox");
-  for (const char* text : kHavdalahTexts) HavdalahComboBox->addItem(QString::fromUtf8(text));
+  for (const char* text : kHavdalahTexts) HavdalahComboBox->addItem(tr(text));
   HavdalahComboBox->setGeometry(420, 34, 150, 18);
-  HavdalahLabel =
-      groupCaption("HavdalahLabel", "Ha&vdalah:", HavdalahComboBox, QRect(326, 34, 92, 18), this);
+  HavdalahLabel = groupCaption("HavdalahLabel", tr("Ha&vdalah:"), HavdalahComboBox,
+                               QRect(326, 34, 92, 18), this);
   // A drop-down is known by its choice; a screen reader says its caption's name before it.
-  HavdalahLabel->setAccessibleName("Havdalah");
+  HavdalahLabel->setAccessibleName(tr("Havdalah"));
   connect(HavdalahComboBox, &QComboBox::activated, this, [this](int index) {
     choose([index](TimesChoice& t) { t.havdalahMinutes = kHavdalahMinuteChoices[index]; });
   });
 
   ReminderSpinBox = new QSpinBox(this);
   ReminderSpinBox->setObjectName("ReminderSpinBox");
-  ReminderSpinBox->setAccessibleName("Reminder");
+  ReminderSpinBox->setAccessibleName(tr("Reminder"));
   ReminderSpinBox->setRange(0, kMostReminderMinutes);
-  ReminderSpinBox->setSpecialValueText("None");
-  ReminderSpinBox->setSuffix(" min before");
+  ReminderSpinBox->setSpecialValueText(tr("None"));
+  ReminderSpinBox->setSuffix(tr(" min before"));
   ReminderSpinBox->setValue(kDefaultReminderMinutes);
   ReminderSpinBox->setToolTip(
-      "The notification area's reminder before candle lighting and before a fast begins");
+      tr("The notification area's reminder before candle lighting and before a fast begins"));
   ReminderSpinBox->setGeometry(126, 34, 150, 18);
   ReminderLabel =
-      groupCaption("ReminderLabel", "Remi&nder:", ReminderSpinBox, QRect(28, 34, 96, 18), this);
+      groupCaption("ReminderLabel", tr("Remi&nder:"), ReminderSpinBox, QRect(28, 34, 96, 18), this);
   connect(ReminderSpinBox, &QSpinBox::valueChanged, this, [this](int minutes) {
     choose([minutes](TimesChoice& t) { t.reminderMinutes = minutes; });
   });
@@ -120,7 +123,7 @@ void TimesGroup::setChoice(const TimesChoice& times) {
 
 void TimesGroup::showCustomMinutes(int32_t minutes) {
   CandleMinutesSpinBox->setSpecialValueText(
-      QString::fromStdString("Custom (" + integerText(minutes) + " min)"));
+      tr("Custom (%1 min)").arg(QString::fromStdString(integerText(minutes))));
 }
 
 void TimesGroup::enableMinutes() {

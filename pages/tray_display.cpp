@@ -26,6 +26,7 @@
 #include "ui/desktop_notifications.h"
 #include "ui/error_report.h"
 #include "ui/selected_times.h"
+#include "ui/shown_language.h"
 #include "ui/window_services.h"
 #include "views/evening_date.h"
 #include "views/tray_text.h"
@@ -41,10 +42,12 @@ constexpr int kActivationWait = 500;  // ms
 // How often a window hidden to the icon checks that the notification area is still there.
 constexpr int kTrayWatch = 1000;  // ms
 
-constexpr char kNoTrayTitle[] = "Tevorin stays in the taskbar";
-constexpr char kNoTrayBody[] =
+constexpr const char* kNoTrayTitle =
+    QT_TRANSLATE_NOOP("tevorin::TrayDisplay", "Tevorin stays in the taskbar");
+constexpr const char* kNoTrayBody = QT_TRANSLATE_NOOP(
+    "tevorin::TrayDisplay",
     "This desktop has no notification area, so the window does not hide to one when it is "
-    "minimised. Reminders still come as notifications.";
+    "minimised. Reminders still come as notifications.");
 
 // The reminder as the icon's balloon, which the notification area shows for a few seconds.
 class IconBalloon : public ReminderOutlet {
@@ -137,7 +140,7 @@ void TrayDisplay::Timer1Timer() {
                                                        {});
     const std::span<const DayItem> todays = items.on(day);
     text = trayText(day, hebrewDate, traySunText(todays), services_.state.place.name,
-                    holyTimeText(*times, day), trayLearningLine(day, todays));
+                    holyTimeText(*times, day), trayLearningLine(day, todays), shownLanguage());
   } catch (const std::exception& error) {
     // Once a message, not one a second: what failed may well fail at every tick.
     if (Timer1->interval() != kUpdateInterval) Timer1->setInterval(kUpdateInterval);
@@ -167,7 +170,7 @@ std::string TrayDisplay::holyTimeText(SelectedTimes& times, const CalendarDay& d
   for (int i = 0; i <= kTrayHolyDaysAfter; ++i, next.nextDay()) {
     for (const HolyTime& time : times.holyTimes(next)) coming.push_back(time);
   }
-  return trayHolyTimeText(services_.now(), civilDate(day), coming, *times.zone());
+  return trayHolyTimeText(services_.now(), civilDate(day), coming, *times.zone(), shownLanguage());
 }
 
 // The times of the days before (whether Shabbat or a festival is kept now), the place's day and
@@ -189,9 +192,9 @@ void TrayDisplay::remind(SelectedTimes& times) {
   }
   const std::string& name = services_.state.place.name;
   const std::string ownName = placeOwnName(name);
-  const ReminderCheck check =
-      giveDueReminder(now, coming, choice.reminderMinutes, choice.lastReminder,
-                      ownName.empty() ? name : ownName, zone, *notifications, *balloon);
+  const ReminderCheck check = giveDueReminder(now, coming, choice.reminderMinutes,
+                                              choice.lastReminder, ownName.empty() ? name : ownName,
+                                              zone, *notifications, *balloon, shownLanguage());
   if (check.changed) emit lastReminderChanged(check.lastKey);
 }
 
@@ -267,8 +270,8 @@ void TrayDisplay::hideToIcon() {
 void TrayDisplay::tellNoTray() {
   if (noTrayTold_) return;
   noTrayTold_ = true;
-  if (!notifications->show({{}, kNoTrayTitle, kNoTrayBody}))
-    monthPage_.showMessage(QString(kNoTrayTitle) + ": " + kNoTrayBody);
+  if (!notifications->show({{}, tr(kNoTrayTitle).toStdString(), tr(kNoTrayBody).toStdString()}))
+    monthPage_.showMessage(tr("%1: %2").arg(tr(kNoTrayTitle), tr(kNoTrayBody)));
 }
 
 // A panel that ends takes the icon with it; the window then minimises as it would without one.
@@ -310,9 +313,9 @@ void TrayDisplay::finishRestore() {
 void TrayDisplay::createMenu() {
   TrayMenu = new QMenu(&window_);
   TrayMenu->setObjectName("TrayMenu");
-  ShowAction = TrayMenu->addAction("Show Tevorin", this, &TrayDisplay::restoreWindow);
+  ShowAction = TrayMenu->addAction(tr("Show Tevorin"), this, &TrayDisplay::restoreWindow);
   ShowAction->setObjectName("ShowAction");
-  QuitAction = TrayMenu->addAction("Quit", this, [] { QCoreApplication::quit(); });
+  QuitAction = TrayMenu->addAction(tr("Quit"), this, [] { QCoreApplication::quit(); });
   QuitAction->setObjectName("QuitAction");
   TrayIcon1->setContextMenu(TrayMenu);
 }

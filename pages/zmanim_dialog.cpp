@@ -9,6 +9,7 @@
 #include "ui/design_layout.h"
 #include "ui/page_look.h"
 #include "ui/selected_times.h"
+#include "ui/shown_language.h"
 #include "ui/window_services.h"
 #include "views/month_text.h"
 
@@ -16,11 +17,13 @@ namespace tevorin {
 
 namespace {
 
-constexpr char kNeedsClockTime[] =
-    "The zmanim are given in clock time: choose it under Sun times on the Location & About page.";
-constexpr char kNeedsZone[] =
+constexpr const char* kNeedsClockTime = QT_TRANSLATE_NOOP(
+    "tevorin::ZmanimDialog",
+    "The zmanim are given in clock time: choose it under Sun times on the Location & About page.");
+constexpr const char* kNeedsZone = QT_TRANSLATE_NOOP(
+    "tevorin::ZmanimDialog",
     "The zmanim need the place's time zone, which is not known here: the sun times are in "
-    "standard time.";
+    "standard time.");
 
 QString text(const std::string& value) {
   return QString::fromStdString(value);
@@ -31,7 +34,7 @@ QString text(const std::string& value) {
 ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName("ZmanimDialog");
-  setWindowTitle("Zmanim");
+  setWindowTitle(tr("Zmanim"));
   QFont font = sansSerifFont();
   font.setPixelSize(11);
   setFont(font);
@@ -45,9 +48,9 @@ ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
 
   ZmanimList = new QTreeWidget(this);
   ZmanimList->setObjectName("ZmanimList");
-  ZmanimList->setAccessibleName("Zmanim");
+  ZmanimList->setAccessibleName(tr("Zmanim"));
   ZmanimList->setColumnCount(2);
-  ZmanimList->setHeaderLabels({"Time of the day", "Clock time"});
+  ZmanimList->setHeaderLabels({tr("Time of the day"), tr("Clock time")});
   ZmanimList->setRootIsDecorated(false);
   ZmanimList->setSelectionMode(QAbstractItemView::SingleSelection);
   ZmanimList->header()->setStretchLastSection(false);
@@ -62,7 +65,7 @@ ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
   NoZmanimLabel->setGeometry(14, 48, 332, 60);
   NoZmanimLabel->setFocusPolicy(Qt::TabFocus);
 
-  CloseButton = new QPushButton("Close", this);
+  CloseButton = new QPushButton(tr("Close"), this);
   CloseButton->setObjectName("CloseButton");
   CloseButton->setDefault(true);
   CloseButton->setGeometry(266, 344, 80, 26);
@@ -74,19 +77,20 @@ ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
 void ZmanimDialog::start(const CalendarDay& day) {
   lines_.clear();
   ZmanimList->clear();
-  std::string why = kNeedsClockTime;
+  const char* why = kNeedsClockTime;
   const Place& place = services_.state.place;
   const TimesBasis basis = timesBasisOf(services_);
   if (basis.zone) {
     lines_ = dayTimeLines(day, *place.location, basis.zone,
-                          holyTimeRulesOf(services_.state.times, place), kHavdalahMinutesChoice);
+                          holyTimeRulesOf(services_.state.times, place), kHavdalahMinutesChoice,
+                          shownLanguage());
   } else if (basis.zoneMissing) {
     why = kNeedsZone;
   }
-  DayLabel->setText(text(dayDatesText(day) + "\n" + place.name));
+  DayLabel->setText(text(dayDatesText(day, shownLanguage()) + "\n" + place.name));
   for (const DayTimeLine& line : lines_)
     new QTreeWidgetItem(ZmanimList, {text(line.name), text(line.time)});
-  NoZmanimLabel->setText(text(why));
+  NoZmanimLabel->setText(tr(why));
   ZmanimList->setVisible(!lines_.empty());
   NoZmanimLabel->setVisible(lines_.empty());
   open();

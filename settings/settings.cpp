@@ -45,6 +45,8 @@ constexpr Key kWindowHeight{"Window", "Height"};
 constexpr Key kWindowLeft{"Window", "Left"};
 constexpr Key kWindowTop{"Window", "Top"};
 constexpr Key kWindowMaximized{"Window", "Maximized"};
+// Written once chosen, or when the file holds it.
+constexpr Key kLanguage{"Interface", "Language"};
 
 class Reader {
  public:
@@ -104,6 +106,15 @@ class Reader {
                        learningKeyList() + "); it is left out");
     }
     return read.cycles;
+  }
+
+  // "system", "en" or "he"; none when absent, and for another text with a fault.
+  std::optional<LanguageChoice> languageChoice(const Key& key) {
+    const auto stored = text(key);
+    if (!stored) return std::nullopt;
+    const auto choice = languageChoiceOfKey(*stored);
+    if (!choice) fault(key, *stored, "not system, en or he", "system");
+    return choice;
   }
 
   std::vector<std::string> faults;
@@ -202,6 +213,7 @@ SettingsRead readSettings(const SettingsFile& file) {
     window.top = read.number(kWindowTop, 0, kLeastInt, kMostInt, "not a whole number");
     window.maximized = read.checkedFlag(kWindowMaximized);
   }
+  values.language = read.languageChoice(kLanguage);
   return {values, std::move(read.faults)};
 }
 
@@ -241,6 +253,7 @@ void storeSettings(const Settings& settings, SettingsFile& file) {
     put(file, kWindowTop, integerText(window->top));
     put(file, kWindowMaximized, window->maximized ? "1" : "0");
   }
+  if (settings.language) put(file, kLanguage, languageChoiceKey(*settings.language));
 }
 
 }  // namespace tevorin

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/rules.h"
+#include "common/interface_language.h"
 #include "learning/learning_cycles.h"
 #include "settings/settings_file.h"
 #include "settings/window_placement.h"
@@ -57,6 +58,9 @@ struct Settings {
   // None until the user moves, sizes or maximises the window: it then opens at its least size,
   // centred.
   std::optional<WindowPlacement> window;
+  // The window's language as the user chose it on the about page; none until then, which follows
+  // the desktop's.
+  std::optional<LanguageChoice> language;
 };
 
 // What a settings file gave: the values to use, and one line for each stored value that could not

@@ -4,6 +4,7 @@
 // the window alone changes it.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "calendar/my_dates.h"
@@ -20,6 +21,8 @@ struct WindowState {
   // The daily learning cycles the month page and the notification area show; none unless chosen.
   LearningCycles learning;
   TimesChoice times;
+  // The window's language as the user chose it; none until then.
+  std::optional<LanguageChoice> language;
   // The entries of the user's dates file, as the dates page keeps them.
   std::vector<DateEntry> myDates;
   // The month the month page shows: 1..12, and its year.

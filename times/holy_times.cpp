@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "calendar/evenings_and_fasts.h"
+#include "calendar/shown_names.h"
 #include "common/plain_text.h"
+#include "common/window_words.h"
 #include "sun/clock_minute.h"
 #include "sun/location_list.h"
 #include "times/clock_text.h"
@@ -83,10 +85,13 @@ std::string_view holyTimeShortName(HolyTimeKind kind) {
   return kHolyTimeShortNames[static_cast<std::size_t>(kind)];
 }
 
-std::string holyTimeNameWith(HolyTimeKind kind, std::string_view fastName) {
+std::string holyTimeNameWith(HolyTimeKind kind, std::string_view fastName, Language language) {
   if (fastName.empty() || (kind != HolyTimeKind::FastBegins && kind != HolyTimeKind::FastEnds))
-    return std::string(holyTimeName(kind));
-  return std::string(fastName) + (kind == HolyTimeKind::FastBegins ? " begins" : " ends");
+    return std::string(wordsIn(holyTimeName(kind), language));
+  // A Hebrew sentence names the fast in Hebrew letters, whatever the rules' spelling.
+  return sentenceIn(
+      kind == HolyTimeKind::FastBegins ? "%1 begins" : "%1 ends", language,
+      {language == Language::Hebrew ? nameInForm(fastName, NameForm::Hebrew) : fastName});
 }
 
 bool isCandleMinutesChoice(int32_t minutes) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "calendar/calendar_day.h"
+#include "common/interface_language.h"
 #include "sun/location_list.h"
 #include "sun/precise_sun.h"
 #include "sun/zone_clock.h"
@@ -27,8 +28,9 @@ std::string_view holyTimeName(HolyTimeKind kind);
 std::string_view holyTimeShortName(HolyTimeKind kind);
 // "Candle lighting", "Havdalah", and a fast's beginning and end by the fast's name, given in the
 // form the output shows it: "Tzom Tevet begins", "Tzom Tevet ends". A fast without a name takes
-// holyTimeName.
-std::string holyTimeNameWith(HolyTimeKind kind, std::string_view fastName);
+// holyTimeName. In the window's language: "תחילת צום טבת" in Hebrew, the fast in Hebrew letters.
+std::string holyTimeNameWith(HolyTimeKind kind, std::string_view fastName,
+                             Language language = Language::English);
 
 // The most minutes before sunset the user may choose to light candles.
 inline constexpr int32_t kMostCandleMinutes = 90;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "calendar/date_text.h"
+#include "common/window_words.h"
 #include "times/clock_text.h"
 
 namespace tevorin {
@@ -38,18 +39,17 @@ std::optional<std::tuple<std::string_view, int>> orderOf(std::string_view key) {
 }
 
 Reminder reminderOf(const HolyTime& time, sys_seconds now, std::string_view placeName,
-                    const ZoneClock& zone) {
-  Reminder reminder{reminderKey(time), holyTimeNameWith(time.kind, time.fast), {}};
+                    const ZoneClock& zone, Language language) {
+  const std::string name = holyTimeNameWith(time.kind, time.fast, language);
   // Whole minutes still to go, a part of one counted as one: "in 30 minutes" until the 30th
   // minute before has passed.
   const auto left = std::chrono::ceil<std::chrono::minutes>(*time.instant - now).count();
-  reminder.title += " in " + std::to_string(left) + (left == 1 ? " minute" : " minutes");
-  reminder.body = "At " + clockText(time.instant, zone);
-  if (!placeName.empty()) {
-    reminder.body += " in ";
-    reminder.body += placeName;
-  }
-  return reminder;
+  const std::string clock = clockText(time.instant, zone);
+  return {reminderKey(time),
+          left == 1 ? sentenceIn("%1 in 1 minute", language, {name})
+                    : sentenceIn("%1 in %2 minutes", language, {name, std::to_string(left)}),
+          placeName.empty() ? sentenceIn("At %1", language, {clock})
+                            : sentenceIn("At %1 in %2", language, {clock, placeName})};
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ bool isKeyFromAWrongClock(std::string_view lastKey, sys_seconds now, const ZoneC
 
 std::optional<Reminder> dueReminder(sys_seconds now, std::span<const HolyTime> times,
                                     int32_t leadMinutes, std::string_view lastKey,
-                                    std::string_view placeName, const ZoneClock& zone) {
+                                    std::string_view placeName, const ZoneClock& zone,
+                                    Language language) {
   if (leadMinutes <= 0 || isKeptAt(now, times, zone)) return std::nullopt;
   const seconds lead = std::chrono::minutes(leadMinutes);
   const auto given = isKeyFromAWrongClock(lastKey, now, zone) ? std::nullopt : orderOf(lastKey);
@@ -98,16 +99,16 @@ std::optional<Reminder> dueReminder(sys_seconds now, std::span<const HolyTime> t
     if (due == nullptr || *time.instant < *due->instant) due = &time;
   }
   if (due == nullptr) return std::nullopt;
-  return reminderOf(*due, now, placeName, zone);
+  return reminderOf(*due, now, placeName, zone, language);
 }
 
 ReminderCheck giveDueReminder(sys_seconds now, std::span<const HolyTime> times, int32_t leadMinutes,
                               std::string_view lastKey, std::string_view placeName,
                               const ZoneClock& zone, ReminderOutlet& notifications,
-                              ReminderOutlet& balloon) {
+                              ReminderOutlet& balloon, Language language) {
   ReminderCheck check{std::string(lastKey), false};
   if (isKeyFromAWrongClock(lastKey, now, zone)) check = {std::string(), true};
-  const auto due = dueReminder(now, times, leadMinutes, check.lastKey, placeName, zone);
+  const auto due = dueReminder(now, times, leadMinutes, check.lastKey, placeName, zone, language);
   if (due && (notifications.show(*due) || balloon.show(*due))) check = {due->key, true};
   return check;
 }

@@ -47,10 +47,11 @@ bool isKeyFromAWrongClock(std::string_view lastKey, std::chrono::sys_seconds now
 // (isKeptAt): a reminder does not ring then. times are those of now's date on the place's clock,
 // the three days before it (which tell whether Shabbat or a festival is kept) and the next day (a
 // reminder may come the day before its time), in any order; placeName ends the body, unless empty.
-// kKeptDaysBefore counts those days before.
+// kKeptDaysBefore counts those days before. The title and body are in the language given.
 std::optional<Reminder> dueReminder(std::chrono::sys_seconds now, std::span<const HolyTime> times,
                                     int32_t leadMinutes, std::string_view lastKey,
-                                    std::string_view placeName, const ZoneClock& zone);
+                                    std::string_view placeName, const ZoneClock& zone,
+                                    Language language = Language::English);
 
 // Where a reminder is shown: the desktop's notifications, the notification area's balloon.
 class ReminderOutlet {
@@ -73,6 +74,7 @@ struct ReminderCheck {
 ReminderCheck giveDueReminder(std::chrono::sys_seconds now, std::span<const HolyTime> times,
                               int32_t leadMinutes, std::string_view lastKey,
                               std::string_view placeName, const ZoneClock& zone,
-                              ReminderOutlet& notifications, ReminderOutlet& balloon);
+                              ReminderOutlet& notifications, ReminderOutlet& balloon,
+                              Language language = Language::English);
 
 }  // namespace tevorin

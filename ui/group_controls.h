@@ -30,7 +30,7 @@ QGroupBox#%1 QComboBox { font-size: 10px; }
 // A radio button or check box at its place: white words beside the usual white circle or box with
 // its dark mark; a style-sheet colour would paint the mark white as well.
 template <typename Button>
-Button* groupChoice(const char* name, const char* text, const QRect& place, QWidget* parent) {
+Button* groupChoice(const char* name, const QString& text, const QRect& place, QWidget* parent) {
   auto* button = new Button(text, parent);
   button->setObjectName(name);
   setColour(button, QPalette::WindowText, kWhite);
@@ -40,8 +40,8 @@ Button* groupChoice(const char* name, const char* text, const QRect& place, QWid
 }
 
 // The caption of buddy, shown as written, which names it for the keyboard and a screen reader.
-inline QLabel* groupCaption(const char* name, const char* text, QWidget* buddy, const QRect& place,
-                            QWidget* parent) {
+inline QLabel* groupCaption(const char* name, const QString& text, QWidget* buddy,
+                            const QRect& place, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);

@@ -40,8 +40,8 @@ UpDown::UpDown(QLineEdit* field, int minimum, int maximum, QWidget* parent)
   up_ = arrowButton(Qt::UpArrow, this);
   down_ = arrowButton(Qt::DownArrow, this);
   // "Year up", "Year down": the field is named first.
-  up_->setAccessibleName(field_->accessibleName() + " up");
-  down_->setAccessibleName(field_->accessibleName() + " down");
+  up_->setAccessibleName(tr("%1 up").arg(field_->accessibleName()));
+  down_->setAccessibleName(tr("%1 down").arg(field_->accessibleName()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -6,7 +6,9 @@
 
 #include "calendar/date_text.h"
 #include "calendar/hebrew_numerals.h"
+#include "calendar/shown_names.h"
 #include "common/number_text.h"
+#include "common/window_words.h"
 #include "views/bidi_text.h"
 #include "views/evening_date.h"
 
@@ -29,14 +31,17 @@ std::vector<std::string_view> namesAndEntries(std::span<const DayItem> items) {
 }
 
 // "Saturday, March 3, 2007 - 13 Adar 5767", and ", from sunset 14 Adar" after it in the evening.
-std::string datesText(const CalendarDay& day, bool isolated, bool evening = false) {
+std::string datesText(const CalendarDay& day, bool isolated, Language language,
+                      bool evening = false) {
   const std::string hebrew = hebrewDateText(day);
-  std::string text = day.weekdayName() + ", " + day.gregorianMonthName() + " " +
-                     integerText(day.gregorianDay()) + ", " + integerText(day.gregorianYear()) +
-                     " - " + (isolated ? isolatedText(hebrew) : hebrew);
+  std::string text =
+      sentenceIn("%1, %2 %3, %4", language,
+                 {wordsIn(day.weekdayName(), language), wordsIn(day.gregorianMonthName(), language),
+                  integerText(day.gregorianDay()), integerText(day.gregorianYear())}) +
+      " - " + (isolated ? isolatedText(hebrew) : hebrew);
   if (!evening) return text;
   const std::string next = eveningNextDayText(day);
-  return text + ", from sunset " + (isolated ? isolatedText(next) : next);
+  return text + sentenceIn(", from sunset %1", language, {isolated ? isolatedText(next) : next});
 }
 
 // " - Purim; Yahrzeit: Miriam", empty for none.
@@ -69,14 +74,13 @@ std::string_view itemText(std::span<const DayItem> items, DayItemKind kind) {
 }
 
 std::string sunAndPlaceText(std::span<const DayItem> items, std::string_view placeName,
-                            std::string_view sunNote) {
+                            std::string_view sunNote, Language language) {
   std::string text;
-  if (const std::string holy = holyTimesText(items); !holy.empty()) text = " - " + holy;
-  text += " - Sunrise/Sunset: ";
-  text += itemText(items, DayItemKind::SunTimes);
-  text += sunNote;
-  text += " - Location: ";
-  text += placeName;
+  if (const std::string holy = holyTimesText(items, language); !holy.empty()) text = " - " + holy;
+  const std::string sun =
+      std::string(itemText(items, DayItemKind::SunTimes)) + std::string(wordsIn(sunNote, language));
+  text += " - " + sentenceIn("Sunrise/Sunset: %1", language, {sun});
+  text += " - " + sentenceIn("Location: %1", language, {placeName});
   return text;
 }
 
@@ -90,15 +94,17 @@ std::string haftarahText(std::span<const DayItem> items, bool isolated) {
 // By HolyTimeKind.
 constexpr std::string_view kHolyTimeBoxNames[] = {"Candles", "Havdalah", "Fast", "Ends"};
 
-std::string holyTimeBoxText(const DayItem& item) {
-  return std::string(kHolyTimeBoxNames[static_cast<std::size_t>(holyTimeKindOf(item.kind))]) + " " +
-         item.text;
+std::string holyTimeBoxText(const DayItem& item, Language language) {
+  const std::string_view name =
+      kHolyTimeBoxNames[static_cast<std::size_t>(holyTimeKindOf(item.kind))];
+  return std::string(wordsIn(name, language)) + " " + item.text;
 }
 
 }  // namespace
 
-std::string monthHeaderText(const CalendarDay& day) {
-  return day.gregorianMonthName() + " " + integerText(day.gregorianYear());
+std::string monthHeaderText(const CalendarDay& day, Language language) {
+  return std::string(wordsIn(day.gregorianMonthName(), language)) + " " +
+         integerText(day.gregorianYear());
 }
 
 std::string hebrewHeaderText(const CalendarDay& firstDay, const CalendarDay& lastDay) {
@@ -113,11 +119,12 @@ std::string boxHebrewDateText(const CalendarDay& day) {
   return hebrewMonthDayText(day);
 }
 
-std::string dayDatesText(const CalendarDay& day) {
-  return datesText(day, true);
+std::string dayDatesText(const CalendarDay& day, Language language) {
+  return datesText(day, true, language);
 }
 
-std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem> items) {
+std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem> items,
+                                 Language language) {
   std::vector<BoxLine> lines;
   const std::string_view omer = itemText(items, DayItemKind::Omer);
   bool omerNamed = false;
@@ -128,7 +135,8 @@ std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem
     omerNamed = omerNamed || item.text == omer;
   }
   for (const DayItem& item : items)
-    if (isHolyTimeItem(item.kind)) lines.push_back({holyTimeBoxText(item), BoxLineKind::HolyTime});
+    if (isHolyTimeItem(item.kind))
+      lines.push_back({holyTimeBoxText(item, language), BoxLineKind::HolyTime});
   for (const DayItem& item : items)
     if (item.kind == DayItemKind::MyDate) lines.push_back({item.text, BoxLineKind::MyDate});
   if (!omer.empty() && !omerNamed) lines.push_back({std::string(omer), BoxLineKind::Omer});
@@ -141,38 +149,43 @@ std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem
   return lines;
 }
 
-std::string holyTimesText(std::span<const DayItem> items) {
+std::string holyTimesText(std::span<const DayItem> items, Language language) {
   std::string text;
   for (const DayItem& item : items) {
     if (!isHolyTimeItem(item.kind)) continue;
     if (!text.empty()) text += "; ";
     // A Hebrew fast's name keeps its order inside the English line.
-    text += holyTimeNameWith(holyTimeKindOf(item.kind), isolatedText(item.fast)) + " " + item.text;
+    const std::string_view fast =
+        language == Language::Hebrew ? nameInForm(item.fast, NameForm::Hebrew) : item.fast;
+    text +=
+        holyTimeNameWith(holyTimeKindOf(item.kind), isolatedText(fast), language) + " " + item.text;
   }
   return text;
 }
 
 std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
-                          std::string_view placeName, std::string_view sunNote, bool evening) {
-  std::string text = " " + datesText(day, true, evening);
+                          std::string_view placeName, std::string_view sunNote, bool evening,
+                          Language language) {
+  std::string text = " " + datesText(day, true, language, evening);
   const bool withEntries = std::ranges::any_of(
       items, [](const DayItem& item) { return item.kind == DayItemKind::MyDate; });
   if (day.rules().moreDays || withEntries) text += listText(namesAndEntries(items), true);
-  return text + sunAndPlaceText(items, placeName, sunNote) + haftarahText(items, true) +
+  return text + sunAndPlaceText(items, placeName, sunNote, language) + haftarahText(items, true) +
          learningText(day, items, true);
 }
 
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
-                          std::string_view placeName, std::string_view sunNote) {
-  std::string text = datesText(day, false) + listText(namesAndEntries(items), false);
+                          std::string_view placeName, std::string_view sunNote, Language language) {
+  std::string text = datesText(day, false, language) + listText(namesAndEntries(items), false);
   if (const std::string_view omer = itemText(items, DayItemKind::Omer); !omer.empty())
     text += " - " + std::string(omer);
-  return text + sunAndPlaceText(items, placeName, sunNote) + haftarahText(items, false) +
+  return text + sunAndPlaceText(items, placeName, sunNote, language) + haftarahText(items, false) +
          learningText(day, items, false);
 }
 
-std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay) {
-  return monthHeaderText(firstDay) + ", " + hebrewHeaderText(firstDay, lastDay);
+std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay,
+                            Language language) {
+  return monthHeaderText(firstDay, language) + ", " + hebrewHeaderText(firstDay, lastDay);
 }
 
 }  // namespace tevorin

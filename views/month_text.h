@@ -1,7 +1,7 @@
 #pragma once
 
 // The texts of the month page, without Qt: headers, day box lines, the detail line, the spoken
-// texts.
+// texts. Their own words are in the language given, the window's: English but for a Hebrew window.
 
 #include <cstdint>
 #include <span>
@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "calendar/calendar_day.h"
+#include "common/interface_language.h"
 #include "day/day_items.h"
 
 namespace tevorin {
 
 // "March 2007": the month page's Gregorian header.
-std::string monthHeaderText(const CalendarDay& day);
+std::string monthHeaderText(const CalendarDay& day, Language language = Language::English);
 
 // "Adar-Nisan 5767", "Elul-Tishri 5767-5768": the Hebrew months and years from the first to the
 // last day of the shown month, each named once when it does not change; in Hebrew letters with
@@ -54,15 +55,16 @@ struct BoxLine {
 // cycle by its short name ("Daf: Menachot 63"). A full box keeps its first lines, so the times
 // stay whole before the user's dates, the Omer and the learning. A name that says what the Omer
 // line would say (Lag B'Omer) stands for it: the box says it once.
-std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem> items);
+std::vector<BoxLine> dayBoxLines(const CalendarDay& day, std::span<const DayItem> items,
+                                 Language language = Language::English);
 
 // "Candle lighting 16:15; Havdalah 17:23": the day's holy times for its detail line; empty for
 // none.
-std::string holyTimesText(std::span<const DayItem> items);
+std::string holyTimesText(std::span<const DayItem> items, Language language = Language::English);
 
 // "Saturday, March 3, 2007 - 13 Adar 5767": the two dates of a day, a Hebrew date in Hebrew letters
 // between directional isolates.
-std::string dayDatesText(const CalendarDay& day);
+std::string dayDatesText(const CalendarDay& day, Language language = Language::English);
 
 // " Saturday, March 3, 2007 - 13 Adar 5767 - Sunrise/Sunset: 6:06/17:36 - Location: Jerusalem,
 // Israel": a day's detail line, as the message bar shows it, its sun times those of its SunTimes
@@ -78,7 +80,7 @@ std::string dayDatesText(const CalendarDay& day);
 // daily learning.
 std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items,
                           std::string_view placeName, std::string_view sunNote = {},
-                          bool evening = false);
+                          bool evening = false, Language language = Language::English);
 
 // "Sunday, March 4, 2007 - 14 Adar 5767 - Purim - Sunrise/Sunset: 5:56/17:41 - Location:
 // Jerusalem, Israel": all that a day box says, read aloud by a screen reader; the day's names and
@@ -86,9 +88,11 @@ std::string dayDetailText(const CalendarDay& day, std::span<const DayItem> items
 // the day has them, the haftarah and the daily learning after the place. Speech reads in logical
 // order: no isolates.
 std::string daySpokenText(const CalendarDay& day, std::span<const DayItem> items,
-                          std::string_view placeName, std::string_view sunNote = {});
+                          std::string_view placeName, std::string_view sunNote = {},
+                          Language language = Language::English);
 
 // "February 2007, Shevat-Adar 5767": the grid of the month, read aloud.
-std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay);
+std::string monthSpokenText(const CalendarDay& firstDay, const CalendarDay& lastDay,
+                            Language language = Language::English);
 
 }  // namespace tevorin

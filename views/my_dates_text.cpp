@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "calendar/date_text.h"
+#include "common/window_words.h"
 
 namespace tevorin {
 
@@ -24,9 +25,11 @@ int32_t entryYear(const DateEntry& entry) {
 
 }  // namespace
 
-std::string entryDateText(const DateEntry& entry, NameForm form) {
-  if (const auto* gregorian = std::get_if<GregorianDate>(&entry.date))
-    return isoDateText(*gregorian) + (entry.afterSunset ? " after sunset" : "");
+std::string entryDateText(const DateEntry& entry, NameForm form, Language language) {
+  if (const auto* gregorian = std::get_if<GregorianDate>(&entry.date)) {
+    return entry.afterSunset ? sentenceIn("%1 after sunset", language, {isoDateText(*gregorian)})
+                             : isoDateText(*gregorian);
+  }
   return hebrewDateText(std::get<HebrewDate>(entry.date), form);
 }
 

@@ -9,12 +9,14 @@
 
 #include "calendar/calendar_day.h"
 #include "calendar/my_dates.h"
+#include "common/interface_language.h"
 
 namespace tevorin {
 
-// The entry's date as the user gave it: "1998-03-14 after sunset", or a Hebrew date, "12 Kislev
-// 5750", in Hebrew letters with NameForm::Hebrew.
-std::string entryDateText(const DateEntry& entry, NameForm form);
+// The entry's date as the user gave it: "1998-03-14 after sunset" (its words in the language
+// given), or a Hebrew date, "12 Kislev 5750", in Hebrew letters with NameForm::Hebrew.
+std::string entryDateText(const DateEntry& entry, NameForm form,
+                          Language language = Language::English);
 
 // The next count days the entry is kept on from the day from on, that day included, with the rules
 // given; fewer near the end of the years the calendar knows.

@@ -6,6 +6,7 @@
 
 #include "calendar/date_text.h"
 #include "common/number_text.h"
+#include "common/window_words.h"
 #include "sun/location_list.h"
 #include "sun/sun_times.h"
 #include "times/clock_text.h"
@@ -16,9 +17,12 @@ std::string trayDateLine(const CalendarDay& day) {
   return trayDateLine(day, hebrewDateText(day));
 }
 
-std::string trayDateLine(const CalendarDay& day, std::string_view hebrewDate) {
-  std::string line = day.gregorianMonthName() + " " + integerText(day.gregorianDay()) + ", " +
-                     integerText(day.gregorianYear()) + " - ";
+std::string trayDateLine(const CalendarDay& day, std::string_view hebrewDate, Language language) {
+  std::string line =
+      sentenceIn("%1 %2, %3", language,
+                 {wordsIn(day.gregorianMonthName(), language), integerText(day.gregorianDay()),
+                  integerText(day.gregorianYear())});
+  line += " - ";
   line += hebrewDate;
   return line;
 }
@@ -29,8 +33,8 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 }
 
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
-                     std::string_view placeDisplayText) {
-  std::string dateLine = trayDateLine(day, hebrewDate);
+                     std::string_view placeDisplayText, Language language) {
+  std::string dateLine = trayDateLine(day, hebrewDate, language);
   std::string full = dateLine + '\r';
   full += sunTimes;
   full += " @ ";
@@ -40,7 +44,7 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
 
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
                      std::string_view placeDisplayText, std::string_view holyTime,
-                     std::string_view learningLine) {
+                     std::string_view learningLine, Language language) {
   const std::string place = placeOwnName(placeDisplayText);
   const std::string sun(sunTimes);
   const std::string holy(holyTime);
@@ -56,7 +60,7 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
   for (const bool withLearning : {true, false}) {
     if (withLearning && learningLine.empty()) continue;
     for (const std::string_view date : dates) {
-      const std::string dateLine = trayDateLine(day, date);
+      const std::string dateLine = trayDateLine(day, date, language);
       for (const std::string& line : timesLines) {
         if (!withLearning && holy.empty()) break;
         std::string text = dateLine;
@@ -66,7 +70,7 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
       }
     }
   }
-  return trayText(day, hebrewDate, sunTimes, placeDisplayText);
+  return trayText(day, hebrewDate, sunTimes, placeDisplayText, language);
 }
 
 std::string_view traySunText(std::span<const DayItem> items) {
@@ -84,7 +88,8 @@ std::string trayLearningLine(const CalendarDay& day, std::span<const DayItem> it
 }
 
 std::string trayHolyTimeText(std::chrono::sys_seconds now, std::chrono::sys_days today,
-                             std::span<const HolyTime> times, const ZoneClock& zone) {
+                             std::span<const HolyTime> times, const ZoneClock& zone,
+                             Language language) {
   const HolyTime* candles = nullptr;
   for (const HolyTime& time : times) {
     if (time.kind == HolyTimeKind::CandleLighting && time.date == today &&
@@ -92,15 +97,16 @@ std::string trayHolyTimeText(std::chrono::sys_seconds now, std::chrono::sys_days
       candles = &time;
   }
   if (candles == nullptr) return {};
-  if (now < *candles->instant) return "Candles " + clockText(candles->instant, zone);
+  if (now < *candles->instant)
+    return sentenceIn("Candles %1", language, {clockText(candles->instant, zone)});
   for (const HolyTime& time : times) {
     if (time.kind != HolyTimeKind::Havdalah || time.date <= today) continue;
-    std::string text = "Havdalah ";
-    if (time.date > today + std::chrono::days(1)) {
-      text += weekdayNameOf(static_cast<int32_t>(std::chrono::weekday(time.date).c_encoding()) + 1);
-      text += ' ';
-    }
-    return text + holyTimeText(time, zone, kHavdalahMinutesChoice);
+    const std::string clock = holyTimeText(time, zone, kHavdalahMinutesChoice);
+    if (time.date <= today + std::chrono::days(1))
+      return sentenceIn("Havdalah %1", language, {clock});
+    const std::string_view weekday =
+        weekdayNameOf(static_cast<int32_t>(std::chrono::weekday(time.date).c_encoding()) + 1);
+    return sentenceIn("Havdalah %1 %2", language, {wordsIn(weekday, language), clock});
   }
   return {};
 }

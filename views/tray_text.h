@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/calendar_day.h"
+#include "common/interface_language.h"
 #include "day/day_items.h"
 #include "sun/zone_clock.h"
 #include "times/holy_times.h"
@@ -21,8 +22,9 @@ inline constexpr std::size_t kMaxTrayTextLength = 61;
 
 // "September 17, 2007 - 5 Tishri 5768": never longer than 36 characters, 38 in Hebrew letters.
 std::string trayDateLine(const CalendarDay& day);
-// The same with the Hebrew date given as text.
-std::string trayDateLine(const CalendarDay& day, std::string_view hebrewDate);
+// The same with the Hebrew date given as text, its own words in the language given (the window's).
+std::string trayDateLine(const CalendarDay& day, std::string_view hebrewDate,
+                         Language language = Language::English);
 
 // The date line, one carriage return, the sun times, " @ " and the place's own name (the display
 // text before its first comma); the date line alone when that would exceed kMaxTrayTextLength.
@@ -31,7 +33,7 @@ std::string trayText(const CalendarDay& day, std::string_view sunTimes,
 // The same with the Hebrew date given as text: the evening's, which names the next day too ("3
 // Tevet 5787, from sunset 4 Tevet").
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
-                     std::string_view placeDisplayText);
+                     std::string_view placeDisplayText, Language language = Language::English);
 
 // With a holy time ("Candles 16:15", trayHolyTimeText) before the sun times: the date line, one
 // carriage return and the first of "HOLY, SUN @ PLACE", "HOLY @ PLACE" and "HOLY" that keeps the
@@ -42,7 +44,7 @@ std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::s
 // place's name, then the sun times); a learning line that fits nowhere is left out.
 std::string trayText(const CalendarDay& day, std::string_view hebrewDate, std::string_view sunTimes,
                      std::string_view placeDisplayText, std::string_view holyTime,
-                     std::string_view learningLine = {});
+                     std::string_view learningLine = {}, Language language = Language::English);
 
 // The day's sun times among its items; kNoSunTimes without them.
 std::string_view traySunText(std::span<const DayItem> items);
@@ -56,7 +58,8 @@ std::string trayLearningLine(const CalendarDay& day, std::span<const DayItem> it
 // after the next day). Empty on any other day and where the sun gives the day no candle lighting.
 // times are those of today's civil date on the place's clock and of the three days after it.
 std::string trayHolyTimeText(std::chrono::sys_seconds now, std::chrono::sys_days today,
-                             std::span<const HolyTime> times, const ZoneClock& zone);
+                             std::span<const HolyTime> times, const ZoneClock& zone,
+                             Language language = Language::English);
 
 // The days after today whose times trayHolyTimeText needs: two festival days and Shabbat.
 inline constexpr int kTrayHolyDaysAfter = 3;

@@ -581,9 +581,11 @@ TEST_F(WindowTest, LinksAreReachedWithTabAndOpenWithEnterOrSpace) {
     return visited;
   };
   std::vector<std::string> about = tabOrder(2);
-  ASSERT_GE(about.size(), 3u);
+  ASSERT_GE(about.size(), 4u);
   EXPECT_EQ(about.front(), "Label7");
-  EXPECT_EQ(about[1], "LocCountryComboBox");
+  // The language list stands right of the program's name, above the place.
+  EXPECT_EQ(about[1], "LanguageComboBox");
+  EXPECT_EQ(about[2], "LocCountryComboBox");
   EXPECT_EQ(about.back(), "URLLabel1");
   EXPECT_EQ(tabOrder(1).back(), "Label18");
 

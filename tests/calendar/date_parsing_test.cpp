@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "calendar/date_text.h"
@@ -11,11 +12,11 @@
 namespace tevorin {
 namespace {
 
-std::string fault(std::string_view text) {
+std::string fault(std::string_view text, std::optional<Language> language = std::nullopt) {
   try {
     parseDate(text);
   } catch (const DateTextError& error) {
-    return error.what();
+    return language ? error.textIn(*language) : error.what();
   }
   return "read";
 }
@@ -121,6 +122,34 @@ TEST(DateParsing, FaultsAreNamed) {
       {"", "'' is not a date of the form YYYY-MM-DD or D MONTH YYYY"},
   };
   for (const Row& row : rows) EXPECT_EQ(fault(row.text), row.fault);
+}
+
+// A Hebrew window says each fault in Hebrew, quoting the text as typed; English is what() itself.
+TEST(DateParsing, FaultsAreNamedInTheWindowsLanguage) {
+  const struct {
+    const char* text;
+    const char* hebrew;
+  } rows[] = {
+      {"31 Tishri 5787", "'\u206831 Tishri 5787\u2069': ב-Tishri 5787 יש 30 ימים"},
+      {"3 Tevez 5787", "'\u20683 Tevez 5787\u2069': '\u2068Tevez\u2069' אינו שם של חודש עברי"},
+      {"14 Adar 5784", "'\u206814 Adar 5784\u2069': 5784 היא שנה מעוברת, ובה אדר א׳ ואדר ב׳"},
+      {"14 Adar I 5785", "'\u206814 Adar I 5785\u2069': 5785 היא שנה פשוטה, ובה אדר אחד"},
+      {"3 Tevet", "'\u20683 Tevet\u2069' אינו תאריך עברי בצורה יום חודש שנה (3 Tevet 5787)"},
+      {"1 Tevet abc",
+       "'\u20681 Tevet abc\u2069': '\u2068abc\u2069' אינו שנה: ספרות (5787) או אותיות עבריות "
+       "(תשפ״ז)"},
+      {"3 Tevet 3000", "'\u20683 Tevet 3000\u2069': השנה צריכה להיות בין 3761 ל-13760"},
+      {"1 Tishri 3761",
+       "'\u20681 Tishri 3761\u2069' מחוץ לימים שהתוכנה מכירה, מי״ח בטבת 3761 עד כ״ח בחשוון 13760"},
+      {"2026-02-30", "'\u20682026-02-30\u2069' אינו תאריך שקיים בלוח"},
+      {"2026-2-300", "'\u20682026-2-300\u2069' אינו תאריך בצורה YYYY-MM-DD"},
+      {"tomorrow", "'\u2068tomorrow\u2069' אינו תאריך בצורה YYYY-MM-DD או יום חודש שנה"},
+  };
+  for (const auto& row : rows) {
+    // A right-to-left mark keeps the line Hebrew though it opens with the quoted text.
+    EXPECT_EQ(fault(row.text, Language::Hebrew), "\u200f" + std::string(row.hebrew));
+    EXPECT_EQ(fault(row.text, Language::English), fault(row.text));
+  }
 }
 
 // Every day the program shows, written as it writes it, reads back as the same day.

@@ -911,6 +911,32 @@ TEST_F(MonthPageTest, KeysInTheGridMoveTheSelectedDay) {
   }
 }
 
+// Left and Right select the box beside the selected one on that side, whichever way the grid runs:
+// a right-to-left window mirrors it, Sunday at the right.
+TEST_F(MonthPageTest, TheLeftAndRightKeysSelectTheBoxOnTheirSide) {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    page->setLayoutDirection(direction);
+    // The layouts follow the direction once their requests are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+      SCOPED_TRACE(QTest::toString(key));
+      showThroughFields(3, 2007);
+      int first = 1;
+      while (box(first)->isHidden()) ++first;
+      // Wednesday 7 March 2007, in the middle of its row.
+      const int start = first + 6;
+      QTest::mouseClick(box(start)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+      QTest::keyClick(QApplication::focusWidget(), key);
+      const int selected = page->selectedBox();
+      ASSERT_GE(selected, 1);
+      EXPECT_EQ(box(selected)->y(), box(start)->y());
+      EXPECT_EQ(box(selected)->x() < box(start)->x(), key == Qt::Key_Left);
+    }
+  }
+  page->setLayoutDirection(Qt::LeftToRight);
+}
+
 // One drawing for a step into another month, and the day it chose: never the first Saturday.
 TEST_F(MonthPageTest, AStepIntoAnotherMonthDrawsItOnceAndSelectsOnlyTheChosenDay) {
   showThroughFields(3, 2007);
@@ -1126,6 +1152,26 @@ TEST_F(MonthPageTest, EveryMonthNameFitsTheDropDownBesideItsArrow) {
     // The label is drawn a pixel in from each side of the field.
     EXPECT_LE(metrics.horizontalAdvance(combo->currentText()) + 2, field.width());
     EXPECT_TRUE(combo->rect().contains(field));
+  }
+}
+
+// Right to left the narrow arrow stands at the left and the month's name at its right, as Qt's own
+// drop-downs are mirrored.
+TEST_F(MonthPageTest, RightToLeftTheDropDownsArrowStandsAtTheLeft) {
+  QComboBox* combo = testing::control<QComboBox>(page, "MonthComboBox1");
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    combo->setLayoutDirection(direction);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    EXPECT_EQ(arrow.center().x() < field.center().x(), direction == Qt::RightToLeft);
+    EXPECT_FALSE(field.intersects(arrow));
+    EXPECT_TRUE(combo->rect().contains(arrow));
   }
 }
 

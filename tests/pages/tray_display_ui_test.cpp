@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/interface_translation.h"
 #include "common/number_text.h"
 #include "pages/about_page.h"
 #include "pages/location_group.h"
@@ -288,6 +289,26 @@ TEST_F(TrayTest, AReminderIsGivenOnceWithinItsLead) {
   now = sys_days{2026y / 9 / 11} + 14h + 50min;
   tray->Timer1Timer();
   EXPECT_EQ(given.size(), 2u);
+  EXPECT_TRUE(errors.empty());
+}
+
+// A Hebrew window reminds in Hebrew, the fast named in Hebrew letters; its menu speaks Hebrew.
+TEST_F(TrayTest, AHebrewWindowRemindsInHebrew) {
+  using namespace std::chrono;
+  copyShippedPlaces();
+  writeFile("tvrn.ini", "[Times]\nClockTime=1\n[Interface]\nLanguage=he\n");
+  const InterfaceTranslation hebrew(startLanguage({dir_ / "tvrn.ini", dir_ / "tvrn.ini"}));
+  std::vector<std::string> given;
+  openWindow();
+  form->services.now = [] { return sys_days{2026y / 9 / 14} + 1h + 50min; };
+  tray->notifications = std::make_unique<RecordingOutlet>(given);
+  tray->Timer1Timer();
+  EXPECT_EQ(given, std::vector<std::string>{"תחילת צום גדליה בעוד 19 דקות / בשעה 5:09, Jerusalem"});
+  // The tooltip's own words too: the Gregorian month as Hebrew calendars name it.
+  EXPECT_TRUE(tooltip().starts_with("17 בספטמבר 2007 - ")) << tooltip();
+  const auto* menu = testing::control<QMenu>(form, "TrayMenu");
+  EXPECT_EQ(testing::control<QAction>(menu, "ShowAction")->text().toStdString(), "הצגת Tevorin");
+  EXPECT_EQ(testing::control<QAction>(menu, "QuitAction")->text().toStdString(), "יציאה");
   EXPECT_TRUE(errors.empty());
 }
 

@@ -256,6 +256,42 @@ TEST(Settings, TheTimesChoicesAreWrittenOnceChosenOrHeld) {
   EXPECT_EQ(readSettings(file).values.times, TimesChoice{});
 }
 
+// The window's language: absent until chosen (the desktop's), then one of three keys; another text
+// is a fault and the desktop's stands in.
+TEST(Settings, TheInterfaceLanguageIsReadAndWrittenOnceChosen) {
+  const struct {
+    const char* file;
+    std::optional<LanguageChoice> language;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"", std::nullopt, {}},
+      {"[Interface]\nLanguage=system\n", LanguageChoice::System, {}},
+      {"[Interface]\nLanguage=en\n", LanguageChoice::English, {}},
+      {"[interface]\nlanguage=he\n", LanguageChoice::Hebrew, {}},
+      {"[Interface]\nLanguage=fr\n",
+       std::nullopt,
+       {"[Interface] Language=fr is not system, en or he; system is used instead"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const SettingsRead read = readSettings(SettingsFile::parse(c.file));
+    EXPECT_EQ(read.values.language, c.language);
+    EXPECT_EQ(read.faults, c.faults);
+  }
+
+  SettingsFile file;
+  storeSettings(Settings{}, file);
+  EXPECT_EQ(file.text().find("[Interface]"), std::string::npos) << file.text();
+  Settings chosen;
+  chosen.language = LanguageChoice::Hebrew;
+  storeSettings(chosen, file);
+  EXPECT_TRUE(file.text().ends_with("[Interface]\r\nLanguage=he\r\n")) << file.text();
+  EXPECT_EQ(readSettings(file).values.language, LanguageChoice::Hebrew);
+  // A run that did not read the choice leaves it as the file holds it.
+  storeSettings(Settings{}, file);
+  EXPECT_EQ(readSettings(file).values.language, LanguageChoice::Hebrew);
+}
+
 TEST(Settings, WrittenValuesAreReadBackAndTheFilesOtherLinesStay) {
   Settings values;
   values.placeIndex = 12;

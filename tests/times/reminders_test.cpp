@@ -56,6 +56,37 @@ TEST_F(Reminders, SayTheMinutesLeftWhenLate) {
   EXPECT_EQ(at("2026-04-03 15:14:30")->title, "Candle lighting in 1 minute");
 }
 
+// The window's Hebrew: whole sentences of the catalogue around the name, the fast named as the
+// day's rules spell it (here in Hebrew letters), and no place without one.
+TEST_F(Reminders, AreWrittenInTheWindowsLanguage) {
+  const struct {
+    HolyTimeKind kind;
+    std::string_view fast;
+    const char* now;
+    std::string_view place;
+    const char* title;
+    const char* body;
+  } cases[] = {
+      {HolyTimeKind::CandleLighting, "", "2026-04-03 14:45:00", "New York",
+       "הדלקת נרות בעוד 30 דקות", "בשעה 18:15, New York"},
+      {HolyTimeKind::CandleLighting, "", "2026-04-03 15:14:30", "", "הדלקת נרות בעוד דקה",
+       "בשעה 18:15"},
+      {HolyTimeKind::FastBegins, "תענית בכורות", "2026-04-03 14:50:00", "ירושלים",
+       "תחילת תענית בכורות בעוד 25 דקות", "בשעה 18:15, ירושלים"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::vector<HolyTime> one{{isoDay("2026-04-03"), c.kind,
+                                     utcInstant("2026-04-03 15:15:00"), HolyTimeMark::Sunset,
+                                     c.fast}};
+    const auto reminder =
+        dueReminder(utcInstant(c.now), one, 30, "", c.place, zone, Language::Hebrew);
+    ASSERT_TRUE(reminder);
+    EXPECT_EQ(reminder->title, c.title);
+    EXPECT_EQ(reminder->body, c.body);
+  }
+}
+
 TEST_F(Reminders, NeverBeforeTheLeadNorForATimePast) {
   EXPECT_FALSE(at("2026-04-03 14:44:59"));
   EXPECT_FALSE(at("2026-04-03 15:15:00"));

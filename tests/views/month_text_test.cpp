@@ -305,6 +305,36 @@ TEST(MonthText, HolyTimesNameTheirFast) {
   }
 }
 
+// A Hebrew window's own words: the dates as a Hebrew sentence, the detail line's words, the holy
+// times' names, the fast in Hebrew letters, and the header's Gregorian month.
+TEST(MonthText, AHebrewWindowsWordsAreHebrew) {
+  const CalendarDay shabbat = dayOf(2007, 3, 3, kHebrew);
+  EXPECT_EQ(monthHeaderText(shabbat, Language::Hebrew), "מרץ 2007");
+  EXPECT_EQ(dayDatesText(shabbat, Language::Hebrew),
+            "יום שבת, 3 במרץ 2007 - " + isolated("י״ג אדר תשס״ז"));
+  EXPECT_EQ(dayDetailText(shabbat, itemsOf(shabbat, {}, "6:06/17:36"), "Jerusalem, Israel",
+                          " (standard time: zone unknown)", false, Language::Hebrew),
+            " יום שבת, 3 במרץ 2007 - " + isolated("י״ג אדר תשס״ז") +
+                " - זריחה/שקיעה: 6:06/17:36 (שעון חורף: אזור הזמן אינו ידוע) - מקום: Jerusalem, "
+                "Israel");
+  std::vector<DayItem> items(3);
+  items[0].kind = DayItemKind::CandleLighting;
+  items[0].text = "16:15";
+  items[1].kind = DayItemKind::FastBegins;
+  items[1].text = "5:12";
+  items[1].fast = "Tzom Tevet";
+  items[2].kind = DayItemKind::FastEnds;
+  items[2].text = "17:41";
+  items[2].fast = "Tzom Tevet";
+  EXPECT_EQ(holyTimesText(items, Language::Hebrew), "הדלקת נרות 16:15; תחילת " +
+                                                        isolated("עשרה בטבת") + " 5:12; סוף " +
+                                                        isolated("עשרה בטבת") + " 17:41");
+  std::vector<std::string> boxTimes;
+  for (const BoxLine& line : dayBoxLines(shabbat, items, Language::Hebrew))
+    if (line.kind == BoxLineKind::HolyTime) boxTimes.push_back(line.text);
+  EXPECT_EQ(boxTimes, (std::vector<std::string>{"נרות 16:15", "צום 5:12", "סוף 17:41"}));
+}
+
 // The chosen cycles' readings: a short line each at the foot of the box, and at the end of the
 // detail line and the spoken text by the cycles' full titles.
 TEST(MonthText, TheDailyLearningInTheBoxAndTheDetailLine) {

@@ -279,18 +279,16 @@ TEST(TrayText, TheCandlesUntilTheyAreLitThenTheHavdalah) {
     const char* today;
     const char* now;
     const char* expected;
+    const char* hebrew;  // in a Hebrew window
   } cases[] = {
-      {"2026-12-30", "2026-12-30 18:00:00", ""},
-      {"2027-01-01", "2027-01-01 15:00:00", "Candles 16:20"},
-      {"2027-01-01", "2027-01-01 21:19:59", "Candles 16:20"},
-      {"2027-01-01", "2027-01-01 21:20:00", "Havdalah 17:29"},
-      {"2027-01-02", "2027-01-02 15:00:00", ""},
-      {"2027-01-06", "2027-01-06 22:00:00", "Havdalah Saturday 17:36"},
-      {
-          "2027-01-07",
-          "2027-01-07 15:00:00",
-          "",
-      },  // lit at nightfall, not a festival's eve
+      {"2026-12-30", "2026-12-30 18:00:00", "", ""},
+      {"2027-01-01", "2027-01-01 15:00:00", "Candles 16:20", "נרות 16:20"},
+      {"2027-01-01", "2027-01-01 21:19:59", "Candles 16:20", "נרות 16:20"},
+      {"2027-01-01", "2027-01-01 21:20:00", "Havdalah 17:29", "הבדלה 17:29"},
+      {"2027-01-02", "2027-01-02 15:00:00", "", ""},
+      {"2027-01-06", "2027-01-06 22:00:00", "Havdalah Saturday 17:36", "הבדלה ביום שבת 17:36"},
+      // Lit at nightfall, not a festival's eve.
+      {"2027-01-07", "2027-01-07 15:00:00", "", ""},
   };
   for (const auto& row : cases) {
     std::vector<HolyTime> coming;
@@ -298,7 +296,21 @@ TEST(TrayText, TheCandlesUntilTheyAreLitThenTheHavdalah) {
       if (time.date >= isoDay(row.today)) coming.push_back(time);
     EXPECT_EQ(trayHolyTimeText(utcInstant(row.now), isoDay(row.today), coming, zone), row.expected)
         << row.now;
+    EXPECT_EQ(
+        trayHolyTimeText(utcInstant(row.now), isoDay(row.today), coming, zone, Language::Hebrew),
+        row.hebrew)
+        << row.now;
   }
+}
+
+// A Hebrew window's tooltip names the Gregorian month as Hebrew calendars do.
+TEST(TrayText, AHebrewWindowsDateLine) {
+  const CalendarDay day(9, 17, 2007, {.names = NameForm::Hebrew});
+  EXPECT_EQ(trayDateLine(day, "ה׳ תשרי תשס״ח", Language::Hebrew),
+            "17 בספטמבר 2007 - ה׳ תשרי תשס״ח");
+  EXPECT_EQ(
+      trayText(day, "ה׳ תשרי תשס״ח", "5:25/17:41", "Jerusalem, Israel", {}, {}, Language::Hebrew),
+      "17 בספטמבר 2007 - ה׳ תשרי תשס״ח\r5:25/17:41 @ Jerusalem");
 }
 
 // The tray's learning line is the day's first Learning item, by its cycle's short name.
