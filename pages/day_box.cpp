@@ -151,7 +151,8 @@ void DayBox::appendParagraph(const QString& text, const LineStyle& style) {
   if (style.extraPixels != 0) character.setProperty(QTextFormat::FontPixelSize, pixels);
   QTextBlockFormat paragraph;
   paragraph.setAlignment(style.alignment);
-  if (text.isRightToLeft()) {
+  // In a right-to-left window every line starts at the right, the day's number too.
+  if (text.isRightToLeft() || layoutDirection() == Qt::RightToLeft) {
     paragraph.setLayoutDirection(Qt::RightToLeft);
     if (style.alignment & Qt::AlignLeft) paragraph.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
   }

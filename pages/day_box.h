@@ -34,7 +34,8 @@ class DayBox : public QTextEdit {
   void setBaseFont(const QFont& font);
 
   // Appends one paragraph at the end of the box. A line that begins with a right-to-left letter
-  // (Hebrew) runs right to left, and one aligned left stands at the right edge.
+  // (Hebrew), and every line of a right-to-left window, runs right to left, and one aligned left
+  // stands at the right edge.
   void appendLine(const QString& text, const LineStyle& style);
   // Empties the box of its lines and its tooltip.
   void clearLines();

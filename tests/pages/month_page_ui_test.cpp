@@ -1422,6 +1422,19 @@ TEST_F(MonthPageTest, HebrewLettersRunRightToLeft) {
             "\u2067ראש חודש טבת\u2069 - Sunrise/Sunset: 6:30/16:33 - Location: Jerusalem, Israel");
 }
 
+// A right-to-left window runs the week from Sunday at the right, and every line of a box starts at
+// its right edge, the day's number too.
+TEST_F(MonthPageTest, RightToLeftTheWeekAndTheBoxesLinesStartAtTheRight) {
+  page->setLayoutDirection(Qt::RightToLeft);
+  QApplication::processEvents();
+  page->showMonth(12, 2026, kHebrewMoreDays);
+  EXPECT_GT(box(1)->x(), box(7)->x());
+  const QTextBlock number = box(boxOfDay(2026, 12, 10))->document()->firstBlock();
+  EXPECT_EQ(number.text().toStdString(), "10");
+  EXPECT_EQ(number.blockFormat().layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(number.blockFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
+}
+
 // The window's face has the Hebrew letters and the marks of the numerals: nothing shows as a box.
 TEST_F(MonthPageTest, TheBoxesFaceHasTheHebrewLetters) {
   const QFont face = box(1)->font();
