@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextOption>
 #include <string>
 #include <utility>
 
@@ -187,6 +188,14 @@ void GeneratePage::createRunControls() {
   MessagesMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MessagesMemo1->setGeometry(352, 130, 290, 172);
   setColour(MessagesMemo1, QPalette::Base, kLightBlue);
+  // Right to left, its lines start at the right, as the window's do; a plain text's paragraphs
+  // do not follow the window's direction by themselves.
+  if (layoutDirection() == Qt::RightToLeft) {
+    QTextOption lines = MessagesMemo1->document()->defaultTextOption();
+    lines.setTextDirection(Qt::RightToLeft);
+    lines.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    MessagesMemo1->document()->setDefaultTextOption(lines);
+  }
 }
 
 void GeneratePage::createPathControls() {

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -23,6 +25,7 @@
 #include "app/interface_translation.h"
 #include "common/product.h"
 #include "pages/about_page.h"
+#include "pages/generate_page.h"
 #include "pages/month_page.h"
 #include "tests/support/find_control.h"
 #include "tests/support/modal_dialog.h"
@@ -164,6 +167,20 @@ TEST_F(InterfaceLanguageTest, AHebrewWindowSpeaksHebrewFromRightToLeft) {
   const auto* list = control<QComboBox>(form->ScrollBox3, "LanguageComboBox");
   EXPECT_EQ(list->itemText(2).toStdString(), "עברית");
   EXPECT_EQ(list->currentIndex(), 2);
+  // Mirrored: the week runs from Sunday at the right, the month's fields stand at the right, and
+  // the Generate page's messages start at the right.
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  for (int page = 0; page < 4; ++page) form->selectTab(page);
+  form->selectTab(0);
+  const MonthPage* month = form->ScrollBox1;
+  EXPECT_GT(control<QWidget>(month, "RichEdit1")->x(), control<QWidget>(month, "RichEdit7")->x());
+  EXPECT_GT(control<QWidget>(month, "MLabel1")->x(), control<QWidget>(month, "MLabel7")->x());
+  EXPECT_EQ(control<QWidget>(month, "MonthComboBox1")->geometry(),
+            QRect(662 - 21 - 79, 13, 79, 21));
+  const auto* messages = control<QPlainTextEdit>(form->ScrollBox2, "MessagesMemo1");
+  EXPECT_EQ(messages->document()->defaultTextOption().alignment(),
+            Qt::AlignRight | Qt::AlignAbsolute);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -218,6 +235,34 @@ TEST_F(InterfaceLanguageTest, AnEnglishWindowIsTheUntranslatedOne) {
                                                    "&Location && About", "&My dates"}));
   for (const QString& caption : captionsOf(*form))
     EXPECT_FALSE(hasHebrew(caption) && caption != "עברית") << caption.toStdString();
+  EXPECT_TRUE(errors.empty());
+}
+
+// English chosen on a Hebrew desktop draws the very window of an English desktop, but for the
+// language list's own choice.
+TEST_F(InterfaceLanguageTest, AnEnglishChoiceDrawsTheEnglishWindowToThePixel) {
+  writeSmallPlaces();
+  const auto pictures = [&](const char* settingsText, const char* lang) {
+    writeFile("tvrn.ini", settingsText);
+    const LocaleVariablesSet locale(lang);
+    const InterfaceTranslation language(startLanguage(settings()));
+    const auto form = openWindow();
+    form->show();
+    std::vector<QImage> pages;
+    for (int page = 0; page < 4; ++page) {
+      form->selectTab(page);
+      QWidget* list = form->findChild<QWidget*>("LanguageComboBox");
+      list->hide();
+      pages.push_back(form->grab().toImage());
+      list->show();
+    }
+    return pages;
+  };
+  const std::vector<QImage> chosen = pictures("[Interface]\r\nLanguage=en\r\n", "he_IL.UTF-8");
+  const std::vector<QImage> desktop = pictures("", "C");
+  ASSERT_EQ(chosen.size(), desktop.size());
+  for (std::size_t page = 0; page < chosen.size(); ++page)
+    EXPECT_TRUE(chosen[page] == desktop[page]) << "page " << page;
   EXPECT_TRUE(errors.empty());
 }
 
