@@ -101,6 +101,39 @@ constexpr Pair kHebrew[] = {
     {"December", "דצמבר"},
 };
 
+// The engine's error messages: their forms, and the words they quote that the catalogue names.
+constexpr Pair kHebrewMessages[] = {
+    {"'%1' is not a valid integer value", "\u200f'\u2068%1\u2069' אינו מספר שלם"},
+    {"'%1' is not a valid floating point value", "\u200f'\u2068%1\u2069' אינו מספר"},
+    {"Cannot open file %1", "לא ניתן לפתוח את הקובץ \u2068%1\u2069"},
+    {"Cannot write file '%1': %2", "לא ניתן לכתוב את הקובץ '\u2068%1\u2069': %2"},
+    {"Cannot create file '%1': %2", "לא ניתן ליצור את הקובץ '\u2068%1\u2069': %2"},
+    {"Cannot create folder '%1': %2", "לא ניתן ליצור את התיקייה '\u2068%1\u2069': %2"},
+    {"The choices of this run were not saved. %1", "הבחירות של הפעלה זו לא נשמרו. %1"},
+    {"%1: [%2] %3=%4 is %5; %6 is used instead",
+     "\u2068%1\u2069: [%2] %3=\u2068%4\u2069 הוא %5; במקומו נלקח %6"},
+    {"Year out of range", "השנה מחוץ לטווח"},
+    // What a settings value is not, and what stands in for it.
+    {"not a whole number", "אינו מספר שלם"},
+    {"not a whole number from 0 up", "אינו מספר שלם מ-0 ומעלה"},
+    {"not a whole number from 0 to 90", "אינו מספר שלם מ-0 עד 90"},
+    {"not a whole number from 0 to 1440", "אינו מספר שלם מ-0 עד 1440"},
+    {"not a year from 1600 to 2500", "אינו שנה מ-1600 עד 2500"},
+    {"none of 0 (nightfall), 42, 50 and 72", "אינו אחד מ-0 (צאת הכוכבים), 42, 50 ו-72"},
+    {"not 0 or 1", "אינו 0 או 1"},
+    {"the place's custom", "מנהג המקום"},
+    // The system's reasons a file could not be read or written.
+    {"Permission denied", "אין הרשאה"},
+    {"No such file or directory", "אין קובץ או תיקייה כאלה"},
+    {"No space left on device", "אין מקום פנוי בהתקן"},
+    {"Read-only file system", "מערכת קבצים לקריאה בלבד"},
+    {"Is a directory", "זוהי תיקייה"},
+    {"Not a directory", "אינו תיקייה"},
+    {"File too large", "הקובץ גדול מדי"},
+    {"Disk quota exceeded", "חריגה ממכסת הדיסק"},
+    {"Input/output error", "שגיאת קלט/פלט"},
+};
+
 std::string filledIn(std::string_view pattern, std::span<const std::string_view> arguments) {
   std::string sentence;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -116,7 +149,52 @@ std::string filledIn(std::string_view pattern, std::span<const std::string_view>
   return sentence;
 }
 
+// The parts of a line that a form's %1, %2, ... stand for, each as short as the rest allows;
+// none when the form does not match the whole line.
+bool matchForm(std::string_view form, std::string_view line, std::vector<std::string>& parts) {
+  if (form.empty()) return line.empty();
+  if (form.size() >= 2 && form[0] == '%' && form[1] >= '1' && form[1] <= '9') {
+    const std::size_t slot = static_cast<std::size_t>(form[1] - '1');
+    if (parts.size() <= slot) parts.resize(slot + 1);
+    for (std::size_t length = 1; length <= line.size(); ++length) {
+      parts[slot] = std::string(line.substr(0, length));
+      if (matchForm(form.substr(2), line.substr(length), parts)) return true;
+    }
+    return false;
+  }
+  return !line.empty() && line[0] == form[0] && matchForm(form.substr(1), line.substr(1), parts);
+}
+
+std::string lineIn(std::string_view line, int depth) {
+  for (const auto& [english, hebrew] : kHebrewMessages) {
+    std::vector<std::string> parts;
+    if (english.find('%') == std::string_view::npos) {
+      if (english == line) return std::string(hebrew);
+      continue;
+    }
+    if (!matchForm(english, line, parts)) continue;
+    if (depth > 0)
+      for (std::string& part : parts) part = lineIn(part, depth - 1);
+    const std::vector<std::string_view> views(parts.begin(), parts.end());
+    return filledIn(hebrew, views);
+  }
+  return std::string(line);
+}
+
 }  // namespace
+
+std::string messageIn(std::string_view english, Language language) {
+  if (language != Language::Hebrew) return std::string(english);
+  std::string message;
+  for (std::size_t start = 0; start <= english.size();) {
+    const std::size_t end = std::min(english.find('\n', start), english.size());
+    if (start != 0) message += '\n';
+    // A quoted part may be a message itself: "The choices ... not saved. Cannot write file ...".
+    message += lineIn(english.substr(start, end - start), 2);
+    start = end + 1;
+  }
+  return message;
+}
 
 std::string_view wordsIn(std::string_view english, Language language) {
   if (language != Language::Hebrew) return english;

@@ -23,4 +23,9 @@ std::string sentenceIn(std::string_view english, Language language,
 std::string sentenceIn(std::string_view english, Language language,
                        std::span<const std::string> arguments);
 
+// An error message of the engine, line by line, in that language: each line that one of the
+// catalogue's message forms matches as a whole, with the parts it quotes as they are unless the
+// catalogue has them too (an OS's reason, a settings value's fault). A line no form matches stays.
+std::string messageIn(std::string_view english, Language language);
+
 }  // namespace tevorin

@@ -4,12 +4,17 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "common/window_words.h"
+#include "ui/shown_language.h"
+
 namespace tevorin {
 
 namespace {
 
 void showMessageBox(const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromLocal8Bit(message),
+  // The engine speaks English; the box speaks the window's language.
+  const std::string shown = messageIn(message, shownLanguage());
+  QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromLocal8Bit(shown),
                   QMessageBox::Ok, QApplication::activeWindow());
   // A message quotes what the user's files hold: shown as written, never as markup.
   box.setTextFormat(Qt::PlainText);

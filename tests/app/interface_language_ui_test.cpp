@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -284,15 +286,14 @@ TEST_F(InterfaceLanguageTest, AHebrewLineTooLongForTheBarKeepsItsStart) {
 }
 
 // The message box keeps the program's name as its title; its text and Qt's button speak Hebrew.
-TEST_F(InterfaceLanguageTest, AHebrewWindowsMessageBoxIsTitledTevorin) {
-  writeFile("tvrn.ini", "[Interface]\r\nLanguage=he\r\n");
-  const InterfaceTranslation hebrew(startLanguage(settings()));
-  const auto form = openWindow();
-  form->services.openDocument = [](const std::string&, std::function<void(bool)> done) {
-    done(false);
-  };
-  setErrorReporter({});
+// What the window's message box showed while the trigger ran: its title, text and button.
+struct ShownBox {
   std::string title, text, button;
+};
+
+ShownBox boxShownBy(const std::function<void()>& trigger) {
+  setErrorReporter({});
+  ShownBox shown;
   QObject looks;
   whenModal(
       [&](QWidget* modal) {
@@ -301,23 +302,41 @@ TEST_F(InterfaceLanguageTest, AHebrewWindowsMessageBoxIsTitledTevorin) {
           modal->close();
           return;
         }
-        title = box->windowTitle().toStdString();
-        text = box->text().toStdString();
-        button = box->button(QMessageBox::Ok)->text().toStdString();
+        shown = {box->windowTitle().toStdString(), box->text().toStdString(),
+                 box->button(QMessageBox::Ok)->text().toStdString()};
         box->button(QMessageBox::Ok)->click();
       },
       &looks);
   bool done = false;
   QTimer::singleShot(0, [&] {
-    emit control<LinkLabel>(form->ScrollBox3, "URLLabel1")->openRequested();
+    trigger();
     done = true;
   });
   EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+  return shown;
+}
+
+TEST_F(InterfaceLanguageTest, AHebrewWindowsMessageBoxIsTitledTevorinAndSpeaksHebrew) {
+  writeSmallPlaces();
+  writeFile("tvrn.ini", "[Interface]\r\nLanguage=he\r\n");
+  const InterfaceTranslation hebrew(startLanguage(settings()));
+  const auto form = openWindow();
+  form->services.openDocument = [](const std::string&, std::function<void(bool)> done) {
+    done(false);
+  };
+  const ShownBox link =
+      boxShownBy([&] { emit control<LinkLabel>(form->ScrollBox3, "URLLabel1")->openRequested(); });
+  // The engine's own message, in its Hebrew form.
+  const ShownBox year =
+      boxShownBy([&] { control<QLineEdit>(form->ScrollBox1, "YearEdit1")->setText("x"); });
   setErrorReporter([this](const std::string& message) { errors.push_back(message); });
-  EXPECT_EQ(title, kApplicationTitle);
+  EXPECT_EQ(link.title, kApplicationTitle);
   // The address keeps its own direction inside the Hebrew sentence.
-  EXPECT_EQ(text, std::string("לא ניתן לפתוח את '\u2066") + kProductWebPage + "\u2069' בדפדפן");
-  EXPECT_TRUE(hasHebrew(QString::fromStdString(button))) << button;
+  EXPECT_EQ(link.text,
+            std::string("לא ניתן לפתוח את '\u2066") + kProductWebPage + "\u2069' בדפדפן");
+  EXPECT_TRUE(hasHebrew(QString::fromStdString(link.button))) << link.button;
+  EXPECT_EQ(year.title, kApplicationTitle);
+  EXPECT_EQ(year.text, "\u200f'\u2068x\u2069' אינו מספר שלם");
 }
 
 }  // namespace

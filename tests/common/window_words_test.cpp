@@ -34,5 +34,35 @@ TEST(WindowWords, ArgumentsTakeTheirPlacesInTheSentence) {
     EXPECT_EQ(sentenceIn(c.english, c.language, c.arguments), c.expected) << c.english;
 }
 
+// The engine's messages reach a Hebrew window's box in Hebrew, form by form and line by line, with
+// what they quote kept; what no form matches stays as the engine said it.
+TEST(WindowWords, EngineMessagesAreTranslatedByTheirForms) {
+  const struct {
+    std::string_view english;
+    std::string expected;
+  } cases[] = {
+      {"'x' is not a valid integer value", "\u200f'\u2068x\u2069' אינו מספר שלם"},
+      {"Cannot write file '/home/a/tvrn.ini': Permission denied",
+       "לא ניתן לכתוב את הקובץ '\u2068/home/a/tvrn.ini\u2069': אין הרשאה"},
+      // A message inside a message, and a reason the catalogue lacks.
+      {"The choices of this run were not saved. Cannot create folder '/x': Bad luck",
+       "הבחירות של הפעלה זו לא נשמרו. לא ניתן ליצור את התיקייה '\u2068/x\u2069': Bad luck"},
+      // Two settings faults, one a line each.
+      {"/a/tvrn.ini: [CHMonth] Year=abc is not a year from 1600 to 2500; 2007 is used instead\n"
+       "/a/tvrn.ini: [Times] CandleMinutes=x is not a whole number from 0 to 90; the place's "
+       "custom is used instead",
+       "\u2068/a/tvrn.ini\u2069: [CHMonth] Year=\u2068abc\u2069 הוא אינו שנה מ-1600 עד 2500; "
+       "במקומו נלקח 2007\n"
+       "\u2068/a/tvrn.ini\u2069: [Times] CandleMinutes=\u2068x\u2069 הוא אינו מספר שלם מ-0 עד "
+       "90; במקומו נלקח מנהג המקום"},
+      {"Something new went wrong", "Something new went wrong"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(messageIn(c.english, Language::Hebrew), c.expected) << c.english;
+    EXPECT_EQ(messageIn(c.english, Language::English), c.english);
+  }
+}
+
 }  // namespace
 }  // namespace tevorin
