@@ -18,7 +18,7 @@ dbus-run-session -- bash -c '
   export DISPLAY=:79 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   sleep 1
-  "$work/tevorin" >/dev/null 2>&1 &
+  ${PRE:-env} "$work/tevorin" >/dev/null 2>&1 &
   sleep 2
   /usr/bin/python3 "$here/walk.py" Tevorin
   kill %3 %2 %1 2>/dev/null || true
