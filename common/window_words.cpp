@@ -113,6 +113,11 @@ constexpr Pair kHebrewMessages[] = {
     {"%1: [%2] %3=%4 is %5; %6 is used instead",
      "\u2068%1\u2069: [%2] %3=\u2068%4\u2069 הוא %5; במקומו נלקח %6"},
     {"Year out of range", "השנה מחוץ לטווח"},
+    // The document writers' lines on the Generate page.
+    {"Starting to generate...", "מתחיל ליצור..."},
+    {"%1 of %2 months was generated", "נוצרו %1 מתוך %2 חודשים"},
+    {"Generating process done", "היצירה הסתיימה"},
+    {"Bad filename or path", "שם הקובץ או הנתיב שגוי"},
     // What a settings value is not, and what stands in for it.
     {"not a whole number", "אינו מספר שלם"},
     {"not a whole number from 0 up", "אינו מספר שלם מ-0 ומעלה"},

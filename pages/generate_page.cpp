@@ -18,6 +18,7 @@
 #include "calendar/calendar_day.h"
 #include "common/number_text.h"
 #include "common/plain_text.h"
+#include "common/window_words.h"
 #include "print/pdf_calendar.h"
 #include "publish/html_writer.h"
 #include "publish/ics_writer.h"
@@ -215,9 +216,9 @@ void GeneratePage::createPathControls() {
   connect(Label18, &LinkLabel::openRequested, this, &GeneratePage::webPageRequested);
 }
 
+// The writers' lines, in the window's language.
 void GeneratePage::logLine(std::string_view line) {
-  MessagesMemo1->appendPlainText(
-      QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())));
+  MessagesMemo1->appendPlainText(QString::fromStdString(messageIn(line, shownLanguage())));
 }
 
 void GeneratePage::logLine(const QString& line) {

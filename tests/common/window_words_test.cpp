@@ -55,6 +55,7 @@ TEST(WindowWords, EngineMessagesAreTranslatedByTheirForms) {
        "במקומו נלקח 2007\n"
        "\u2068/a/tvrn.ini\u2069: [Times] CandleMinutes=\u2068x\u2069 הוא אינו מספר שלם מ-0 עד "
        "90; במקומו נלקח מנהג המקום"},
+      {"12 of 24 months was generated", "נוצרו 12 מתוך 24 חודשים"},
       {"Something new went wrong", "Something new went wrong"},
       {"", ""},
   };
