@@ -154,20 +154,27 @@ std::string filledIn(std::string_view pattern, std::span<const std::string_view>
   return sentence;
 }
 
+constexpr int kMostMatchSteps = 200000;
+
 // The parts of a line that a form's %1, %2, ... stand for, each as short as the rest allows;
-// none when the form does not match the whole line.
-bool matchForm(std::string_view form, std::string_view line, std::vector<std::string>& parts) {
+// false when the form does not match the whole line. A line quoting the user's text could make the
+// search try every split: past `steps` tries it gives up, and the line stays as it is.
+bool matchForm(std::string_view form, std::string_view line, std::vector<std::string>& parts,
+               int& steps) {
+  if (--steps < 0) return false;
   if (form.empty()) return line.empty();
   if (form.size() >= 2 && form[0] == '%' && form[1] >= '1' && form[1] <= '9') {
-    const std::size_t slot = static_cast<std::size_t>(form[1] - '1');
+    const auto slot = static_cast<std::size_t>(form[1] - '1');
     if (parts.size() <= slot) parts.resize(slot + 1);
     for (std::size_t length = 1; length <= line.size(); ++length) {
       parts[slot] = std::string(line.substr(0, length));
-      if (matchForm(form.substr(2), line.substr(length), parts)) return true;
+      if (matchForm(form.substr(2), line.substr(length), parts, steps)) return true;
+      if (steps < 0) return false;
     }
     return false;
   }
-  return !line.empty() && line[0] == form[0] && matchForm(form.substr(1), line.substr(1), parts);
+  return !line.empty() && line[0] == form[0] &&
+         matchForm(form.substr(1), line.substr(1), parts, steps);
 }
 
 std::string lineIn(std::string_view line, int depth) {
@@ -177,7 +184,8 @@ std::string lineIn(std::string_view line, int depth) {
       if (english == line) return std::string(hebrew);
       continue;
     }
-    if (!matchForm(english, line, parts)) continue;
+    int steps = kMostMatchSteps;
+    if (!matchForm(english, line, parts, steps)) continue;
     if (depth > 0)
       for (std::string& part : parts) part = lineIn(part, depth - 1);
     const std::vector<std::string_view> views(parts.begin(), parts.end());

@@ -59,6 +59,10 @@ TEST(WindowWords, EngineMessagesAreTranslatedByTheirForms) {
       {"Something new went wrong", "Something new went wrong"},
       {"", ""},
   };
+  // A line of many separators the settings fault's form looks for ends the search unmatched.
+  std::string crowded;
+  for (int i = 0; i < 2000; ++i) crowded += ": [] = is ; ";
+  EXPECT_EQ(messageIn(crowded, Language::Hebrew), crowded);
   for (const auto& c : cases) {
     EXPECT_EQ(messageIn(c.english, Language::Hebrew), c.expected) << c.english;
     EXPECT_EQ(messageIn(c.english, Language::English), c.english);
