@@ -63,6 +63,20 @@ NUMBERS = {"latitude": "31.78", "blanks-around": " -74.01 ", "plus-sign": "+2",
 for name, text in NUMBERS.items():
     write("numbers", name, text.encode())
 
+MESSAGES = {
+    "integer": "'x' is not a valid integer value",
+    "write-with-reason": "Cannot write file '/home/a/tvrn.ini': Permission denied",
+    "nested": "The choices of this run were not saved. Cannot create folder '/x': Read-only file "
+              "system",
+    "settings-faults": "/a/tvrn.ini: [CHMonth] Year=abc is not a year from 1600 to 2500; 2007 is "
+                       "used instead\n/a/tvrn.ini: [Times] HavdalahMinutes=9 is none of 0 "
+                       "(nightfall), 42, 50 and 72; 0 is used instead",
+    "progress": "12 of 24 months was generated",
+    "unknown": "Something new went wrong",
+}
+for name, text in MESSAGES.items():
+    write("messages", name, text.encode())
+
 write("settings", "defaults", Seed().text(SETTINGS).data())
 write("settings", "mixed-case-with-extra-section",
       Seed().text("; mine\n[location]\nLISTCOUNTRY=2\n[Extra]\nKey=Value\n[chmonth]\nYEAR=2010")
