@@ -34,6 +34,8 @@ constexpr int kCustomValue = -1;
 
 TimesGroup::TimesGroup(QWidget* parent) : QGroupBox(tr(" Sun times "), parent) {
   setObjectName("TimesGroupBox");
+  // Inside another group, a screen reader would name it by that group's title.
+  setAccessibleName(title().trimmed());
   setStyleSheet(groupStyleSheet(objectName()));
 
   StandardTimeRadioButton = groupChoice<QRadioButton>(

@@ -254,6 +254,11 @@ TEST_F(TimesTest, EveryMinutesControlHasANameToSayAndItsCaption) {
     EXPECT_EQ(spoken.toStdString(), c.name);
     EXPECT_EQ(c.caption->buddy(), c.control);
   }
+  // The group itself is said by its own title, not by the place group's around it.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<TimesGroup*>(&group))
+                ->text(QAccessible::Name)
+                .toStdString(),
+            "Sun times");
 }
 
 // Without zone.dat, clock time is said once at the start, naming the file, and the times stay in
