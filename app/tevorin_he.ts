@@ -206,6 +206,13 @@
     </message>
 </context>
 <context>
+    <name>tevorin::DayListDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+<context>
     <name>tevorin::GeneratePage</name>
     <message>
         <source>Ready to generate</source>
@@ -578,10 +585,6 @@
         <source>Passage</source>
         <translation>פסוקים</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
-    </message>
 </context>
 <context>
     <name>tevorin::RulesGroup</name>
@@ -795,10 +798,6 @@
     <message>
         <source>Clock time</source>
         <translation>שעה</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
     </message>
 </context>
 </TS>

@@ -7,9 +7,8 @@
 #include <QTreeWidget>
 #include <string>
 
+#include "pages/day_list_dialog.h"
 #include "reading/torah_reading.h"
-#include "ui/design_layout.h"
-#include "ui/page_look.h"
 #include "ui/shown_language.h"
 #include "views/month_text.h"
 
@@ -30,44 +29,16 @@ QString text(const std::string& value) {
 
 ReadingDialog::ReadingDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("ReadingDialog");
-  setWindowTitle(tr("Torah reading"));
-  QFont font = sansSerifFont();
-  font.setPixelSize(11);
-  setFont(font);
-  setFixedSize(360, 380);
-
-  DayLabel = new QLabel(this);
-  DayLabel->setObjectName("DayLabel");
-  DayLabel->setTextFormat(Qt::PlainText);
-  DayLabel->setWordWrap(true);
-  DayLabel->setGeometry(14, 10, 332, 34);
-
-  ReadingList = new QTreeWidget(this);
-  ReadingList->setObjectName("ReadingList");
-  ReadingList->setAccessibleName(tr("Torah reading"));
-  ReadingList->setColumnCount(2);
-  ReadingList->setHeaderLabels({tr("Part"), tr("Passage")});
-  ReadingList->setRootIsDecorated(false);
-  ReadingList->setSelectionMode(QAbstractItemView::SingleSelection);
+  const DayListControls controls =
+      makeDayListDialog(*this, tr("Torah reading"), "ReadingList", tr("Torah reading"),
+                        {tr("Part"), tr("Passage")}, "NoReadingLabel");
+  DayLabel = controls.day;
+  ReadingList = controls.list;
+  NoReadingLabel = controls.note;
+  CloseButton = controls.close;
   ReadingList->header()->setStretchLastSection(true);
   ReadingList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  ReadingList->setGeometry(14, 48, 332, 286);
-
-  NoReadingLabel = new QLabel(this);
-  NoReadingLabel->setObjectName("NoReadingLabel");
-  NoReadingLabel->setTextFormat(Qt::PlainText);
-  NoReadingLabel->setWordWrap(true);
-  NoReadingLabel->setGeometry(14, 48, 332, 60);
-  NoReadingLabel->setFocusPolicy(Qt::TabFocus);
   NoReadingLabel->setText(tr(kNoReading));
-
-  CloseButton = new QPushButton(tr("Close"), this);
-  CloseButton->setObjectName("CloseButton");
-  CloseButton->setDefault(true);
-  CloseButton->setGeometry(266, 344, 80, 26);
-  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-  // Mirrored in a right-to-left interface.
-  layOutAsDesigned(this, size(), {});
 }
 
 void ReadingDialog::start(const CalendarDay& day) {

@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "ui/design_layout.h"
-#include "ui/page_look.h"
+#include "pages/day_list_dialog.h"
 #include "ui/selected_times.h"
 #include "ui/shown_language.h"
 #include "ui/window_services.h"
@@ -34,44 +33,16 @@ QString text(const std::string& value) {
 ZmanimDialog::ZmanimDialog(const WindowServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName("ZmanimDialog");
-  setWindowTitle(tr("Zmanim"));
-  QFont font = sansSerifFont();
-  font.setPixelSize(11);
-  setFont(font);
-  setFixedSize(360, 380);
-
-  DayLabel = new QLabel(this);
-  DayLabel->setObjectName("DayLabel");
-  DayLabel->setTextFormat(Qt::PlainText);
-  DayLabel->setWordWrap(true);
-  DayLabel->setGeometry(14, 10, 332, 34);
-
-  ZmanimList = new QTreeWidget(this);
-  ZmanimList->setObjectName("ZmanimList");
-  ZmanimList->setAccessibleName(tr("Zmanim"));
-  ZmanimList->setColumnCount(2);
-  ZmanimList->setHeaderLabels({tr("Time of the day"), tr("Clock time")});
-  ZmanimList->setRootIsDecorated(false);
-  ZmanimList->setSelectionMode(QAbstractItemView::SingleSelection);
+  const DayListControls controls =
+      makeDayListDialog(*this, tr("Zmanim"), "ZmanimList", tr("Zmanim"),
+                        {tr("Time of the day"), tr("Clock time")}, "NoZmanimLabel");
+  DayLabel = controls.day;
+  ZmanimList = controls.list;
+  NoZmanimLabel = controls.note;
+  CloseButton = controls.close;
   ZmanimList->header()->setStretchLastSection(false);
   ZmanimList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   ZmanimList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  ZmanimList->setGeometry(14, 48, 332, 286);
-
-  NoZmanimLabel = new QLabel(this);
-  NoZmanimLabel->setObjectName("NoZmanimLabel");
-  NoZmanimLabel->setTextFormat(Qt::PlainText);
-  NoZmanimLabel->setWordWrap(true);
-  NoZmanimLabel->setGeometry(14, 48, 332, 60);
-  NoZmanimLabel->setFocusPolicy(Qt::TabFocus);
-
-  CloseButton = new QPushButton(tr("Close"), this);
-  CloseButton->setObjectName("CloseButton");
-  CloseButton->setDefault(true);
-  CloseButton->setGeometry(266, 344, 80, 26);
-  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-  // Mirrored in a right-to-left interface.
-  layOutAsDesigned(this, size(), {});
 }
 
 void ZmanimDialog::start(const CalendarDay& day) {
