@@ -247,9 +247,11 @@ HebrewDate parseHebrewDate(std::string_view written) {
   const int32_t month = *typed == kPlainAdar ? Adar : *typed;
   const int32_t length = hebrewMonthLength(month, *year);
   if (*day > length) {
+    // %5, the month in Hebrew letters, is for the Hebrew sentence.
     throw DateTextError("'%1': %2 %3 has %4 days",
                         {text, std::string(hebrewMonthNameOf(month, leap, NameForm::Sephardi)),
-                         std::to_string(*year), std::to_string(length)},
+                         std::to_string(*year), std::to_string(length),
+                         std::string(hebrewMonthNameOf(month, leap, NameForm::Hebrew))},
                         {text});
   }
   const HebrewDate date{*year, month, *day};

@@ -73,7 +73,7 @@ constexpr Pair kHebrew[] = {
      "\u200f'\u2068%1\u2069': %2 היא שנה מעוברת, ובה אדר א׳ ואדר ב׳"},
     {"'%1': %2 is a common year, with one Adar",
      "\u200f'\u2068%1\u2069': %2 היא שנה פשוטה, ובה אדר אחד"},
-    {"'%1': %2 %3 has %4 days", "\u200f'\u2068%1\u2069': ב-%2 %3 יש %4 ימים"},
+    {"'%1': %2 %3 has %4 days", "\u200f'\u2068%1\u2069': ב%5 %3 יש %4 ימים"},
     {"'%1' lies outside the days the program knows, 18 Tevet 3761 to 28 Heshvan 13760",
      "\u200f'\u2068%1\u2069' מחוץ לימים שהתוכנה מכירה, מי״ח בטבת 3761 עד כ״ח בחשוון 13760"},
     {"'%1' is not a date of the form YYYY-MM-DD or D MONTH YYYY",

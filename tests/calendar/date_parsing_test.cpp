@@ -130,7 +130,9 @@ TEST(DateParsing, FaultsAreNamedInTheWindowsLanguage) {
     const char* text;
     const char* hebrew;
   } rows[] = {
-      {"31 Tishri 5787", "'\u206831 Tishri 5787\u2069': ב-Tishri 5787 יש 30 ימים"},
+      // The month in Hebrew letters, whatever the name typed.
+      {"31 Tishri 5787", "'\u206831 Tishri 5787\u2069': בתשרי 5787 יש 30 ימים"},
+      {"30 Teves 5787", "'\u206830 Teves 5787\u2069': בטבת 5787 יש 29 ימים"},
       {"3 Tevez 5787", "'\u20683 Tevez 5787\u2069': '\u2068Tevez\u2069' אינו שם של חודש עברי"},
       {"14 Adar 5784", "'\u206814 Adar 5784\u2069': 5784 היא שנה מעוברת, ובה אדר א׳ ואדר ב׳"},
       {"14 Adar I 5785", "'\u206814 Adar I 5785\u2069': 5785 היא שנה פשוטה, ובה אדר אחד"},
