@@ -9,6 +9,7 @@
 #include "calendar/date_text.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "day/reading_title.h"
 #include "reading/reading_lines.h"
 #include "reading/torah_reading.h"
 
@@ -32,9 +33,10 @@ int runReading(std::span<const std::string_view> args, std::ostream& out, std::o
   rules.inIsrael = line.given("--israel");
   const bool hebrew = line.given("--hebrew");
   if (hebrew) rules.names = NameForm::Hebrew;
-  const auto reading = torahReading(*dayOfGregorianDate(date, rules));
+  const CalendarDay day = *dayOfGregorianDate(date, rules);
+  const auto reading = torahReading(day);
   if (reading) {
-    std::string text = isoDateText(date) + '\t' + reading->name + '\n';
+    std::string text = isoDateText(date) + '\t' + readingTitle(day) + '\n';
     for (const ReadingLine& part : readingLines(*reading, hebrew))
       text += part.label + '\t' + part.passage + '\n';
     out << text;

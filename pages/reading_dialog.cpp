@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <string>
 
+#include "day/reading_title.h"
 #include "pages/day_list_dialog.h"
 #include "reading/torah_reading.h"
 #include "ui/shown_language.h"
@@ -46,7 +47,7 @@ void ReadingDialog::start(const CalendarDay& day) {
   ReadingList->clear();
   std::string heading = dayDatesText(day, shownLanguage());
   if (const auto reading = torahReading(day)) {
-    heading += '\n' + reading->name;
+    heading += '\n' + readingTitle(day);
     lines_ = readingLines(*reading, day.hebrewNames());
   }
   DayLabel->setText(text(heading));

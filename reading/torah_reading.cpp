@@ -6,11 +6,8 @@
 #include "reading/torah_reading.h"
 
 #include <cstdint>
-#include <string_view>
 
-#include "calendar/day_names.h"
 #include "calendar/portions.h"
-#include "calendar/shown_names.h"
 #include "reading/festival_readings.h"
 #include "reading/weekly_readings.h"
 
@@ -134,29 +131,6 @@ std::optional<Festival> festivalOf(const CalendarDay& day) {
   }
 }
 
-void appendName(std::string& name, std::string_view part) {
-  if (!name.empty()) name += ", ";
-  name += part;
-}
-
-// The portion or festival, then what else the day is that changes its reading.
-std::string readingName(const CalendarDay& day, bool festival) {
-  const NameForm form = day.rules().names;
-  std::string name;
-  if (const auto base = festival ? shownHolidayName(day) : shownWeeklyPortion(day)) name = *base;
-  if (festival) return name;
-  Rules named = day.rules();
-  named.moreDays = true;
-  const CalendarDay withNames(day.gregorianMonth(), day.gregorianDay(), day.gregorianYear(), named);
-  for (const DayName& dayName : dayNames(withNames)) {
-    const bool changesReading = (dayName.kind == DayNameKind::Holiday && chanukahDay(day) != 0) ||
-                                dayName.kind == DayNameKind::SpecialShabbat ||
-                                dayName.kind == DayNameKind::RoshChodesh;
-    if (changesReading) appendName(name, nameInForm(dayName.text, form));
-  }
-  return name;
-}
-
 void setHaftarah(TorahReading& reading, const Passage& ashkenazi, const Passage& sephardi) {
   reading.haftarah = ashkenazi;
   reading.sephardiHaftarah = sephardi;
@@ -165,7 +139,6 @@ void setHaftarah(TorahReading& reading, const Passage& ashkenazi, const Passage&
 TorahReading festivalDayReading(const CalendarDay& day, Festival festival) {
   const FestivalReading text = festivalReading(festival, day.dayOfWeek() == Saturday);
   TorahReading reading;
-  reading.name = readingName(day, true);
   reading.aliyot = text.aliyot;
   reading.aliyahCount = text.aliyahCount;
   reading.maftir = text.maftir;
@@ -234,7 +207,6 @@ bool beforeRoshChodesh(const CalendarDay& day) {
 TorahReading weeklyReading(const CalendarDay& day, int32_t portion) {
   const PortionReading& text = portionReading(portion);
   TorahReading reading;
-  reading.name = readingName(day, false);
   reading.aliyot = text.aliyot;
   reading.aliyahCount = reading.aliyot.size();
   reading.maftir = text.maftir;

@@ -1,12 +1,12 @@
 #pragma once
 
 // The Torah reading of a Saturday or a festival day: its aliyot, maftir and haftarah in the
-// Ashkenazi and the Sephardi custom, by the day's rules (Israel or the diaspora) and its name form.
+// Ashkenazi and the Sephardi custom, by the day's rules (Israel or the diaspora). Its title is the
+// day's own names (day/reading_title.h).
 
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 
 #include "calendar/calendar_day.h"
 #include "reading/passage.h"
@@ -14,7 +14,6 @@
 namespace tevorin {
 
 struct TorahReading {
-  std::string name;  // "Vayakhel Pekudei, Shabbat HaChodesh", in the day's name form
   std::array<Passage, 7> aliyot;
   std::size_t aliyahCount = 0;
   Passage maftir;

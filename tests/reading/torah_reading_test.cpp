@@ -1,5 +1,5 @@
-// The readings of Saturdays and festival days: a table of known readings, one for each rule that
-// changes a reading, and the soundness of the portions' tables.
+// The readings of Saturdays and festival days: a table of known readings under their titles, one
+// for each rule that changes a reading, and the soundness of the portions' tables.
 #include "reading/torah_reading.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "calendar/calendar_day.h"
 #include "calendar/date_text.h"
 #include "calendar/portions.h"
+#include "day/reading_title.h"
 #include "reading/passage.h"
 #include "reading/reading_lines.h"
 #include "reading/weekly_readings.h"
@@ -20,9 +21,10 @@ namespace {
 std::string readingText(const GregorianDate& date, bool israel) {
   Rules rules;
   rules.inIsrael = israel;
-  const auto reading = torahReading(*dayOfGregorianDate(date, rules));
+  const CalendarDay day = *dayOfGregorianDate(date, rules);
+  const auto reading = torahReading(day);
   if (!reading) return "";
-  std::string text = reading->name + '\n';
+  std::string text = readingTitle(day) + '\n';
   for (const ReadingLine& line : readingLines(*reading, false))
     text += line.label + '\t' + line.passage + '\n';
   return text;
@@ -677,9 +679,10 @@ TEST(TorahReading, NoneOnAWeekdayWithoutAFestival) {
 TEST(TorahReading, NamesInHebrewLetters) {
   Rules rules;
   rules.names = NameForm::Hebrew;
-  const auto reading = torahReading(*dayOfGregorianDate({2026, 3, 14}, rules));
+  const CalendarDay day = *dayOfGregorianDate({2026, 3, 14}, rules);
+  const auto reading = torahReading(day);
   ASSERT_TRUE(reading);
-  EXPECT_EQ(reading->name, "ויקהל-פקודי, שבת החודש");
+  EXPECT_EQ(readingTitle(day), "ויקהל-פקודי, שבת החודש");
   EXPECT_EQ(readingLines(*reading, true).back().passage, "יחזקאל 45:18-46:15");
 }
 
