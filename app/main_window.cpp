@@ -265,17 +265,14 @@ void TForm1::showSettings(const Settings& settings) {
 
 void TForm1::placeWindow(const std::optional<WindowPlacement>& kept) {
   keptPlacement_ = kept;
+  // Otherwise the window stays as it was made: at its least size, centred.
+  if (!kept) return;
   std::vector<ScreenArea> screens;
   for (const QScreen* screen : QGuiApplication::screens()) {
     const QRect area = screen->availableGeometry();
     screens.push_back({area.x(), area.y(), area.width(), area.height()});
   }
-  if (!kept || !placementFits(*kept, screens, kWindowSize.width(), kWindowSize.height())) {
-    resize(kWindowSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
-    return;
-  }
+  if (!placementFits(*kept, screens, kWindowSize.width(), kWindowSize.height())) return;
   setGeometry(kept->left, kept->top, kept->width, kept->height);
   normalRect_ = geometry();
   if (kept->maximized) setWindowState(windowState() | Qt::WindowMaximized);
