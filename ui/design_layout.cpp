@@ -59,10 +59,6 @@ DesignLayout::Placed* DesignLayout::find(const QWidget* control) {
   return found == placed_.end() ? nullptr : &*found;
 }
 
-const DesignLayout::Placed* DesignLayout::find(const QWidget* control) const {
-  return const_cast<DesignLayout*>(this)->find(control);
-}
-
 void DesignLayout::place(QWidget* control, const QRect& design, GrowRule rule) {
   if (Placed* placed = find(control)) {
     placed->design = design;
@@ -80,11 +76,6 @@ void DesignLayout::setDesignRect(QWidget* control, const QRect& design) {
   placed->design = design;
   // At once, not at the next layout pass: the page reads the control's rect right after.
   placeAll();
-}
-
-QRect DesignLayout::designRect(const QWidget* control) const {
-  const Placed* placed = find(control);
-  return placed ? placed->design : QRect();
 }
 
 void DesignLayout::addItem(QLayoutItem* item) {

@@ -38,8 +38,6 @@ class DesignLayout : public QLayout {
   void place(QWidget* control, const QRect& design, GrowRule rule);
   // A new design rect for a control already placed, as when a control beside it comes and goes.
   void setDesignRect(QWidget* control, const QRect& design);
-  // The rect the design gives the control; an empty one for a control not placed.
-  QRect designRect(const QWidget* control) const;
 
   void addItem(QLayoutItem* item) override;
   QLayoutItem* itemAt(int index) const override;
@@ -57,7 +55,6 @@ class DesignLayout : public QLayout {
   };
 
   Placed* find(const QWidget* control);
-  const Placed* find(const QWidget* control) const;
   void placeAll();
 
   QSize designSize_;
