@@ -467,34 +467,6 @@
         <translation>בחירת יום מציגה את שעות הזריחה והשקיעה שלו</translation>
     </message>
     <message>
-        <source>Sunday</source>
-        <translation>ראשון</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>שני</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>שלישי</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>רביעי</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>חמישי</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>שישי</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>שבת</translation>
-    </message>
-    <message>
         <source>Month</source>
         <translation>חודש</translation>
     </message>

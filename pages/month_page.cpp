@@ -110,13 +110,9 @@ struct WeekdayLabel {
   QRgb color;
 };
 constexpr WeekdayLabel kWeekdayLabels[7] = {
-    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Sunday"), 36, kLime},
-    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Monday"), 122, kLime},
-    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Tuesday"), 208, kLime},
-    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Wednesday"), 290, kLime},
-    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Thursday"), 389, kLime},
-    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Friday"), 492, kLime},
-    {QT_TRANSLATE_NOOP("tevorin::MonthPage", "Saturday"), 572, kRed},
+    {"Sunday", 36, kLime},     {"Monday", 122, kLime},   {"Tuesday", 208, kLime},
+    {"Wednesday", 290, kLime}, {"Thursday", 389, kLime}, {"Friday", 492, kLime},
+    {"Saturday", 572, kRed},
 };
 
 // In 79 pixels the usual drop-down arrow leaves too little room for "September". This one is
@@ -308,7 +304,8 @@ void MonthPage::createHeaders() {
 void MonthPage::createWeekdayLabels() {
   for (int i = 0; i < 7; ++i) {
     const WeekdayLabel& weekday = kWeekdayLabels[i];
-    auto* label = new HoverLabel(tr(weekday.text), this);
+    // The weekdays' names in the window's language come from the catalogue, as the day's line's do.
+    auto* label = new HoverLabel(shownText(weekday.text), this);
     label->setObjectName(QString("MLabel%1").arg(i + 1));
     setTextStyle(label, 15, weekday.color, {QPalette::WindowText});
     // Wide enough for the bold text under the pointer.
